@@ -1,0 +1,18 @@
+#include "actions/unit3.h"
+
+#include "app/unit1.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3()
+    : Form({.name = "Form3",
+            .caption = "Task editor",
+            .left = 339,
+            .top = 320,
+            .clientWidth = 226,
+            .clientHeight = 86,
+            .border = tk::BorderStyle::ToolWindow}) {
+    onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+void TForm3::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }

@@ -1,0 +1,40 @@
+#pragma once
+// The alarm clock dialog: arms a timer that wakes the computer and chooses
+// the song that rings then.
+
+#include "toolkit/application.h"
+
+class TForm8 : public tk::Form {
+public:
+    TForm8();
+
+    tk::GroupBox GroupBox1{this, {.name = "GroupBox1", .at = {8, 6, 201, 113}, .caption = "Options"}};
+    tk::Label Label2{&GroupBox1, {.name = "Label2", .at = {16, 16}, .caption = "Time select to:"}};
+    tk::Label Label3{&GroupBox1, {.name = "Label3", .at = {111, 16}, .caption = "00:00:00"}};
+    tk::BitBtn BitBtn8{&GroupBox1, {.name = "BitBtn8", .at = {164, 9, 19, 20}, .caption = "?", .showHint = false}};
+    tk::Label Label1{&GroupBox1, {.name = "Label1", .at = {16, 34}, .caption = "Date:"}};
+    tk::DateTimePicker DateTimePicker1{&GroupBox1, {.name = "DateTimePicker1", .at = {96, 31, 89, 20}}};
+    tk::Label Label4{&GroupBox1, {.name = "Label4", .at = {16, 48}, .caption = "Choose song:"}};
+    tk::Edit Edit1{&GroupBox1, {.name = "Edit1", .at = {8, 64, 129, 21}, .text = "default"}};
+    tk::BitBtn BitBtn3{&GroupBox1, {.name = "BitBtn3", .at = {139, 62, 25, 25}, .caption = "play", .showHint = false}};
+    tk::BitBtn BitBtn2{&GroupBox1, {.name = "BitBtn2", .at = {166, 62, 27, 25}, .caption = "...", .showHint = false}};
+    tk::Label Label5{&GroupBox1, {.name = "Label5", .at = {10, 91}, .caption = "Reamain: 00:00:00", .visible = false}};
+    tk::BitBtn BitBtn5{this, {.name = "BitBtn5", .at = {8, 128, 97, 19}, .caption = "Deactivate timer",
+                              .showHint = false}};
+    tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {112, 128, 97, 19}, .caption = "Activate timer",
+                              .showHint = false}};
+    tk::BitBtn BitBtn6{this, {.name = "BitBtn6", .at = {8, 152, 201, 19}, .caption = "Activate && Hibernate now",
+                              .showHint = false}};
+    tk::BitBtn BitBtn4{this, {.name = "BitBtn4", .at = {8, 176, 97, 19}, .caption = "Information",
+                              .showHint = false}};
+    tk::BitBtn BitBtn7{this, {.name = "BitBtn7", .at = {112, 176, 97, 19}, .caption = "Cancel", .showHint = false}};
+    tk::OpenDialog OpenDialog1{{.filter = "mp3|*.mp3|wav|*.wav|wma|*.wma|midi|*.mid|ogg|*.ogg",
+                                .defaultExt = "*.mp3"}};
+    tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
+    tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
+
+    void BitBtn7Click();
+    void FormClose(tk::CloseAction& action);
+};
+
+extern TForm8* Form8;

@@ -1,0 +1,118 @@
+#include "app/unit1.h"
+
+#include "actions/unit3.h"
+#include "actions/unit5.h"
+#include "alarm/unit8.h"
+#include "alarm/unit9.h"
+#include "options/unit2.h"
+#include "options/unit6.h"
+#include "ui/unit4.h"
+#include "wol/unit7.h"
+
+LanguageTable Lang;
+const std::string IniFileName = "Morvane7.ini";
+bool FirstActivationDone = false;
+std::uint8_t ModeWork = 1;
+std::uint16_t SelectedMode = 1;
+std::uint16_t Opacity = 255;
+std::int32_t SecondsLeft = 0;
+std::uint16_t LanguageChoice = 0;
+bool AtFirstForAlarmClock = false;
+
+TForm1* Form1 = nullptr;
+
+void CreateWindowSet() {
+    tk::application.createForm(Form1);
+    tk::application.createForm(Form2);
+    tk::application.createForm(Form3);
+    tk::application.createForm(Form4);
+    tk::application.createForm(Form5);
+    tk::application.createForm(Form6);
+    tk::application.createForm(Form7);
+    tk::application.createForm(Form8);
+    tk::application.createForm(Form9);
+}
+
+TForm1::TForm1()
+    : Form({.name = "Form1",
+            .caption = "mv 1.xx",
+            .left = 281,
+            .top = 227,
+            .clientWidth = 171,
+            .clientHeight = 94,
+            .border = tk::BorderStyle::ToolWindow,
+            .color = tk::clBlack,
+            .alphaBlend = true,
+            .alphaBlendValue = 0,
+            .visible = true}) {
+    BitBtn4.setPopupMenu(&PopupMenu1);
+    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    BitBtn2.onClick = [this] { BitBtn2Click(); };
+    BitBtn3.onClick = [this] { BitBtn3Click(); };
+    BitBtn7.onClick = [this] { BitBtn7Click(); };
+    BitBtn8.onClick = [this] { BitBtn8Click(); };
+    BitBtn9.onClick = [this] { BitBtn9Click(); };
+    dvsdf1.onClick = [this] { dvsdf1Click(); };
+    Timer2.onTimer = [this] { Timer2Timer(); };
+    onActivate = [this] { FormActivate(); };
+    onHotKey = [this](int id) { WMHotKey(id); };
+}
+
+void TForm1::BitBtn1Click() { tk::application.minimize(); }
+
+// The secondary windows open without a modal loop; the main window takes no
+// input until the opened window's close handler enables it again.
+void TForm1::BitBtn2Click() {
+    setEnabled(false);
+    Form2->show();
+    Form2->PageControl1.setActivePage(Form2->TabSheet3);
+}
+
+void TForm1::dvsdf1Click() {
+    setEnabled(false);
+    Form2->show();
+    Form2->PageControl1.setActivePage(Form2->TabSheet1);
+}
+
+void TForm1::BitBtn3Click() { close(); }
+
+void TForm1::BitBtn7Click() {
+    Form3->show();
+    setEnabled(false);
+}
+
+void TForm1::BitBtn8Click() {
+    switch (SelectedMode) {
+        case 8: Form5->show(); break;
+        case 10: Form7->show(); break;
+        case 11: Form8->show(); break;
+        default: break;
+    }
+    setEnabled(false);
+}
+
+void TForm1::BitBtn9Click() {
+    Form8->show();
+    setEnabled(false);
+}
+
+void TForm1::Timer2Timer() { repaint(); }
+
+void TForm1::FormActivate() {
+    if (FirstActivationDone) return;
+    FirstActivationDone = true;
+    // Until the settings are loaded here, fade in to full opacity so the
+    // window can be seen.
+    for (int v = 0; v <= Opacity; ++v) {
+        setAlphaBlendValue(v);
+        tk::application.processMessages();
+    }
+}
+
+void TForm1::WMHotKey(int id) {
+    if (id != 1) return;
+    restoreWindow();
+    tk::application.restoreTaskbarWindow();
+    if (tk::application.iconic()) tk::application.restore();
+    bringToFront();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The main window: three time boxes, the start and mode buttons, the status
+// button with the action menu and the status line.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "toolkit/application.h"
+
+// Texts of the current language, by slot.
+inline constexpr int LanguageSlots = 110;
+using LanguageTable = std::array<std::string, LanguageSlots>;
+
+extern LanguageTable Lang;
+extern const std::string IniFileName;
+extern bool FirstActivationDone;
+extern std::uint8_t ModeWork;          // 1 countdown, 0 time of day
+extern std::uint16_t SelectedMode;     // action code 1 to 11
+extern std::uint16_t Opacity;          // alpha after the fade-in
+extern std::int32_t SecondsLeft;
+extern std::uint16_t LanguageChoice;
+extern bool AtFirstForAlarmClock;
+
+class TForm1 : public tk::Form {
+public:
+    TForm1();
+
+    tk::Image Image2{this, {.name = "Image2", .at = {0, 0, 171, 94}, .stretch = true, .fillParent = true}};
+    tk::Label Label1{this, {.name = "Label1", .at = {32, 4}, .caption = "Label1", .color = tk::clBlack,
+                            .fontColor = tk::rgb(255, 91, 13)}};
+    tk::Label Label2{this, {.name = "Label2", .at = {49, 78}, .caption = "Label2", .showHint = true,
+                            .color = tk::clBlack, .fontColor = tk::rgb(0, 47, 23)}};
+    tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {116, 1, 17, 17}, .hint = "minimize",
+                              .glyph = tk::loadResourcePicture("GLYPH_MINIMIZE"), .numGlyphs = 2}};
+    tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {132, 1, 17, 17}, .caption = "?",
+                              .hint = "help & about", .fontColor = tk::rgb(255, 91, 13)}};
+    tk::BitBtn BitBtn3{this, {.name = "BitBtn3", .at = {148, 1, 17, 17}, .caption = "x",
+                              .hint = "close program"}};
+    tk::GroupBox GroupBox1{this, {.name = "GroupBox1", .at = {4, 19, 161, 54}, .caption = "Set Time",
+                                  .color = tk::clBlack, .fontColor = tk::clCream}};
+    tk::Label Label3{&GroupBox1, {.name = "Label3", .at = {23, 11}, .caption = "hh", .color = tk::clBlack,
+                                  .fontColor = tk::rgb(0, 0, 251)}};
+    tk::Label Label4{&GroupBox1, {.name = "Label4", .at = {70, 11}, .caption = "mm", .color = tk::clBlack,
+                                  .fontColor = tk::clCream}};
+    tk::Label Label5{&GroupBox1, {.name = "Label5", .at = {123, 10}, .caption = "ss", .color = tk::clBlack,
+                                  .fontColor = tk::clCream}};
+    tk::Image Image1{&GroupBox1, {.name = "Image1", .at = {141, 9, 16, 14}, .transparent = true}};
+    tk::ComboBox ComboBox1{&GroupBox1, {.name = "ComboBox1", .at = {11, 27, 42, 21}, .text = "00",
+                                        .fontColor = tk::clBlack}};
+    tk::ComboBox ComboBox2{&GroupBox1, {.name = "ComboBox2", .at = {60, 27, 42, 21}, .text = "00",
+                                        .fontColor = tk::clBlack}};
+    tk::ComboBox ComboBox3{&GroupBox1, {.name = "ComboBox3", .at = {109, 26, 42, 21}, .text = "00",
+                                        .fontColor = tk::clBlack}};
+    tk::BitBtn BitBtn4{this, {.name = "BitBtn4", .at = {4, 1, 27, 17}, .caption = "stat.", .hint = "status"}};
+    tk::BitBtn BitBtn5{this, {.name = "BitBtn5", .at = {5, 75, 44, 17}, .caption = "mode", .hint = "mode"}};
+    tk::BitBtn BitBtn6{this, {.name = "BitBtn6", .at = {120, 75, 44, 17}, .caption = "start",
+                              .hint = "applay changes", .fontColor = tk::clBlack}};
+    tk::BitBtn BitBtn7{this, {.name = "BitBtn7", .at = {92, 1, 21, 20}, .caption = "t", .visible = false}};
+    tk::BitBtn BitBtn8{this, {.name = "BitBtn8", .at = {92, 1, 21, 20}, .caption = "kp",
+                              .hint = "Kill Process", .visible = false}};
+    // Lies below the client area; reached only by keyboard navigation.
+    tk::BitBtn BitBtn9{this, {.name = "BitBtn9", .at = {8, 112, 153, 25},
+                              .caption = "Start timer in 1 minutes"}};
+
+    tk::PopupMenu PopupMenu1{this, {.name = "PopupMenu1"}};
+    tk::MenuItem urnOff1{&PopupMenu1, {.name = "urnOff1", .caption = "Turn Off AM (agressive mode)",
+                                       .picture = tk::loadResourcePicture("MENU_1")}};
+    tk::MenuItem urnOff2{&PopupMenu1, {.name = "urnOff2", .caption = "Turn Off",
+                                       .picture = tk::loadResourcePicture("MENU_2")}};
+    tk::MenuItem Restart1{&PopupMenu1, {.name = "Restart1", .caption = "Restart",
+                                        .picture = tk::loadResourcePicture("MENU_3")}};
+    tk::MenuItem LogOff1{&PopupMenu1, {.name = "LogOff1", .caption = "Log Off",
+                                       .picture = tk::loadResourcePicture("MENU_4")}};
+    tk::MenuItem Hibernate1{&PopupMenu1, {.name = "Hibernate1", .caption = "Hibernate",
+                                          .picture = tk::loadResourcePicture("MENU_5")}};
+    tk::MenuItem Suspend1{&PopupMenu1, {.name = "Suspend1", .caption = "Suspend",
+                                        .picture = tk::loadResourcePicture("MENU_6")}};
+    tk::MenuItem ask1{&PopupMenu1, {.name = "ask1", .caption = "Task",
+                                    .picture = tk::loadResourcePicture("MENU_7")}};
+    tk::MenuItem Killprocess1{&PopupMenu1, {.name = "Killprocess1", .caption = "Kill process",
+                                            .picture = tk::loadResourcePicture("MENU_8")}};
+    tk::MenuItem Nothing1{&PopupMenu1, {.name = "Nothing1", .caption = "Nothing",
+                                        .picture = tk::loadResourcePicture("MENU_9")}};
+    tk::MenuItem WOL1{&PopupMenu1, {.name = "WOL1", .caption = "WOL",
+                                    .picture = tk::loadResourcePicture("MENU_10")}};
+    tk::MenuItem AlarmClock1{&PopupMenu1, {.name = "AlarmClock1", .caption = "Alarm Clock",
+                                           .picture = tk::loadResourcePicture("MENU_11")}};
+    tk::MenuItem N1{&PopupMenu1, {.name = "N1", .caption = "-"}};
+    tk::MenuItem dvsdf1{&PopupMenu1, {.name = "dvsdf1", .caption = "Options",
+                                      .picture = tk::loadResourcePicture("MENU_OPTIONS")}};
+
+    tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
+    tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void dvsdf1Click();
+    void Timer2Timer();
+    void FormActivate();
+    void WMHotKey(int id);
+};
+
+extern TForm1* Form1;
+
+// Makes the nine windows, in order, into Form1 to Form9.
+void CreateWindowSet();

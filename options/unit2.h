@@ -1,0 +1,61 @@
+#pragma once
+// The Options dialog: General, Tools and About pages.
+
+#include "toolkit/application.h"
+
+class TForm2 : public tk::Form {
+public:
+    TForm2();
+
+    tk::GroupBox GroupBox1{this, {.name = "GroupBox1", .at = {8, 0, 313, 201}, .caption = "Options"}};
+    tk::PageControl PageControl1{&GroupBox1, {.name = "PageControl1", .at = {8, 16, 297, 177}}};
+
+    tk::TabSheet TabSheet1{&PageControl1, {.name = "TabSheet1", .caption = "General"}};
+    tk::GroupBox GroupBox2{&TabSheet1, {.name = "GroupBox2", .at = {8, 8, 273, 129}}};
+    tk::GroupBox GroupBox4{&GroupBox2, {.name = "GroupBox4", .at = {6, 12, 137, 57}, .caption = "Opacity"}};
+    tk::Label Label3{&GroupBox4, {.name = "Label3", .at = {11, 12}, .caption = "max."}};
+    tk::Label Label2{&GroupBox4, {.name = "Label2", .at = {104, 12}, .caption = "min."}};
+    tk::TrackBar TrackBar1{&GroupBox4, {.name = "TrackBar1", .at = {1, 24, 133, 28}, .min = 100, .max = 255,
+                                        .position = 255, .ticksTop = true}};
+    tk::GroupBox GroupBox5{&GroupBox2, {.name = "GroupBox5", .at = {6, 72, 137, 49}, .caption = "Language"}};
+    tk::ComboBox ComboBox1{&GroupBox5, {.name = "ComboBox1", .at = {8, 16, 121, 21}, .text = "Default"}};
+    tk::GroupBox GroupBox6{&GroupBox2, {.name = "GroupBox6", .at = {146, 72, 121, 49}, .caption = "Color Theme"}};
+    tk::ComboBox ComboBox2{&GroupBox6, {.name = "ComboBox2", .at = {8, 16, 105, 21}, .text = "Default"}};
+    tk::GroupBox GroupBox8{&GroupBox2, {.name = "GroupBox8", .at = {146, 12, 120, 57}, .caption = "Текст"}};
+    tk::Edit Edit1{&GroupBox8, {.name = "Edit1", .at = {8, 24, 105, 21}, .text = "Ничего не делать :-)"}};
+
+    tk::TabSheet TabSheet2{&PageControl1, {.name = "TabSheet2", .caption = "Tools"}};
+    tk::GroupBox GroupBox3{&TabSheet2, {.name = "GroupBox3", .at = {8, 8, 273, 129}}};
+    tk::CheckBox CheckBox5{&GroupBox3, {.name = "CheckBox5", .at = {8, 8, 257, 17},
+                                        .caption = "View all time in minutes."}};
+    tk::CheckBox CheckBox1{&GroupBox3, {.name = "CheckBox1", .at = {8, 32, 257, 17},
+                                        .caption = "Remove Turn Off from Start menu *"}};
+    tk::CheckBox CheckBox2{&GroupBox3, {.name = "CheckBox2", .at = {8, 56, 257, 17},
+                                        .caption = "Autorun automatically with Windows start up.*"}};
+    tk::CheckBox CheckBox3{&GroupBox3, {.name = "CheckBox3", .at = {8, 80, 257, 17}, .caption = "Hide Morvane*"}};
+    tk::CheckBox CheckBox4{&GroupBox3, {.name = "CheckBox4", .at = {8, 104, 257, 17},
+                                        .caption = "Restore Morvane at Win+Alt+F12*"}};
+
+    tk::TabSheet TabSheet3{&PageControl1, {.name = "TabSheet3", .caption = "About..."}};
+    tk::GroupBox GroupBox7{&TabSheet3, {.name = "GroupBox7", .at = {8, 8, 273, 129}}};
+    tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .stretch = true}};
+    tk::Label Label4{&GroupBox7, {.name = "Label4", .at = {80, 16}, .caption = "Morvane 1.28 ",
+                                  .fontColor = tk::clNavy, .fontHeight = -16}};
+    tk::Label Label8{&GroupBox7, {.name = "Label8", .at = {81, 40}, .caption = "Shutdown and wake-up timer"}};
+    tk::Label Label12{&GroupBox7, {.name = "Label12", .at = {81, 54}, .caption = "by the Morvane team"}};
+    tk::Label Label9{&GroupBox7, {.name = "Label9", .at = {81, 73}, .caption = "Please visit"}};
+    tk::Label Label6{&GroupBox7, {.name = "Label6", .at = {136, 72}, .caption = "morvane.example",
+                                  .fontColor = tk::clNavy, .underline = true, .cursor = tk::Cursor::HandPoint}};
+    tk::Label Label10{&GroupBox7, {.name = "Label10", .at = {211, 73}, .caption = "for update."}};
+    tk::Label Label11{&GroupBox7, {.name = "Label11", .at = {81, 88}, .caption = "Contact:"}};
+    tk::Label Label7{&GroupBox7, {.name = "Label7", .at = {128, 88}, .caption = "support@morvane.example",
+                                  .fontColor = tk::clNavy, .underline = true, .cursor = tk::Cursor::HandPoint}};
+
+    tk::Label Label1{this, {.name = "Label1", .at = {16, 208}, .caption = "* Restart Windows or Morvane needed."}};
+    tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {240, 204, 41, 17}, .caption = "ok", .showHint = false}};
+    tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {280, 204, 41, 17}, .caption = "cancel", .showHint = false}};
+
+    void FormClose(tk::CloseAction& action);
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,256 @@
+#pragma once
+// The operating-system services the program uses, one small virtual method per
+// system call. Everything that interprets results stays above this seam.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using WindowHandle = std::uintptr_t;
+using RawHandle = std::uintptr_t;    // 0 = none
+using ProcAddress = std::uintptr_t;  // 0 = not found
+
+// Values of the Windows constants the program passes (windows.h defines the
+// same names as macros, hence the spelling).
+inline constexpr unsigned modAlt = 0x1;
+inline constexpr unsigned modWin = 0x8;
+inline constexpr unsigned vkF12 = 0x7B;
+inline constexpr int platformWin32Windows = 1;
+inline constexpr int platformWin32Nt = 2;
+inline constexpr std::uint32_t tokenAdjustPrivileges = 0x20;
+inline constexpr std::uint32_t tokenQuery = 0x8;
+inline constexpr std::uint32_t sePrivilegeEnabled = 0x2;
+inline constexpr std::uint32_t sndAsync = 0x1;
+inline constexpr std::uint32_t sndMemory = 0x4;
+inline constexpr std::uint32_t sndLoop = 0x8;
+inline constexpr int swShowNormal = 1;
+inline constexpr long errorFileNotFound = 2;
+inline constexpr long errorAccessDenied = 5;
+inline constexpr long errorHotkeyAlreadyRegistered = 1409;
+
+// A failed call: the system's error code and its text (text may be empty).
+struct SysError {
+    long code = 0;
+    std::string text;
+    explicit operator bool() const { return code != 0; }
+};
+
+template <class T>
+struct Result {
+    T value{};
+    SysError error;
+    bool ok() const { return !error; }
+};
+
+// A handle issued by service S, given back through S::close when dropped.
+template <class S>
+class Owned {
+public:
+    Owned() = default;
+    Owned(S& service, RawHandle handle) : service_(&service), handle_(handle) {}
+    Owned(Owned&& other) noexcept
+        : service_(other.service_), handle_(std::exchange(other.handle_, 0)) {}
+    Owned& operator=(Owned&& other) noexcept {
+        if (this != &other) {
+            reset();
+            service_ = other.service_;
+            handle_ = std::exchange(other.handle_, 0);
+        }
+        return *this;
+    }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() { reset(); }
+
+    RawHandle get() const { return handle_; }
+    explicit operator bool() const { return handle_ != 0; }
+    void reset() {
+        if (handle_ != 0) service_->close(std::exchange(handle_, 0));
+    }
+
+private:
+    S* service_ = nullptr;
+    RawHandle handle_ = 0;
+};
+
+struct SystemTime {
+    int year = 0, month = 0, dayOfWeek = 0, day = 0;  // dayOfWeek 0 = Sunday
+    int hour = 0, minute = 0, second = 0, milliseconds = 0;
+    bool operator==(const SystemTime&) const = default;
+};
+
+class Power {
+public:
+    virtual ~Power() = default;
+    virtual int platformId() = 0;  // GetVersionEx's dwPlatformId
+    virtual Owned<Power> openProcessToken(std::uint32_t access) = 0;
+    virtual std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) = 0;
+    virtual bool adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) = 0;
+    virtual bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
+    virtual bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) = 0;
+    virtual void close(RawHandle token) = 0;
+};
+
+class Module {
+public:
+    virtual ~Module() = default;
+    virtual std::string exePath() = 0;
+    virtual RawHandle moduleHandle(const std::string& name) = 0;  // loaded modules only
+    virtual RawHandle loadLibrary(const std::string& name) = 0;   // never freed
+    virtual ProcAddress procAddress(RawHandle module, const std::string& name) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual std::intptr_t shellExecute(WindowHandle owner, const std::optional<std::string>& operation,
+                                       const std::string& file, const std::string& parameters,
+                                       const std::optional<std::string>& directory, int showCommand) = 0;
+};
+
+struct ProcessEntry {
+    std::uint32_t pid = 0;
+    std::string exeFile;
+    bool operator==(const ProcessEntry&) const = default;
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+    virtual std::optional<std::vector<ProcessEntry>> snapshot() = 0;  // nullopt: no snapshot
+    virtual std::optional<std::vector<std::uint32_t>> enumProcesses() = 0;
+    virtual std::optional<std::string> processBaseName(std::uint32_t pid) = 0;  // main module
+    virtual bool terminate(std::uint32_t pid, std::uint32_t exitCode) = 0;
+    virtual std::uint32_t currentProcessId() = 0;
+};
+
+enum class ReadStatus { ok, missing, wrongType, failed };
+
+template <class T>
+struct RegRead {
+    ReadStatus status = ReadStatus::failed;
+    T value{};
+    long code = 0;
+};
+
+// HKEY_CURRENT_USER. Key paths may start with a backslash; write calls return
+// the system error code, 0 on success.
+class Registry {
+public:
+    virtual ~Registry() = default;
+    virtual Result<Owned<Registry>> openKey(const std::string& path, bool create) = 0;
+    virtual RegRead<std::int32_t> readInteger(RawHandle key, const std::string& name) = 0;
+    virtual RegRead<std::string> readString(RawHandle key, const std::string& name) = 0;
+    virtual long writeInteger(RawHandle key, const std::string& name, std::int32_t value) = 0;
+    virtual long writeString(RawHandle key, const std::string& name, const std::string& value) = 0;
+    virtual long deleteValue(RawHandle key, const std::string& name) = 0;
+    virtual void close(RawHandle key) = 0;
+};
+
+// Private-profile (INI) files; a file named without a directory lives in the
+// Windows directory. Values read back are at most 2047 characters.
+class Profile {
+public:
+    virtual ~Profile() = default;
+    virtual std::string readString(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& fallback) = 0;
+    virtual bool writeString(const std::string& file, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+};
+
+// IPv4 addresses in host byte order: 127.0.0.1 is 0x7F000001.
+class Udp {
+public:
+    virtual ~Udp() = default;
+    virtual Result<std::uint32_t> resolve(const std::string& host) = 0;  // first IPv4 address
+    virtual Result<Owned<Udp>> openBroadcastSocket() = 0;
+    virtual Result<std::size_t> sendTo(RawHandle socket, std::uint32_t address, std::uint16_t port,
+                                       std::span<const std::uint8_t> bytes) = 0;
+    virtual void close(RawHandle socket) = 0;
+};
+
+// The fields of a NetBIOS control block the program sets; the rest are zero.
+struct Ncb {
+    std::uint8_t command = 0;
+    std::uint8_t lana = 0;
+    std::uint8_t callName[16] = {};
+    std::vector<std::uint8_t> buffer;  // filled in place
+};
+
+class NetBios {
+public:
+    virtual ~NetBios() = default;
+    virtual std::uint8_t netbios(Ncb& ncb) = 0;  // the block's return code
+};
+
+class WaitableTimers {
+public:
+    virtual ~WaitableTimers() = default;
+    virtual Owned<WaitableTimers> create(bool manualReset, const std::string& name) = 0;  // "" = unnamed
+    virtual bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) = 0;
+    virtual bool cancel(RawHandle timer) = 0;
+    // SystemTimeToFileTime read as local time, then LocalFileTimeToFileTime.
+    virtual std::optional<std::int64_t> localToUtcFileTime(const SystemTime& local) = 0;
+    virtual void close(RawHandle timer) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // RT_RCDATA resource of the program played from memory; false when missing.
+    virtual bool playResource(const std::string& name, std::uint32_t flags) = 0;
+    virtual bool stop() = 0;  // sndPlaySound(NULL, SND_ASYNC)
+};
+
+enum class MediaMode { stopped, playing, other };
+
+// MCI devices; open picks the device from the file.
+class Media {
+public:
+    virtual ~Media() = default;
+    virtual Result<Owned<Media>> open(const std::string& file) = 0;
+    virtual SysError play(RawHandle device) = 0;  // from the start, returns at once
+    virtual SysError stop(RawHandle device) = 0;
+    virtual MediaMode mode(RawHandle device) = 0;
+    virtual void close(RawHandle device) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual SystemTime localTime() = 0;
+    virtual std::uint64_t unbiasedInterruptTime() = 0;  // 100 ns units, stops during sleep
+    virtual std::uint64_t tickCount() = 0;              // ms since boot
+};
+
+class Hotkeys {
+public:
+    virtual ~Hotkeys() = default;
+    virtual bool registerHotKey(WindowHandle window, int id, unsigned modifiers, unsigned vk) = 0;
+    virtual bool unregisterHotKey(WindowHandle window, int id) = 0;
+};
+
+struct Services {
+    Power& power;
+    Module& module;
+    Shell& shell;
+    Processes& processes;
+    Registry& registry;
+    Profile& profile;
+    Udp& udp;
+    NetBios& netbios;
+    WaitableTimers& timers;
+    Sound& sound;
+    Media& media;
+    Clock& clock;
+    Hotkeys& hotkeys;
+};
+
+Services& os();  // throws std::logic_error before install()
+void install(Services& services);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Shared by the Win32 service implementations only.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace platform::win32 {
+
+struct HandleCloser {
+    void operator()(HANDLE h) const {
+        if (h != nullptr && h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+inline HANDLE toHandle(RawHandle h) { return reinterpret_cast<HANDLE>(h); }
+inline RawHandle fromHandle(HANDLE h) { return reinterpret_cast<RawHandle>(h); }
+
+std::string errorText(DWORD code);  // the system's message, without the line break
+SysError sysError(DWORD code);
+
+Power& power();
+Module& module();
+Shell& shell();
+Processes& processes();
+Registry& registry();
+Profile& profile();
+Udp& udp();
+NetBios& netbios();
+WaitableTimers& timers();
+Sound& sound();
+Media& media();
+Clock& clock();
+Hotkeys& hotkeys();
+
+}  // namespace platform::win32

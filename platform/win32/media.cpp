@@ -1,0 +1,65 @@
+#include "platform/win32/impl.h"
+#include "platform/win32/text.h"
+
+#include <mmsystem.h>
+
+namespace platform::win32 {
+namespace {
+
+SysError mciError(MCIERROR code) {
+    if (code == 0) return {};
+    wchar_t text[256] = L"";
+    mciGetErrorStringW(code, text, 256);
+    return {static_cast<long>(code), narrow(text)};
+}
+
+MCIDEVICEID toDevice(RawHandle device) { return static_cast<MCIDEVICEID>(device); }
+
+class Win32Media final : public Media {
+public:
+    Result<Owned<Media>> open(const std::string& file) override {
+        const std::wstring element = widen(file);
+        MCI_OPEN_PARMSW parms{};
+        parms.lpstrElementName = element.c_str();
+        if (const MCIERROR rc = mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&parms)))
+            return {{}, mciError(rc)};
+        return {{*this, parms.wDeviceID}, {}};
+    }
+
+    SysError play(RawHandle device) override {
+        MCI_PLAY_PARMS parms{};
+        parms.dwFrom = 0;
+        return mciError(mciSendCommandW(toDevice(device), MCI_PLAY, MCI_FROM, reinterpret_cast<DWORD_PTR>(&parms)));
+    }
+
+    SysError stop(RawHandle device) override {
+        MCI_GENERIC_PARMS parms{};
+        return mciError(mciSendCommandW(toDevice(device), MCI_STOP, 0, reinterpret_cast<DWORD_PTR>(&parms)));
+    }
+
+    MediaMode mode(RawHandle device) override {
+        MCI_STATUS_PARMS parms{};
+        parms.dwItem = MCI_STATUS_MODE;
+        if (mciSendCommandW(toDevice(device), MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&parms)) != 0)
+            return MediaMode::other;
+        switch (parms.dwReturn) {
+            case MCI_MODE_STOP: return MediaMode::stopped;
+            case MCI_MODE_PLAY: return MediaMode::playing;
+            default: return MediaMode::other;
+        }
+    }
+
+    void close(RawHandle device) override {
+        MCI_GENERIC_PARMS parms{};
+        mciSendCommandW(toDevice(device), MCI_CLOSE, 0, reinterpret_cast<DWORD_PTR>(&parms));
+    }
+};
+
+}  // namespace
+
+Media& media() {
+    static Win32Media instance;
+    return instance;
+}
+
+}  // namespace platform::win32

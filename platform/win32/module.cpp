@@ -1,0 +1,40 @@
+#include "platform/win32/impl.h"
+#include "platform/win32/text.h"
+
+namespace platform::win32 {
+namespace {
+
+class Win32Module final : public Module {
+public:
+    std::string exePath() override {
+        // GetModuleFileName cuts silently and returns the buffer size when the path does not fit.
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (n < path.size()) return narrow(std::wstring_view(path.data(), n));
+            path.resize(path.size() * 2);
+        }
+    }
+
+    RawHandle moduleHandle(const std::string& name) override {
+        return reinterpret_cast<RawHandle>(GetModuleHandleW(widen(name).c_str()));
+    }
+
+    RawHandle loadLibrary(const std::string& name) override {
+        return reinterpret_cast<RawHandle>(LoadLibraryW(widen(name).c_str()));
+    }
+
+    ProcAddress procAddress(RawHandle module, const std::string& name) override {
+        // Export names are ANSI; there is no wide form of this call.
+        return reinterpret_cast<ProcAddress>(GetProcAddress(reinterpret_cast<HMODULE>(module), name.c_str()));
+    }
+};
+
+}  // namespace
+
+Module& module() {
+    static Win32Module instance;
+    return instance;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,30 @@
+#include "platform/win32/impl.h"
+
+#include <nb30.h>
+
+#include <cstring>
+
+namespace platform::win32 {
+namespace {
+
+class Win32NetBios final : public NetBios {
+public:
+    std::uint8_t netbios(Ncb& block) override {
+        NCB ncb{};
+        ncb.ncb_command = block.command;
+        ncb.ncb_lana_num = block.lana;
+        std::memcpy(ncb.ncb_callname, block.callName, sizeof ncb.ncb_callname);
+        ncb.ncb_buffer = block.buffer.empty() ? nullptr : block.buffer.data();
+        ncb.ncb_length = static_cast<WORD>(block.buffer.size());
+        return Netbios(&ncb);
+    }
+};
+
+}  // namespace
+
+NetBios& netbios() {
+    static Win32NetBios instance;
+    return instance;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,62 @@
+#include "platform/win32/impl.h"
+#include "platform/win32/text.h"
+
+namespace platform::win32 {
+namespace {
+
+class Win32Power final : public Power {
+public:
+    int platformId() override {
+        OSVERSIONINFOW info{};
+        info.dwOSVersionInfoSize = sizeof info;
+        if (!GetVersionExW(&info)) return 0;
+        return static_cast<int>(info.dwPlatformId);
+    }
+
+    Owned<Power> openProcessToken(std::uint32_t access) override {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), access, &token)) return {};
+        return {*this, fromHandle(token)};
+    }
+
+    std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) override {
+        LUID luid{};
+        if (!LookupPrivilegeValueW(nullptr, widen(name).c_str(), &luid)) return std::nullopt;
+        return (static_cast<std::int64_t>(luid.HighPart) << 32) | luid.LowPart;
+    }
+
+    bool adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) override {
+        TOKEN_PRIVILEGES wanted{};
+        wanted.PrivilegeCount = 1;
+        wanted.Privileges[0].Luid.LowPart = static_cast<DWORD>(luid & 0xFFFFFFFF);
+        wanted.Privileges[0].Luid.HighPart = static_cast<LONG>(luid >> 32);
+        wanted.Privileges[0].Attributes = attributes;
+        TOKEN_PRIVILEGES previous{};
+        DWORD returnLength = 0;
+        return AdjustTokenPrivileges(toHandle(token), FALSE, &wanted, sizeof previous, &previous, &returnLength) != 0;
+    }
+
+    bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override {
+        return ExitWindowsEx(flags, reason) != 0;
+    }
+
+    bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) override {
+        // Each flag goes out as a full 32-bit value, all bits set for true; only
+        // the low byte of the BOOLEAN result is defined.
+        using SetSuspendState = BOOLEAN(WINAPI*)(LONG, LONG, LONG);
+        const auto call = reinterpret_cast<SetSuspendState>(entry);
+        const auto flag = [](bool b) -> LONG { return b ? -1 : 0; };
+        return call(flag(hibernate), flag(forceCritical), flag(disableWakeEvent)) != 0;
+    }
+
+    void close(RawHandle token) override { CloseHandle(toHandle(token)); }
+};
+
+}  // namespace
+
+Power& power() {
+    static Win32Power instance;
+    return instance;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,44 @@
+#include "platform/win32/impl.h"
+#include "platform/win32/text.h"
+
+namespace platform::win32 {
+namespace {
+
+class Win32Timers final : public WaitableTimers {
+public:
+    Owned<WaitableTimers> create(bool manualReset, const std::string& name) override {
+        const std::wstring wname = widen(name);
+        const HANDLE timer = CreateWaitableTimerW(nullptr, manualReset, name.empty() ? nullptr : wname.c_str());
+        if (timer == nullptr) return {};
+        return {*this, fromHandle(timer)};
+    }
+
+    bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override {
+        LARGE_INTEGER due;
+        due.QuadPart = dueTime;
+        return SetWaitableTimer(toHandle(timer), &due, periodMs, nullptr, nullptr, resume) != 0;
+    }
+
+    bool cancel(RawHandle timer) override { return CancelWaitableTimer(toHandle(timer)) != 0; }
+
+    std::optional<std::int64_t> localToUtcFileTime(const SystemTime& t) override {
+        const SYSTEMTIME st{static_cast<WORD>(t.year),   static_cast<WORD>(t.month),
+                            static_cast<WORD>(t.dayOfWeek), static_cast<WORD>(t.day),
+                            static_cast<WORD>(t.hour),   static_cast<WORD>(t.minute),
+                            static_cast<WORD>(t.second), static_cast<WORD>(t.milliseconds)};
+        FILETIME local{}, utc{};
+        if (!SystemTimeToFileTime(&st, &local) || !LocalFileTimeToFileTime(&local, &utc)) return std::nullopt;
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(utc.dwHighDateTime) << 32) | utc.dwLowDateTime);
+    }
+
+    void close(RawHandle timer) override { CloseHandle(toHandle(timer)); }
+};
+
+}  // namespace
+
+WaitableTimers& timers() {
+    static Win32Timers instance;
+    return instance;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,29 @@
+#pragma once
+// Names of the resources that Morvane.exe carries (resources/morvane.rc).
+// Pictures are RT_RCDATA resources, each a whole uncompressed 24-bit .bmp
+// file; their bottom-left pixel holds the key colour, left out when the
+// picture is drawn transparent.
+
+#include <array>
+#include <string_view>
+
+namespace res {
+
+inline constexpr int kManifestId = 1;     // RT_MANIFEST
+inline constexpr int kVersionInfoId = 1;  // RT_VERSION
+inline constexpr int kRcDataType = 10;    // RT_RCDATA, the type of every picture
+
+inline constexpr std::string_view kMainIcon = "MAINICON";  // RT_GROUP_ICON, 16x16 and 32x32
+
+// Minimize button glyph: two 9x9 images side by side, normal then disabled.
+inline constexpr std::string_view kGlyphMinimize = "GLYPH_MINIMIZE";
+inline constexpr int kGlyphMinimizeCount = 2;
+
+// 16x16 pictures of the status menu: one per action code 1..11 (index
+// code - 1), then the "Options" item.
+inline constexpr std::array<std::string_view, 11> kMenuAction = {
+    "MENU_1", "MENU_2", "MENU_3", "MENU_4", "MENU_5", "MENU_6",
+    "MENU_7", "MENU_8", "MENU_9", "MENU_10", "MENU_11"};
+inline constexpr std::string_view kMenuOptions = "MENU_OPTIONS";
+
+}  // namespace res

@@ -1,0 +1,103 @@
+#include "toolkit/application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+Application application;
+
+Application::Application() = default;
+
+Application::~Application() { destroyForms(); }
+
+void Application::initialize() { terminated_ = false; }
+
+void Application::adopt(std::unique_ptr<Form> f) {
+    if (!mainForm_) mainForm_ = f.get();
+    owned_.push_back(std::move(f));
+}
+
+void Application::destroyForms() {
+    // Later forms may refer to earlier ones; free them in reverse order.
+    while (!owned_.empty()) owned_.pop_back();
+    mainForm_ = nullptr;
+    activeForm_ = nullptr;
+}
+
+void Application::registerForm(Form* f) { formList_.push_back(f); }
+
+void Application::unregisterForm(Form* f) {
+    std::erase(formList_, f);
+    if (activeForm_ == f) activeForm_ = nullptr;
+    if (mainForm_ == f) mainForm_ = nullptr;
+}
+
+void Application::setTitle(std::string t) {
+    if (t == title_) return;
+    title_ = std::move(t);
+    backend::titleChanged(title_);
+}
+
+void Application::minimize() { backend::minimize(); }
+void Application::restore() { backend::restore(); }
+bool Application::iconic() const { return backend::iconic(); }
+void Application::restoreTaskbarWindow() { backend::restoreTaskbarWindow(); }
+void Application::hideTaskbarWindow() { backend::hideTaskbarWindow(); }
+bool Application::taskbarWindowVisible() const { return backend::taskbarWindowVisible(); }
+
+void Application::processMessages() { backend::processMessages(); }
+
+void Application::run() {
+    terminated_ = false;
+    if (mainForm_ && mainForm_->visible()) {
+        // Shown by the loop itself: the design visibility is already set, so
+        // raise onShow and activation as a first show would.
+        mainForm_->onShow();
+        backend::changed(*mainForm_, Prop::Visible);
+        mainForm_->bringToFront();
+    }
+    backend::run();
+}
+
+void Application::terminate() {
+    terminated_ = true;
+    backend::terminate();
+}
+
+void Application::formActivated(Form* f) {
+    if (f == activeForm_) return;
+    Form* old = activeForm_;
+    activeForm_ = f;
+    if (old) old->onDeactivate();
+    if (f) f->onActivate();
+}
+
+void Application::handleException(std::exception_ptr e) {
+    std::string text;
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        text = ex.what();
+    } catch (...) {
+        text = "Unknown error";
+    }
+    // A failure of the report itself must not escape a window procedure.
+    try {
+        showMessageBox(text, MessageKind::Error);
+    } catch (...) {
+    }
+}
+
+void showMessageBox(const std::string& text, MessageKind kind) {
+    std::string caption = kind == MessageKind::Information ? "Information" : application.title();
+    backend::messageBox(shownCaption(text), caption, kind);
+}
+
+Picture loadResourcePicture(const std::string& name) { return backend::resourcePicture(name); }
+
+bool OpenDialog::execute() { return backend::openDialog(*this); }
+
+}  // namespace tk

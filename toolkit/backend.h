@@ -1,0 +1,46 @@
+#pragma once
+// The seam between the widget layer and a backend. Each backend
+// (toolkit/headless, toolkit/win32) defines these functions; the program and
+// the tests pick one at link time.
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/application.h"
+
+namespace tk::backend {
+
+// State of a control changed; mirror it.
+void changed(Control& c, Prop p);
+void destroyed(Control& c);
+void repaint(Control& c);
+void update(Control& c);
+std::uintptr_t handle(Form& f);
+void bringToFront(Form& f);
+void restoreWindow(Form& f);
+
+void popup(PopupMenu& m, int x, int y);
+void menuChanged(PopupMenu& m);
+void menuDestroyed(PopupMenu& m);
+
+void timerChanged(Timer& t);
+void timerDestroyed(Timer& t);
+
+void titleChanged(const std::string& title);
+void minimize();
+void restore();
+bool iconic();
+void restoreTaskbarWindow();
+void hideTaskbarWindow();
+bool taskbarWindowVisible();
+void processMessages();
+void run();
+void terminate();
+
+void messageBox(const std::string& text, const std::string& caption, MessageKind kind);
+bool openDialog(OpenDialog& d);
+
+// A bitmap resource of the program, decoded; empty where there is none.
+Picture resourcePicture(const std::string& name);
+
+}  // namespace tk::backend

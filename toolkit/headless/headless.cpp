@@ -1,0 +1,227 @@
+#include "toolkit/headless/headless.h"
+
+#include <algorithm>
+#include <map>
+
+#include "toolkit/backend.h"
+#include "toolkit/input.h"
+
+namespace tk::headless {
+
+namespace {
+
+struct State {
+    std::vector<MessageBoxRecord> boxes;
+    std::function<void(const MessageBoxRecord&)> boxHandler;
+    std::optional<std::string> openAnswer;
+    std::function<void()> processHook;
+    int processCalls = 0;
+    std::uint64_t now = 0;
+    std::map<Timer*, std::uint64_t> due;  // enabled timers and their next tick
+    std::vector<Timer*> timerOrder;       // creation order breaks ties
+    std::map<const Control*, int> repaints;
+    std::map<const Form*, std::uintptr_t> handles;
+    std::vector<Form*> activation;  // most recent last
+    PopupMenu* lastPopup = nullptr;
+    Form* front = nullptr;
+    bool iconic = false;
+    bool taskbarVisible = true;
+    bool running = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void activateNext() {
+    auto& s = state();
+    for (auto it = s.activation.rbegin(); it != s.activation.rend(); ++it) {
+        if ((*it)->visible() && (*it)->enabled()) {
+            input::activated(**it);
+            return;
+        }
+    }
+}
+
+void activate(Form& f) {
+    auto& s = state();
+    std::erase(s.activation, &f);
+    s.activation.push_back(&f);
+    if (f.enabled() && !s.iconic) input::activated(f);
+}
+
+}  // namespace
+
+const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
+void onMessageBox(std::function<void(const MessageBoxRecord&)> h) { state().boxHandler = std::move(h); }
+void answerOpenDialog(std::optional<std::string> path) { state().openAnswer = std::move(path); }
+void onProcessMessages(std::function<void()> h) { state().processHook = std::move(h); }
+int processMessagesCalls() { return state().processCalls; }
+std::uint64_t now() { return state().now; }
+PopupMenu* lastPopup() { return state().lastPopup; }
+Form* frontForm() { return state().front; }
+
+int repaints(const Control& c) {
+    auto it = state().repaints.find(&c);
+    return it == state().repaints.end() ? 0 : it->second;
+}
+
+void advance(std::uint64_t ms) {
+    auto& s = state();
+    const std::uint64_t target = s.now + ms;
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer* t : s.timerOrder) {
+            auto it = s.due.find(t);
+            if (it != s.due.end() && it->second <= target && (!next || it->second < s.due[next])) next = t;
+        }
+        if (!next) break;
+        s.now = s.due[next];
+        s.due[next] = s.now + std::max(1u, next->interval());
+        input::timer(*next);
+    }
+    s.now = target;
+}
+
+void reset() {
+    auto& s = state();
+    s.boxes.clear();
+    s.boxHandler = nullptr;
+    s.openAnswer.reset();
+    s.processHook = nullptr;
+    s.processCalls = 0;
+    s.now = 0;
+    for (auto& [t, due] : s.due) due = t->interval();
+    s.repaints.clear();
+    s.lastPopup = nullptr;
+    s.front = nullptr;
+    s.iconic = false;
+    s.taskbarVisible = true;
+}
+
+}  // namespace tk::headless
+
+namespace tk::backend {
+
+using tk::headless::state;
+
+void changed(Control& c, Prop p) {
+    if (c.kind() != Kind::Form || p != Prop::Visible) return;
+    auto& f = static_cast<Form&>(c);
+    auto& s = state();
+    if (f.visible()) {
+        tk::headless::activate(f);
+    } else {
+        std::erase(s.activation, &f);
+        if (s.front == &f) s.front = nullptr;
+        if (application.activeForm() == &f) tk::headless::activateNext();
+    }
+}
+
+void destroyed(Control& c) {
+    auto& s = state();
+    s.repaints.erase(&c);
+    if (c.kind() == Kind::Form) {
+        std::erase(s.activation, static_cast<Form*>(&c));
+        s.handles.erase(static_cast<Form*>(&c));
+        if (s.front == &c) s.front = nullptr;
+    }
+}
+
+void repaint(Control& c) { ++state().repaints[&c]; }
+void update(Control&) {}
+
+std::uintptr_t handle(Form& f) {
+    auto& handles = state().handles;
+    auto it = handles.find(&f);
+    if (it != handles.end()) return it->second;
+    return handles[&f] = 0x10000 + 4 * handles.size();
+}
+
+void bringToFront(Form& f) {
+    state().front = &f;
+    tk::headless::activate(f);
+}
+
+void restoreWindow(Form& f) {
+    if (!state().iconic) tk::headless::activate(f);
+}
+
+void popup(PopupMenu& m, int, int) { state().lastPopup = &m; }
+void menuChanged(PopupMenu&) {}
+void menuDestroyed(PopupMenu& m) {
+    if (state().lastPopup == &m) state().lastPopup = nullptr;
+}
+
+void timerChanged(Timer& t) {
+    auto& s = state();
+    if (std::find(s.timerOrder.begin(), s.timerOrder.end(), &t) == s.timerOrder.end()) s.timerOrder.push_back(&t);
+    if (t.enabled()) {
+        s.due[&t] = s.now + std::max(1u, t.interval());
+    } else {
+        s.due.erase(&t);
+    }
+}
+
+void timerDestroyed(Timer& t) {
+    auto& s = state();
+    s.due.erase(&t);
+    std::erase(s.timerOrder, &t);
+}
+
+void titleChanged(const std::string&) {}
+
+void minimize() {
+    auto& s = state();
+    s.iconic = true;
+    if (application.activeForm()) application.formActivated(nullptr);
+}
+
+void restore() {
+    auto& s = state();
+    if (!s.iconic) return;
+    s.iconic = false;
+    s.taskbarVisible = true;
+    tk::headless::activateNext();
+}
+
+bool iconic() { return state().iconic; }
+
+void restoreTaskbarWindow() {
+    state().taskbarVisible = true;
+    restore();
+}
+
+void hideTaskbarWindow() { state().taskbarVisible = false; }
+bool taskbarWindowVisible() { return state().taskbarVisible; }
+
+void processMessages() {
+    auto& s = state();
+    ++s.processCalls;
+    if (s.processHook) s.processHook();
+}
+
+void run() {}
+void terminate() {}
+
+void messageBox(const std::string& text, const std::string& caption, MessageKind kind) {
+    auto& s = state();
+    tk::headless::MessageBoxRecord box{text, caption, kind};
+    s.boxes.push_back(box);
+    if (s.boxHandler) {
+        auto handler = s.boxHandler;  // the handler may replace itself
+        handler(box);
+    }
+}
+
+Picture resourcePicture(const std::string&) { return {}; }
+
+bool openDialog(OpenDialog& d) {
+    auto& s = state();
+    if (!s.openAnswer) return false;
+    d.setFileName(*s.openAnswer);
+    return true;
+}
+
+}  // namespace tk::backend

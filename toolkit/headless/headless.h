@@ -1,0 +1,48 @@
+#pragma once
+// The headless backend's controls for tests: simulated time for window
+// timers, scripted answers to dialogs, and a record of what was shown.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/application.h"
+
+namespace tk::headless {
+
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    MessageKind kind;
+};
+
+// Every message box shown since the last reset, in order.
+const std::vector<MessageBoxRecord>& messageBoxes();
+// Runs while a message box is open (its nested loop); a test may advance
+// time or act there. The box closes when the handler returns.
+void onMessageBox(std::function<void(const MessageBoxRecord&)> handler);
+// What the next open-file dialogs answer: a full path, or cancel.
+void answerOpenDialog(std::optional<std::string> path);
+// Runs at each processMessages call, as if messages were waiting.
+void onProcessMessages(std::function<void()> handler);
+int processMessagesCalls();
+
+// Simulated window-timer time, in milliseconds since the reset.
+std::uint64_t now();
+// Moves time forward, firing each due timer tick in order.
+void advance(std::uint64_t ms);
+
+// The popup menu shown last, if any.
+PopupMenu* lastPopup();
+// The form brought to the front last.
+Form* frontForm();
+// How often a control was asked to repaint.
+int repaints(const Control& c);
+
+// Clears the records and the scripted answers and restarts time at 0;
+// the task-bar window is shown and not minimized.
+void reset();
+
+}  // namespace tk::headless

@@ -1,0 +1,123 @@
+#include "toolkit/input.h"
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+namespace {
+
+template <class F>
+void guarded(F&& f) {
+    application.guarded(std::forward<F>(f));
+}
+
+}  // namespace
+
+void input::click(Control& c) {
+    if (!c.takesInput()) return;
+    guarded([&] {
+        switch (c.kind()) {
+            case Kind::CheckBox: {
+                auto& box = static_cast<CheckBox&>(c);
+                box.setChecked(!box.checked());  // runs the click handler
+                return;
+            }
+            case Kind::RadioButton: {
+                auto& radio = static_cast<RadioButton&>(c);
+                radio.setChecked(true);
+                radio.onClick();
+                return;
+            }
+            default:
+                c.onClick();
+        }
+    });
+}
+
+void input::contextClick(Control& c, int screenX, int screenY) {
+    if (!c.takesInput() || !c.popupMenu()) return;
+    guarded([&] { c.popupMenu()->popup(screenX, screenY); });
+}
+
+void input::type(Edit& e, const std::string& text) {
+    if (!e.takesInput() || e.text_ == text) return;
+    e.text_ = text;
+    backend::changed(e, Prop::Text);
+    guarded([&] { e.onChange(); });
+}
+
+void input::type(ComboBox& c, const std::string& text) {
+    if (!c.takesInput() || c.text_ == text) return;
+    c.text_ = text;
+    backend::changed(c, Prop::Text);
+    guarded([&] { c.onChange(); });
+}
+
+void input::select(ComboBox& c, int index) {
+    if (!c.takesInput() || index < 0 || index >= int(c.items_.size())) return;
+    c.itemIndex_ = index;
+    c.text_ = c.items_[std::size_t(index)];
+    backend::changed(c, Prop::ItemIndex);
+    guarded([&] { c.onChange(); });
+}
+
+void input::select(ListBox& l, int index) {
+    if (!l.takesInput() || index < 0 || index >= int(l.items_.size())) return;
+    l.itemIndex_ = index;
+    backend::changed(l, Prop::ItemIndex);
+    guarded([&] { l.onClick(); });
+}
+
+void input::drag(TrackBar& t, int position) {
+    if (!t.takesInput()) return;
+    guarded([&] { t.setPosition(position); });
+}
+
+void input::pick(DateTimePicker& d, double value) {
+    if (!d.takesInput() || d.value_ == value) return;
+    d.value_ = value;
+    backend::changed(d, Prop::DateTime);
+    guarded([&] { d.onChange(); });
+}
+
+void input::selectPage(PageControl& p, TabSheet& page) {
+    if (!p.takesInput()) return;
+    guarded([&] { p.setActivePage(page); });
+}
+
+void input::chooseMenuItem(MenuItem& item) {
+    if (!item.menu().owner().takesInput()) return;
+    guarded([&] { item.onClick(); });
+}
+
+void input::closeBox(Form& f) {
+    if (!f.visible()) return;
+    guarded([&] { f.close(); });
+}
+
+void input::activated(Form& f) {
+    guarded([&] { application.formActivated(&f); });
+}
+
+void input::hotKey(Form& f, int id) {
+    guarded([&] { f.onHotKey(id); });
+}
+
+void input::powerBroadcast(Form& f, unsigned event) {
+    guarded([&] { f.onPowerBroadcast(event); });
+}
+
+void input::timer(Timer& t) {
+    if (!t.enabled()) return;
+    guarded([&] { t.onTimer(); });
+}
+
+void input::moved(Form& f, int left, int top) {
+    Bounds b = f.bounds();
+    if (b.left == left && b.top == top) return;
+    b.left = left;
+    b.top = top;
+    f.bounds_ = b;
+}
+
+}  // namespace tk

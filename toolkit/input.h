@@ -1,0 +1,33 @@
+#pragma once
+// What the user does, applied to the controls' state before any handler runs.
+// The Win32 backend calls these from its window procedures; headless tests
+// call them as a person would act. Each entry point ignores a control that
+// is hidden or disabled (itself, a parent or its form) and reports errors of
+// the handlers through the application's error report.
+
+#include <string>
+
+#include "toolkit/application.h"
+
+namespace tk {
+
+struct input {
+    static void click(Control& c);  // buttons, labels, check and radio boxes, list boxes
+    static void contextClick(Control& c, int screenX, int screenY);
+    static void type(Edit& e, const std::string& text);     // replaces the text
+    static void type(ComboBox& c, const std::string& text);  // replaces the text
+    static void select(ComboBox& c, int index);
+    static void select(ListBox& l, int index);
+    static void drag(TrackBar& t, int position);
+    static void pick(DateTimePicker& d, double value);
+    static void selectPage(PageControl& p, TabSheet& page);
+    static void chooseMenuItem(MenuItem& item);
+    static void closeBox(Form& f);  // the close box, Alt+F4 or the system menu
+    static void activated(Form& f);
+    static void hotKey(Form& f, int id);
+    static void powerBroadcast(Form& f, unsigned event);
+    static void timer(Timer& t);
+    static void moved(Form& f, int left, int top);
+};
+
+}  // namespace tk
