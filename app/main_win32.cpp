@@ -1,0 +1,14 @@
+// Program start on Windows: the real system services, the nine windows, the
+// message loop. The process ends when the loop returns.
+#include <windows.h>
+
+#include "app/unit1.h"
+#include "platform/win32/services.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    platform::install(platform::win32::services());
+    tk::application.initialize();
+    CreateWindowSet();
+    tk::application.run();
+    return 0;
+}

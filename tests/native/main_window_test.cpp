@@ -1,0 +1,178 @@
+// Start-up, the window set and the main window's small handlers.
+#include <functional>
+
+#include "native/window_set_fixture.h"
+
+namespace {
+
+using tk::input;
+
+TEST_F(WindowSet, NineWindowsInOrderWithOnlyTheMainWindowShownAtAlphaZero) {
+    const auto& forms = tk::application.forms();
+    ASSERT_EQ(forms.size(), 9u);
+    std::vector<tk::Form*> expected{Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
+    EXPECT_EQ(forms, expected);
+    EXPECT_EQ(tk::application.mainForm(), Form1);
+
+    const char* captions[] = {"mv 1.xx", "Options", "Task editor", "Form4", "KP",
+                              "Select preferences for Morvane", "WOL", "alarm clock", "Alarm!"};
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        EXPECT_EQ(forms[i]->caption(), captions[i]);
+        EXPECT_EQ(forms[i]->visible(), i == 0) << forms[i]->name();
+    }
+    EXPECT_TRUE(Form1->alphaBlend());
+    EXPECT_EQ(Form1->alphaBlendValue(), 0);
+    EXPECT_EQ(Form1->clientWidth(), 171);
+    EXPECT_EQ(Form1->clientHeight(), 94);
+    EXPECT_EQ(Form1->borderStyle(), tk::BorderStyle::ToolWindow);
+    EXPECT_EQ(Form1->borderIcons(), tk::BorderIcons{});
+    EXPECT_TRUE(Lang[0].empty());
+    EXPECT_EQ(Form1->Label2.caption(), "Label2");
+    EXPECT_FALSE(Form1->BitBtn7.visible());
+    EXPECT_FALSE(Form1->BitBtn8.visible());
+    EXPECT_FALSE(Form1->Timer1.enabled());
+    EXPECT_TRUE(Form1->Timer2.enabled());
+}
+
+TEST_F(WindowSet, FirstActivationFadesInOnceDispatchingAtEachStep) {
+    int steps = 0;
+    std::vector<int> alphas;
+    tk::headless::onProcessMessages([&] {
+        ++steps;
+        alphas.push_back(Form1->alphaBlendValue());
+    });
+    start();
+    ASSERT_EQ(steps, 256);
+    EXPECT_EQ(alphas.front(), 0);
+    EXPECT_EQ(alphas.back(), 255);
+    EXPECT_TRUE(FirstActivationDone);
+
+    // A later activation, after a secondary window closed, does nothing.
+    Form1->BitBtn9.click();
+    Form8->close();
+    EXPECT_TRUE(Form1->active());
+    EXPECT_EQ(steps, 256);
+}
+
+struct Opener {
+    const char* name;
+    std::function<void()> open;
+    std::function<tk::Form*()> window;
+};
+
+class Openers : public WindowSet, public ::testing::WithParamInterface<int> {};
+
+std::vector<Opener> openers() {
+    return {
+        {"BitBtn2", [] { input::click(Form1->BitBtn2); }, [] { return static_cast<tk::Form*>(Form2); }},
+        {"dvsdf1", [] { input::chooseMenuItem(Form1->dvsdf1); }, [] { return static_cast<tk::Form*>(Form2); }},
+        {"BitBtn7", [] { Form1->BitBtn7.show(); input::click(Form1->BitBtn7); },
+         [] { return static_cast<tk::Form*>(Form3); }},
+        {"BitBtn8 kill", [] { SelectedMode = 8; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
+         [] { return static_cast<tk::Form*>(Form5); }},
+        {"BitBtn8 wol", [] { SelectedMode = 10; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
+         [] { return static_cast<tk::Form*>(Form7); }},
+        {"BitBtn9", [] { input::click(Form1->BitBtn9); }, [] { return static_cast<tk::Form*>(Form8); }},
+    };
+}
+
+TEST_P(Openers, MainWindowTakesNoInputUntilTheOpenedWindowClosesByAnyMeans) {
+    start();
+    const Opener op = openers()[std::size_t(GetParam())];
+    for (bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(std::string(op.name) + (byCloseBox ? " close box" : " close"));
+        op.open();
+        tk::Form* window = op.window();
+        ASSERT_TRUE(window->visible());
+        EXPECT_FALSE(Form1->enabled());
+        EXPECT_TRUE(window->active());
+
+        // Clicks on the main window do nothing now.
+        input::click(Form1->BitBtn9);
+        input::contextClick(Form1->BitBtn4, 10, 10);
+        EXPECT_FALSE(Form8->visible() && window != Form8);
+        EXPECT_EQ(tk::headless::lastPopup(), nullptr);
+
+        if (byCloseBox) {
+            input::closeBox(*window);
+        } else {
+            window->close();
+        }
+        EXPECT_FALSE(window->visible());
+        EXPECT_TRUE(Form1->enabled());
+        EXPECT_TRUE(Form1->active());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOpeners, Openers, ::testing::Range(0, 6),
+                         [](const auto& info) {
+                             std::string n = openers()[std::size_t(info.param)].name;
+                             for (char& c : n) if (c == ' ') c = '_';
+                             return n;
+                         });
+
+TEST_F(WindowSet, OptionsOpensOnGeneralAndHelpOnAboutWhateverPageWasLast) {
+    start();
+    for (int round = 0; round < 2; ++round) {
+        input::click(Form1->BitBtn2);
+        EXPECT_EQ(Form2->PageControl1.activePage(), &Form2->TabSheet3);
+        input::selectPage(Form2->PageControl1, Form2->TabSheet2);
+        Form2->close();
+
+        input::contextClick(Form1->BitBtn4, 20, 20);
+        ASSERT_EQ(tk::headless::lastPopup(), &Form1->PopupMenu1);
+        input::chooseMenuItem(Form1->dvsdf1);
+        EXPECT_EQ(Form2->PageControl1.activePage(), &Form2->TabSheet1);
+        input::selectPage(Form2->PageControl1, Form2->TabSheet3);
+        input::closeBox(*Form2);
+    }
+}
+
+TEST_F(WindowSet, HotKeyOtherThanOneChangesNothing) {
+    start();
+    input::click(Form1->BitBtn1);
+    ASSERT_TRUE(tk::application.iconic());
+    input::hotKey(*Form1, 2);
+    EXPECT_TRUE(tk::application.iconic());
+    EXPECT_FALSE(Form1->active());
+}
+
+TEST_F(WindowSet, HotKeyOneRestoresAMinimizedApplication) {
+    start();
+    input::click(Form1->BitBtn1);
+    ASSERT_TRUE(tk::application.iconic());
+    ASSERT_FALSE(Form1->active());
+
+    input::hotKey(*Form1, 1);
+    EXPECT_FALSE(tk::application.iconic());
+    EXPECT_TRUE(Form1->visible());
+    EXPECT_TRUE(Form1->active());
+    EXPECT_EQ(tk::headless::frontForm(), Form1);
+}
+
+TEST_F(WindowSet, HotKeyOneRestoresAHiddenMainWindowAndItsTaskbarButton) {
+    start();
+    Form1->hide();
+    tk::application.hideTaskbarWindow();
+
+    input::hotKey(*Form1, 1);
+    EXPECT_TRUE(Form1->visible());
+    EXPECT_TRUE(tk::application.taskbarWindowVisible());
+    EXPECT_TRUE(Form1->active());
+    EXPECT_EQ(tk::headless::frontForm(), Form1);
+}
+
+TEST_F(WindowSet, CloseButtonEndsTheProgram) {
+    start();
+    input::click(Form1->BitBtn3);
+    EXPECT_TRUE(tk::application.terminated());
+}
+
+TEST_F(WindowSet, SecondTimerRepaintsTheMainWindowEverySecond) {
+    start();
+    const int before = tk::headless::repaints(*Form1);
+    tk::headless::advance(3000);
+    EXPECT_EQ(tk::headless::repaints(*Form1) - before, 3);
+}
+
+}  // namespace
