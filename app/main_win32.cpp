@@ -10,5 +10,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     tk::application.initialize();
     CreateWindowSet();
     tk::application.run();
+    // Free the windows while the system services still stand.
+    tk::application.destroyForms();
     return 0;
 }

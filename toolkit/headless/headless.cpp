@@ -20,7 +20,7 @@ struct State {
     std::map<Timer*, std::uint64_t> due;  // enabled timers and their next tick
     std::vector<Timer*> timerOrder;       // creation order breaks ties
     std::map<const Control*, int> repaints;
-    std::map<const Form*, std::uintptr_t> handles;
+    std::map<const void*, std::uintptr_t> handles;
     std::vector<Form*> activation;  // most recent last
     PopupMenu* lastPopup = nullptr;
     Form* front = nullptr;
@@ -120,13 +120,14 @@ void changed(Control& c, Prop p) {
 }
 
 void destroyed(Control& c) {
+    // Called while the object is destroyed, as a plain control: compare
+    // addresses only.
     auto& s = state();
+    const void* gone = &c;
     s.repaints.erase(&c);
-    if (c.kind() == Kind::Form) {
-        std::erase(s.activation, static_cast<Form*>(&c));
-        s.handles.erase(static_cast<Form*>(&c));
-        if (s.front == &c) s.front = nullptr;
-    }
+    std::erase_if(s.activation, [&](Form* f) { return static_cast<const void*>(f) == gone; });
+    s.handles.erase(gone);
+    if (static_cast<const void*>(s.front) == gone) s.front = nullptr;
 }
 
 void repaint(Control& c) { ++state().repaints[&c]; }
