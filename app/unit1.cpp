@@ -49,10 +49,13 @@ TForm1::TForm1()
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     BitBtn3.onClick = [this] { BitBtn3Click(); };
+    BitBtn5.onClick = [this] { BitBtn5Click(); };
+    BitBtn6.onClick = [this] { BitBtn6Click(); };
     BitBtn7.onClick = [this] { BitBtn7Click(); };
     BitBtn8.onClick = [this] { BitBtn8Click(); };
     BitBtn9.onClick = [this] { BitBtn9Click(); };
     dvsdf1.onClick = [this] { dvsdf1Click(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     onActivate = [this] { FormActivate(); };
     onHotKey = [this](int id) { WMHotKey(id); };

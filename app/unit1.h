@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/scheduler.h"
+#include "platform/platform.h"
 #include "toolkit/application.h"
 
 // Texts of the current language, by slot.
@@ -92,6 +94,8 @@ public:
 
     tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
     tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
+    // The wake-on-LAN socket, made at the first send and kept.
+    platform::Owned<platform::Udp> IdUDPClient1;
 
     void BitBtn1Click();
     void BitBtn2Click();
@@ -103,6 +107,24 @@ public:
     void Timer2Timer();
     void FormActivate();
     void WMHotKey(int id);
+
+    void UpDateCombos(std::uint8_t kind);
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void Timer1Timer();
+    void TimeChange();
+    void TimeChange2();
+    void RestoreFirst();
+
+    // Performs an action now: code 1 to 11; other codes do nothing.
+    void Mode(std::uint16_t code);
+    void AlarmClock();
+    // Sends the magic packet for the wake-on-LAN dialog's address and host.
+    void WOL();
+
+private:
+    Countdown countdown_;
+    ClockWatch clockWatch_;
 };
 
 extern TForm1* Form1;

@@ -5,7 +5,7 @@ add_library(toolkit_headless STATIC ${TOOLKIT_HEADLESS})
 target_link_libraries(toolkit_headless PUBLIC morvane_core)
 
 find_package(GTest REQUIRED)
-file(GLOB NATIVE_TESTS CONFIGURE_DEPENDS tests/native/*.cpp tests/contract/*.cpp tests/fakes/*.cpp tests/driver/*.cpp)
+file(GLOB NATIVE_TESTS CONFIGURE_DEPENDS tests/native/*.cpp tests/portable/*.cpp tests/contract/*.cpp tests/fakes/*.cpp tests/driver/*.cpp)
 add_executable(morvane_tests ${NATIVE_TESTS})
 target_include_directories(morvane_tests PRIVATE tests)
 # Whole archives: the headless backend defines what the core declares.

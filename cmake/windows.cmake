@@ -17,7 +17,7 @@ add_executable(Morvane WIN32 app/main_win32.cpp resources/morvane.rc)
 target_link_libraries(Morvane PRIVATE ${MORVANE_LIBS})
 target_link_options(Morvane PRIVATE -municode)
 
-file(GLOB WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp tests/contract/*.cpp tests/fakes/*.cpp)
+file(GLOB WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp tests/portable/*.cpp tests/contract/*.cpp tests/fakes/*.cpp)
 if(WIN_TESTS)
   set(GTEST_SRC /usr/src/googletest/googletest)
   add_library(gtest_win STATIC ${GTEST_SRC}/src/gtest-all.cc ${GTEST_SRC}/src/gtest_main.cc)

@@ -483,4 +483,10 @@ void Timer::setInterval(unsigned ms) {
     backend::timerChanged(*this);
 }
 
+void Timer::restart(unsigned ms) {
+    interval_ = ms;
+    enabled_ = true;
+    backend::timerChanged(*this);
+}
+
 }  // namespace tk

@@ -580,6 +580,9 @@ public:
     void setEnabled(bool v);
     unsigned interval() const { return interval_; }
     void setInterval(unsigned ms);
+    // Sets the interval and runs the timer, counting it from now, even when
+    // nothing changed.
+    void restart(unsigned ms);
 
     Event<void()> onTimer;
 

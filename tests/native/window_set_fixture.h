@@ -1,17 +1,24 @@
 #pragma once
-// Makes the program's nine windows for one test and frees them afterwards.
+// Makes the program's nine windows for one test, on the fake system services,
+// and frees them afterwards. Simulated time moves the fake clocks and the
+// window timers together.
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "actions/unit3.h"
 #include "actions/unit5.h"
 #include "alarm/unit8.h"
 #include "alarm/unit9.h"
+#include "actions/executor.h"
 #include "app/unit1.h"
+#include "fakes/fake_platform.h"
 #include "options/unit2.h"
 #include "options/unit6.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/input.h"
+#include "ui/language.h"
 #include "ui/unit4.h"
 #include "wol/unit7.h"
 
@@ -19,10 +26,15 @@ class WindowSet : public ::testing::Test {
 protected:
     void SetUp() override {
         tk::headless::reset();
+        os.install();
+        tk::headless::onTimeAdvance([this](std::uint64_t ms) { os.clock.advance(std::chrono::milliseconds(ms)); });
+        Lang = LanguageTable{};
         FirstActivationDone = false;
         ModeWork = 1;
         SelectedMode = 1;
         Opacity = 255;
+        SecondsLeft = 0;
+        SetSuspendStateEntry = 0;
         tk::application.initialize();
         CreateWindowSet();
     }
@@ -32,7 +44,5 @@ protected:
     // gets its first activation.
     void start() { tk::application.run(); }
 
-    std::vector<tk::Form*> secondaryWindows() const {
-        return {Form2, Form3, Form5, Form6, Form7, Form8};
-    }
+    fake::FakePlatform os;
 };

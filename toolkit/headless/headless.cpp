@@ -15,6 +15,8 @@ struct State {
     std::function<void(const MessageBoxRecord&)> boxHandler;
     std::optional<std::string> openAnswer;
     std::function<void()> processHook;
+    std::function<void(std::uint64_t)> timeHook;
+    std::function<std::uint64_t(const Timer&)> lateness;
     int processCalls = 0;
     std::uint64_t now = 0;
     std::map<Timer*, std::uint64_t> due;  // enabled timers and their next tick
@@ -57,6 +59,8 @@ const std::vector<MessageBoxRecord>& messageBoxes() { return state().boxes; }
 void onMessageBox(std::function<void(const MessageBoxRecord&)> h) { state().boxHandler = std::move(h); }
 void answerOpenDialog(std::optional<std::string> path) { state().openAnswer = std::move(path); }
 void onProcessMessages(std::function<void()> h) { state().processHook = std::move(h); }
+void onTimeAdvance(std::function<void(std::uint64_t)> h) { state().timeHook = std::move(h); }
+void delayTicks(std::function<std::uint64_t(const Timer&)> l) { state().lateness = std::move(l); }
 int processMessagesCalls() { return state().processCalls; }
 std::uint64_t now() { return state().now; }
 PopupMenu* lastPopup() { return state().lastPopup; }
@@ -66,6 +70,23 @@ int repaints(const Control& c) {
     auto it = state().repaints.find(&c);
     return it == state().repaints.end() ? 0 : it->second;
 }
+
+namespace {
+
+void moveTo(std::uint64_t t) {
+    auto& s = state();
+    if (t <= s.now) return;
+    const std::uint64_t step = t - s.now;
+    s.now = t;
+    if (s.timeHook) s.timeHook(step);
+}
+
+std::uint64_t nextDue(const Timer& t) {
+    auto& s = state();
+    return s.now + std::max(1u, t.interval()) + (s.lateness ? s.lateness(t) : 0);
+}
+
+}  // namespace
 
 void advance(std::uint64_t ms) {
     auto& s = state();
@@ -77,11 +98,11 @@ void advance(std::uint64_t ms) {
             if (it != s.due.end() && it->second <= target && (!next || it->second < s.due[next])) next = t;
         }
         if (!next) break;
-        s.now = s.due[next];
-        s.due[next] = s.now + std::max(1u, next->interval());
+        moveTo(s.due[next]);
+        s.due[next] = nextDue(*next);
         input::timer(*next);
     }
-    s.now = target;
+    moveTo(target);
 }
 
 void reset() {
@@ -90,6 +111,8 @@ void reset() {
     s.boxHandler = nullptr;
     s.openAnswer.reset();
     s.processHook = nullptr;
+    s.timeHook = nullptr;
+    s.lateness = nullptr;
     s.processCalls = 0;
     s.now = 0;
     for (auto& [t, due] : s.due) due = t->interval();
@@ -159,7 +182,7 @@ void timerChanged(Timer& t) {
     auto& s = state();
     if (std::find(s.timerOrder.begin(), s.timerOrder.end(), &t) == s.timerOrder.end()) s.timerOrder.push_back(&t);
     if (t.enabled()) {
-        s.due[&t] = s.now + std::max(1u, t.interval());
+        s.due[&t] = tk::headless::nextDue(t);
     } else {
         s.due.erase(&t);
     }

@@ -33,6 +33,12 @@ int processMessagesCalls();
 std::uint64_t now();
 // Moves time forward, firing each due timer tick in order.
 void advance(std::uint64_t ms);
+// Told of every step of time, before the ticks due then fire; tests keep
+// simulated clocks in step with it.
+void onTimeAdvance(std::function<void(std::uint64_t ms)> handler);
+// How late each tick of a timer comes, in milliseconds, as a busy system
+// delivers them.
+void delayTicks(std::function<std::uint64_t(const Timer&)> lateness);
 
 // The popup menu shown last, if any.
 PopupMenu* lastPopup();

@@ -1,0 +1,33 @@
+#include "actions/executor.h"
+
+namespace {
+
+// Upper-cases the ASCII letters only; every other byte must match as it is.
+std::string upperAscii(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    }
+    return s;
+}
+
+std::string filePart(const std::string& path) {
+    const auto cut = path.find_last_of("\\:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace
+
+bool KillProcessByName(const std::string& name) {
+    auto& processes = platform::os().processes;
+    bool result = false;
+    const auto entries = processes.snapshot();
+    if (!entries) return false;
+    const std::string wanted = upperAscii(name);
+    for (const auto& entry : *entries) {
+        const std::string path = upperAscii(entry.exeFile);
+        if (upperAscii(filePart(entry.exeFile)) == wanted || path == wanted) {
+            result = processes.terminate(entry.pid, 0);
+        }
+    }
+    return result;
+}

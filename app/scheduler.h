@@ -1,0 +1,52 @@
+#pragma once
+// Texts and timing of the scheduler: countdowns and waits for a time of day.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The decimal text of n, after a "0" when n is below 10.
+std::string TwoDigits(int n);
+
+// The status line while counting down: "1 min." from 60 s, "59 sec." below.
+std::string CountdownShortText(std::int32_t seconds);
+// The remaining time in the caption and the title: "00:05:00",
+// "1 d. 00:00:01", or whole minutes ("5min.") when asked for.
+std::string CountdownTimeText(std::int32_t seconds, bool allInMinutes);
+// The status line's hint: seconds, then rounded minutes, hours and days.
+std::string CountdownHint(std::int32_t seconds);
+// Rounds to the nearest integer, halves to the even neighbour.
+long long RoundHalfEven(long double x);
+
+// The countdown's deadline on a clock that stops while the computer sleeps,
+// in 100-ns units.
+struct Countdown {
+    std::uint64_t deadline = 0;
+
+    // Whole seconds still to wait at `now`, rounded up.
+    std::int32_t secondsLeft(std::uint64_t now) const;
+    // Milliseconds from `now` to the moment the shown seconds next change.
+    unsigned msToNextSecond(std::uint64_t now) const;
+};
+
+// Catches a time of day that a late tick jumped over: the target second
+// counts as reached when it lies after the previous check and no later than
+// this one, and the two checks lie only a few seconds apart on both the wall
+// clock and the sleep-stopping clock. A longer gap (a sleep, a clock set
+// forward or back) catches nothing: the wait goes on for the next day.
+class ClockWatch {
+public:
+    static constexpr int maxGapSeconds = 5;
+
+    void reset() { last_.reset(); }
+    // Records a check at `secondOfDay` (0..86399) and `mono` (100-ns units);
+    // true when target (0..86399) passed since the previous one.
+    bool passed(int target, int secondOfDay, std::uint64_t mono);
+
+private:
+    struct Check {
+        int secondOfDay;
+        std::uint64_t mono;
+    };
+    std::optional<Check> last_;
+};

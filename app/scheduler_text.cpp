@@ -1,0 +1,72 @@
+#include <cmath>
+
+#include "app/scheduler.h"
+#include "app/unit1.h"
+
+std::string TwoDigits(int n) {
+    std::string text = std::to_string(n);
+    return n < 10 ? "0" + text : text;
+}
+
+std::string CountdownShortText(std::int32_t s) {
+    if (s >= 60) return std::to_string(s / 60) + " " + Lang[3];
+    return std::to_string(s) + " " + Lang[4];
+}
+
+std::string CountdownTimeText(std::int32_t s, bool allInMinutes) {
+    if (allInMinutes) return std::to_string(s / 60) + Lang[3];
+    const std::string clock = TwoDigits(s / 3600 % 24) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
+    if (s <= 86400) return TwoDigits(s / 3600) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
+    return std::to_string(s / 86400) + " " + Lang[29] + " " + clock;
+}
+
+long long RoundHalfEven(long double x) {
+    const long double floor = std::floor(x);
+    const long double rest = x - floor;
+    auto n = static_cast<long long>(floor);
+    if (rest > 0.5L || (rest == 0.5L && n % 2 != 0)) ++n;
+    return n;
+}
+
+std::string CountdownHint(std::int32_t s) {
+    // Divided step by step in extended precision, as the hint always was.
+    const long double minutes = static_cast<long double>(s) / 60;
+    const long double hours = minutes / 60;
+    const long double days = hours / 24;
+    const char cr = '\r';
+    return std::to_string(s) + " " + Lang[4] + cr +
+           "~ " + TwoDigits(int(RoundHalfEven(minutes))) + " " + Lang[3] + cr +
+           "~ " + TwoDigits(int(RoundHalfEven(hours))) + " " + Lang[6] + cr +
+           "~ " + TwoDigits(int(RoundHalfEven(days))) + " " + Lang[7];
+}
+
+namespace {
+constexpr std::uint64_t unitsPerSecond = 10'000'000;
+constexpr std::uint64_t unitsPerMs = 10'000;
+}  // namespace
+
+std::int32_t Countdown::secondsLeft(std::uint64_t now) const {
+    if (now >= deadline) return 0;
+    return std::int32_t((deadline - now + unitsPerSecond - 1) / unitsPerSecond);
+}
+
+unsigned Countdown::msToNextSecond(std::uint64_t now) const {
+    const std::int32_t left = secondsLeft(now);
+    if (left <= 0) return 1;
+    const std::uint64_t change = deadline - std::uint64_t(left - 1) * unitsPerSecond;
+    // Never early: round the wait up to the next millisecond.
+    return unsigned(std::max<std::uint64_t>(1, (change - now + unitsPerMs - 1) / unitsPerMs));
+}
+
+bool ClockWatch::passed(int target, int secondOfDay, std::uint64_t mono) {
+    const std::optional<Check> previous = last_;
+    last_ = Check{secondOfDay, mono};
+    if (!previous || target < 0 || target >= 86400) return false;
+    const int wallGap = (secondOfDay - previous->secondOfDay + 86400) % 86400;
+    const std::uint64_t monoGap = mono - previous->mono;
+    if (wallGap == 0 || wallGap > maxGapSeconds || monoGap > std::uint64_t(maxGapSeconds + 1) * unitsPerSecond) {
+        return false;
+    }
+    const int sincePrevious = (target - previous->secondOfDay + 86400) % 86400;
+    return sincePrevious >= 1 && sincePrevious <= wallGap;
+}

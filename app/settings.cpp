@@ -1,0 +1,71 @@
+#include "app/settings.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "app/unit1.h"
+#include "platform/platform.h"
+#include "app/datetime.h"
+
+std::optional<TIniFile> SettingsIni;
+
+SettingsScope::SettingsScope() { SettingsIni.emplace(IniFileName); }
+SettingsScope::~SettingsScope() { SettingsIni.reset(); }
+
+std::optional<int> ParseIniInteger(const std::string& text) {
+    std::string_view s = text;
+    bool negative = false;
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        s.remove_prefix(2);
+    }
+    if (s.empty()) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (base == 16) {
+        // Hexadecimal text names the 32 bits themselves: 0xFFFFFFFF is -1.
+        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
+        auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+        return negative ? -bits : bits;
+    }
+    if (magnitude > (negative ? 2147483648ull : 2147483647ull)) return std::nullopt;
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
+    const std::string text = ReadString(section, key, "");
+    return ParseIniInteger(text).value_or(fallback);
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& fallback) const {
+    return platform::os().profile.readString(fileName_, section, key, fallback);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) const {
+    if (!platform::os().profile.writeString(fileName_, section, key, value)) {
+        throw std::runtime_error("Unable to write to " + fileName_);
+    }
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) const {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::WriteDateTime(const std::string& section, const std::string& key, double value) const {
+    WriteString(section, key, DateTimeToStr(value));
+}

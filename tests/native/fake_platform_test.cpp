@@ -1,0 +1,149 @@
+// The fake's own models: they stand in for the system in every native test,
+// so their rules are checked here (and against the real system in tests/win).
+#include <gtest/gtest.h>
+
+#include "fakes/fake_platform.h"
+#include "fakes/profile_cases.h"
+
+namespace {
+
+using platform::ReadStatus;
+
+TEST(FakeProfile, FollowsThePrivateProfileRules) {
+    for (const fake::ProfileCase& c : fake::profileCases()) {
+        fake::FakePlatform os;
+        EXPECT_EQ(fake::runProfileCase(os.profile, "Morvane7.ini", c), c.expected) << c.what;
+    }
+}
+
+TEST(FakeProfile, FilesAreSeparateAndNamedWithoutCase) {
+    fake::FakePlatform os;
+    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "Skin", "3"));
+    EXPECT_EQ(os.profile.readString("MORVANE7.INI", "Options", "Skin", "1"), "3");
+    EXPECT_EQ(os.profile.readString("other.ini", "Options", "Skin", "1"), "1");
+    EXPECT_FALSE(os.profile.exists("other.ini"));
+}
+
+TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
+    fake::FakePlatform os;
+    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "View", "Top1", "10"));
+    os.profile.failWrites = true;
+    EXPECT_FALSE(os.profile.writeString("Morvane7.ini", "View", "Top1", "20"));
+    EXPECT_EQ(os.profile.stored("Morvane7.ini", "view", "top1"), "10");
+    EXPECT_EQ(os.calls("profile.writeString"),
+              (std::vector<std::string>{R"(profile.writeString("Morvane7.ini", "View", "Top1", "10"))",
+                                        R"(profile.writeString("Morvane7.ini", "View", "Top1", "20"))"}));
+}
+
+constexpr const char* policies = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
+
+TEST(FakeRegistry, OpeningWithoutCreateNeedsTheKey) {
+    fake::FakePlatform os;
+    auto missing = os.registry.openKey(policies, false);
+    EXPECT_EQ(missing.error.code, platform::errorFileNotFound);
+    EXPECT_FALSE(missing.value);
+
+    auto created = os.registry.openKey(policies, true);
+    ASSERT_TRUE(created.ok());
+    EXPECT_TRUE(os.registry.hasKey("Software\\Microsoft\\Windows"));  // parents made too
+    created.value.reset();
+    EXPECT_TRUE(os.registry.openKey("software\\MICROSOFT\\windows\\CurrentVersion\\Policies\\Explorer", false).ok());
+    EXPECT_EQ(os.registry.openHandles(), 0u);  // temporaries closed their keys
+}
+
+TEST(FakeRegistry, ReadsTellMissingWrongTypeAndValue) {
+    fake::FakePlatform os;
+    os.registry.set(policies, "NoClose", std::int32_t{1});
+    os.registry.set(policies, "Text", std::string("x"));
+    os.registry.set(policies, "Blob", fake::FakeRegistry::Binary{{1, 2}});
+    auto key = os.registry.openKey(policies, false);
+    ASSERT_TRUE(key.ok());
+    const auto h = key.value.get();
+
+    EXPECT_EQ(os.registry.readInteger(h, "noclose").status, ReadStatus::ok);
+    EXPECT_EQ(os.registry.readInteger(h, "noclose").value, 1);
+    EXPECT_EQ(os.registry.readInteger(h, "Text").status, ReadStatus::wrongType);
+    EXPECT_EQ(os.registry.readInteger(h, "Blob").status, ReadStatus::wrongType);
+    EXPECT_EQ(os.registry.readString(h, "NoClose").status, ReadStatus::wrongType);
+    EXPECT_EQ(os.registry.readString(h, "Gone").status, ReadStatus::missing);
+    EXPECT_EQ(os.registry.readString(h, "TEXT").value, "x");
+}
+
+TEST(FakeRegistry, WritesAndDeletesCanBeRefused) {
+    fake::FakePlatform os;
+    auto key = os.registry.openKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", true);
+    const auto h = key.value.get();
+    EXPECT_EQ(os.registry.writeString(h, "Morvane 9", "C:\\M.exe"), 0);
+    EXPECT_EQ(os.registry.deleteValue(h, "Other"), platform::errorFileNotFound);
+
+    os.registry.failWrites = true;
+    EXPECT_EQ(os.registry.writeInteger(h, "Morvane 9", 1), platform::errorAccessDenied);
+    EXPECT_EQ(os.registry.deleteValue(h, "Morvane 9"), platform::errorAccessDenied);
+    EXPECT_EQ(os.registry.get("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "morvane 9"),
+              fake::FakeRegistry::Value(std::string("C:\\M.exe")));
+}
+
+TEST(FakeTimers, LocalMomentBecomesUtcFileTime) {
+    fake::FakePlatform os;
+    os.timers.utcOffsetMinutes = 180;
+    // 2024-01-15 07:30 at UTC+3 is 04:30 UTC: 1705293000 s after 1970, which is
+    // 11644473600 s after 1601.
+    const platform::SystemTime local{2024, 1, 1, 15, 7, 30, 0, 0};
+    EXPECT_EQ(os.timers.localToUtcFileTime(local), (1705293000LL + 11644473600LL) * 10000000LL);
+
+    const platform::SystemTime noSuchDay{2023, 2, 0, 29, 7, 30, 0, 0};
+    EXPECT_EQ(os.timers.localToUtcFileTime(noSuchDay), std::nullopt);
+}
+
+TEST(FakeTimers, TimersAreIndependentAndCloseWithTheirOwner) {
+    fake::FakePlatform os;
+    auto first = os.timers.create(false, "");
+    auto second = os.timers.create(false, "");
+    ASSERT_TRUE(os.timers.set(first.get(), 100, 0, true));
+    ASSERT_TRUE(os.timers.set(second.get(), 200, 0, true));
+    EXPECT_TRUE(os.timers.cancel(first.get()));
+    EXPECT_FALSE(os.timers.timers.at(first.get()).armed);
+    EXPECT_TRUE(os.timers.timers.at(second.get()).armed);
+
+    const auto h = second.get();
+    second.reset();
+    EXPECT_FALSE(os.timers.timers.at(h).open);
+    EXPECT_FALSE(os.timers.set(h, 300, 0, true));
+}
+
+TEST(FakeClock, AdvancesAcrossMidnightAndStopsInterruptTimeWhileAsleep) {
+    fake::FakePlatform os;
+    os.clock.setLocalTime(2024, 2, 28, 23, 59, 59, 500);  // a Wednesday in a leap year
+    os.clock.advance(std::chrono::hours(24) + std::chrono::milliseconds(600), true);
+    EXPECT_EQ(os.clock.localTime(), (platform::SystemTime{2024, 3, 5, 1, 0, 0, 0, 100}));
+    EXPECT_EQ(os.clock.tickCount(), 86400600u);
+    EXPECT_EQ(os.clock.unbiasedInterruptTime(), 0u);
+
+    os.clock.advance(std::chrono::seconds(2));
+    EXPECT_EQ(os.clock.unbiasedInterruptTime(), 20000000u);
+}
+
+TEST(FakeHotkeys, ACombinationIsHeldByOneOwner) {
+    fake::FakePlatform os;
+    const unsigned mods = platform::modAlt | platform::modWin;
+    EXPECT_TRUE(os.hotkeys.registerHotKey(100, 1, mods, platform::vkF12));
+    EXPECT_FALSE(os.hotkeys.registerHotKey(200, 1, mods, platform::vkF12));
+    EXPECT_TRUE(os.hotkeys.unregisterHotKey(100, 1));
+    EXPECT_FALSE(os.hotkeys.unregisterHotKey(100, 1));
+    EXPECT_TRUE(os.hotkeys.registerHotKey(200, 1, mods, platform::vkF12));
+
+    os.hotkeys.takenElsewhere.insert({platform::modAlt, platform::vkF12});
+    EXPECT_FALSE(os.hotkeys.registerHotKey(100, 2, platform::modAlt, platform::vkF12));
+}
+
+TEST(FakeProcesses, TerminateEndsOnlyTerminableProcesses) {
+    fake::FakePlatform os;
+    os.processes.running = {{10, "C:\\WINDOWS\\NOTEPAD.EXE", "notepad.exe", true},
+                            {11, "System", std::nullopt, false}};
+    EXPECT_FALSE(os.processes.terminate(11, 0));
+    EXPECT_TRUE(os.processes.terminate(10, 0));
+    EXPECT_FALSE(os.processes.terminate(10, 0));
+    EXPECT_EQ(os.processes.snapshot(), (std::vector<platform::ProcessEntry>{{11, "System"}}));
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// Painting: our containers paint their background and their graphic
+// controls (labels and pictures) in creation order; bitmap buttons are drawn
+// by the toolkit.
+
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/win32/win32_backend.h"
+
+namespace tk::win32 {
+
+namespace {
+
+constexpr UINT kLabelFormat = DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOCLIP;
+
+// Selects a GDI object for the life of the scope.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ obj) : dc_(dc), old_(SelectObject(dc, obj)) {}
+    Selected(const Selected&) = delete;
+    ~Selected() { SelectObject(dc_, old_); }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// Keeps the DC's state (clip region, colours, modes) of the scope's start.
+class SavedDC {
+public:
+    explicit SavedDC(HDC dc) : dc_(dc), id_(SaveDC(dc)) {}
+    SavedDC(const SavedDC&) = delete;
+    ~SavedDC() { RestoreDC(dc_, id_); }
+
+private:
+    HDC dc_;
+    int id_;
+};
+
+void fill(HDC dc, const RECT& r, COLORREF c) { FillRect(dc, &r, brush(c)); }
+
+COLORREF textColor(Control& c) { return c.enabled() ? resolve(c.font().color) : GetSysColor(COLOR_GRAYTEXT); }
+
+// Draws part of a picture, stretched into dst, leaving out its key colour
+// when transparent.
+void drawPicture(HDC dc, const RECT& dst, const Picture& pic, BitmapHandle& cache, RECT src, bool transparent) {
+    HBITMAP bmp = pictureBitmap(pic, cache);
+    if (!bmp) return;
+    MemoryDC source(dc);
+    source.select(bmp);
+    const int dw = dst.right - dst.left, dh = dst.bottom - dst.top;
+    const int sw = src.right - src.left, sh = src.bottom - src.top;
+    if (transparent) {
+        // The same function as msimg32's TransparentBlt, exported by gdi32 itself.
+        GdiTransparentBlt(dc, dst.left, dst.top, dw, dh, source.dc(), src.left, src.top, sw, sh, keyColor(pic));
+        return;
+    }
+    if (dw == sw && dh == sh) {
+        BitBlt(dc, dst.left, dst.top, dw, dh, source.dc(), src.left, src.top, SRCCOPY);
+        return;
+    }
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, dst.left, dst.top, dw, dh, source.dc(), src.left, src.top, sw, sh, SRCCOPY);
+}
+
+void paintLabel(Label& l, HDC dc) {
+    auto& p = ensurePeer(l);
+    const RECT r = placeOf(l);
+    SavedDC saved(dc);
+    if (!l.transparent()) fill(dc, r, backgroundOf(l));
+    SelectObject(dc, fontOf(l));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColor(l));
+    RECT text = r;
+    // Prefix processing: "&&" shows as "&", a single "&" underlines the next letter.
+    DrawTextW(dc, widen(l.caption()).c_str(), -1, &text, kLabelFormat);
+    p.shownText = shownCaption(l.caption());
+    p.paintedRect = r;
+}
+
+void paintImage(Image& im, HDC dc) {
+    auto& p = ensurePeer(im);
+    const RECT r = placeOf(im);
+    p.paintedRect = r;
+    const Picture& pic = im.picture();
+    if (pic.empty()) return;
+    RECT dst = r;
+    if (!im.stretch()) {
+        const UINT dpi = dpiOf(im);
+        dst.right = dst.left + scale(pic.width, dpi);
+        dst.bottom = dst.top + scale(pic.height, dpi);
+    }
+    SavedDC saved(dc);
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    drawPicture(dc, dst, pic, p.bitmap, {0, 0, pic.width, pic.height}, im.transparent());
+}
+
+void paintGroupFrame(Control& g, HDC dc, const RECT& client) {
+    auto& p = ensurePeer(g);
+    SavedDC saved(dc);
+    SelectObject(dc, fontOf(g));
+    TEXTMETRICW tm;
+    GetTextMetricsW(dc, &tm);
+    RECT frame = client;
+    frame.top += tm.tmHeight / 2;
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    p.shownText = shownCaption(g.caption());
+    if (g.caption().empty()) return;
+    const std::wstring text = widen(g.caption());
+    const UINT dpi = dpiOf(g);
+    RECT t{scale(8, dpi), 0, 0, 0};
+    DrawTextW(dc, text.c_str(), -1, &t, DT_CALCRECT | DT_SINGLELINE);
+    RECT back{t.left - scale(2, dpi), 0, t.right + scale(2, dpi), tm.tmHeight};
+    fill(dc, back, backgroundOf(g));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColor(g));
+    DrawTextW(dc, text.c_str(), -1, &t, DT_SINGLELINE | DT_NOCLIP);
+}
+
+bool themed() {
+    static const bool active = IsAppThemed() && IsThemeActive();
+    return active;
+}
+
+}  // namespace
+
+MemoryDC::MemoryDC(HDC like, int width, int height)
+    : dc_(CreateCompatibleDC(like)), bitmap_(CreateCompatibleBitmap(like, width, height)) {
+    oldBitmap_ = SelectObject(dc_, bitmap_.get());
+}
+
+MemoryDC::MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
+
+void MemoryDC::select(HBITMAP b) {
+    HGDIOBJ old = SelectObject(dc_, b);
+    if (!oldBitmap_) oldBitmap_ = old;
+}
+
+MemoryDC::~MemoryDC() {
+    if (oldBitmap_) SelectObject(dc_, oldBitmap_);
+    DeleteDC(dc_);
+}
+
+COLORREF keyColor(const Picture& p) {
+    const std::uint32_t px = p.pixel(0, p.height - 1);
+    return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
+}
+
+namespace {
+
+HBITMAP dibSection(int width, int height, void** bits) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;  // top-down, as a picture's rows are
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+}  // namespace
+
+HBITMAP pictureBitmap(const Picture& p, BitmapHandle& cache) {
+    if (cache || p.empty()) return cache.get();
+    void* bits = nullptr;
+    cache.reset(dibSection(p.width, p.height, &bits));
+    // 0x00RRGGBB in memory is the B, G, R, 0 byte order of a 32-bit DIB.
+    if (bits) std::memcpy(bits, p.pixels.data(), p.pixels.size() * sizeof(std::uint32_t));
+    return cache.get();
+}
+
+HBITMAP menuBitmap(const Picture& p) {
+    if (p.empty()) return nullptr;
+    void* bits = nullptr;
+    HBITMAP bmp = dibSection(p.width, p.height, &bits);
+    if (!bmp || !bits) return bmp;
+    // Menus draw 32-bit item pictures with their (premultiplied) alpha.
+    const std::uint32_t key = p.pixel(0, p.height - 1);
+    auto* out = static_cast<std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) {
+        const std::uint32_t px = p.pixels[i] & 0xFFFFFF;
+        out[i] = px == key ? 0 : (px | 0xFF000000u);
+    }
+    return bmp;
+}
+
+SIZE measureLabel(Control& label) {
+    auto& p = ensurePeer(label);
+    if (p.measured) return p.textSize;
+    HDC dc = GetDC(nullptr);
+    {
+        Selected font(dc, fontOf(label));
+        const std::wstring text = widen(label.caption());
+        RECT r{0, 0, 0, 0};
+        // An empty caption still takes one line's height.
+        DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, kLabelFormat | DT_CALCRECT);
+        p.textSize = {text.empty() ? 0 : r.right, r.bottom};
+    }
+    ReleaseDC(nullptr, dc);
+    p.measured = true;
+    return p.textSize;
+}
+
+void paintContainer(Control& c, HDC dc, const RECT& client) {
+    fill(dc, client, backgroundOf(c));
+    if (c.kind() == Kind::GroupBox) paintGroupFrame(c, dc, client);
+    for (Control* child : c.children()) {
+        if (child->windowed() || !child->visible()) continue;
+        if (child->kind() == Kind::Label) paintLabel(static_cast<Label&>(*child), dc);
+        if (child->kind() == Kind::Image) paintImage(static_cast<Image&>(*child), dc);
+    }
+}
+
+void drawButton(Control& button, const DRAWITEMSTRUCT& item) {
+    auto& b = static_cast<BitBtn&>(button);
+    auto& p = ensurePeer(b);
+    const RECT r = item.rcItem;
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    const bool disabled = item.itemState & ODS_DISABLED;
+    const bool focused = item.itemState & ODS_FOCUS;
+    const UINT dpi = dpiOf(b);
+
+    MemoryDC buffer(item.hDC, w, h);
+    HDC dc = buffer.dc();
+    RECT face{0, 0, w, h};
+    RECT content = face;
+    HTHEME theme = themed() ? OpenThemeData(item.hwndItem, L"BUTTON") : nullptr;
+    if (theme) {
+        const int state = disabled ? PBS_DISABLED : pressed ? PBS_PRESSED : focused ? PBS_DEFAULTED : PBS_NORMAL;
+        fill(dc, face, backgroundOf(b));
+        DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
+        GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &face, &content);
+        CloseThemeData(theme);
+    } else {
+        DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+        InflateRect(&content, -2, -2);
+    }
+
+    // Glyph left of the caption, the two centred together, as the classic button lays them out.
+    const std::wstring caption = widen(b.caption());
+    SelectObject(dc, fontOf(b));
+    RECT textSize{0, 0, 0, 0};
+    if (!caption.empty()) DrawTextW(dc, caption.c_str(), -1, &textSize, DT_CALCRECT | DT_SINGLELINE);
+    const Picture& glyph = b.glyph();
+    const int count = std::max(1, b.numGlyphs());
+    const int gw = glyph.empty() ? 0 : scale(glyph.width / count, dpi);
+    const int gh = glyph.empty() ? 0 : scale(glyph.height, dpi);
+    const int spacing = gw && !caption.empty() ? scale(4, dpi) : 0;
+    const int total = gw + spacing + textSize.right;
+    const int shift = pressed ? 1 : 0;
+    int x = content.left + (content.right - content.left - total) / 2 + shift;
+    const int midY = (content.top + content.bottom) / 2 + shift;
+    if (gw) {
+        const int index = disabled && count > 1 ? 1 : 0;
+        const int sw = glyph.width / count;
+        const RECT dst{x, midY - gh / 2, x + gw, midY - gh / 2 + gh};
+        drawPicture(dc, dst, glyph, p.bitmap, {index * sw, 0, index * sw + sw, glyph.height}, true);
+        x += gw + spacing;
+    }
+    if (!caption.empty()) {
+        RECT t{x, midY - textSize.bottom / 2, x + textSize.right, midY - textSize.bottom / 2 + textSize.bottom};
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, textColor(b));
+        DrawTextW(dc, caption.c_str(), -1, &t, DT_SINGLELINE | DT_NOCLIP);
+    }
+    p.shownText = shownCaption(b.caption());
+    if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
+        RECT f = content;
+        InflateRect(&f, -1, -1);
+        DrawFocusRect(dc, &f);
+    }
+    BitBlt(item.hDC, r.left, r.top, w, h, dc, 0, 0, SRCCOPY);
+}
+
+}  // namespace tk::win32
