@@ -1,0 +1,520 @@
+#include "fakes/fake_platform.h"
+
+#include <algorithm>
+#include <concepts>
+#include <cstdio>
+
+namespace fake {
+
+using namespace platform;
+using namespace std::chrono;
+
+namespace {
+
+char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string arg(const std::string& s) { return '"' + s + '"'; }
+std::string arg(const char* s) { return arg(std::string(s)); }
+std::string arg(const std::optional<std::string>& s) { return s ? arg(*s) : "null"; }
+std::string arg(bool b) { return b ? "true" : "false"; }
+template <std::integral T>
+std::string arg(T v) {
+    return std::to_string(v);
+}
+std::string arg(std::span<const std::uint8_t> bytes) { return "<" + std::to_string(bytes.size()) + " bytes>"; }
+std::string arg(const SystemTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second, t.milliseconds);
+    return text;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string trimEnd(std::string s) {
+    while (!s.empty() && isBlank(s.back())) s.pop_back();
+    return s;
+}
+
+std::string withoutQuotes(std::string s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
+std::string keyPath(const std::string& path) { return path.starts_with('\\') ? path.substr(1) : path; }
+
+}  // namespace
+
+bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return fold(x) < fold(y); });
+}
+
+std::vector<std::string> CallLog::calls(std::string_view prefix) const {
+    std::vector<std::string> matching;
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(matching),
+                 [&](const std::string& call) { return call.starts_with(prefix); });
+    return matching;
+}
+
+template <class... A>
+void Group::record(std::string_view method, const A&... args) {
+    std::string call = name_ + "." + std::string(method) + "(";
+    bool first = true;
+    ((call += (first ? "" : ", ") + arg(args), first = false), ...);
+    log_.add(call + ")");
+}
+
+// --- power
+
+int FakePower::platformId() {
+    record("platformId");
+    return versionPlatform;
+}
+
+Owned<Power> FakePower::openProcessToken(std::uint32_t access) {
+    record("openProcessToken", access);
+    if (!tokenOpens.next()) return {};
+    ++openTokens;
+    return {*this, nextToken_++};
+}
+
+std::optional<std::int64_t> FakePower::lookupPrivilegeValue(const std::string& name) {
+    record("lookupPrivilegeValue", name);
+    return luid.next();
+}
+
+bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) {
+    record("adjustTokenPrivileges", token, luid, attributes);
+    return adjusts.next();
+}
+
+bool FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+    record("exitWindowsEx", flags, reason);
+    return exits.next();
+}
+
+bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) {
+    record("callSetSuspendState", entry, hibernate, forceCritical, disableWakeEvent);
+    return suspends.next();
+}
+
+void FakePower::close(RawHandle token) {
+    record("close", token);
+    --openTokens;
+}
+
+// --- module
+
+std::string FakeModule::exePath() {
+    record("exePath");
+    return path;
+}
+
+RawHandle FakeModule::moduleHandle(const std::string& name) {
+    record("moduleHandle", name);
+    return loaded.next();
+}
+
+RawHandle FakeModule::loadLibrary(const std::string& name) {
+    record("loadLibrary", name);
+    return loads.next();
+}
+
+ProcAddress FakeModule::procAddress(RawHandle module, const std::string& name) {
+    record("procAddress", module, name);
+    return procs.next();
+}
+
+// --- shell
+
+std::intptr_t FakeShell::shellExecute(WindowHandle owner, const std::optional<std::string>& operation,
+                                      const std::string& file, const std::string& parameters,
+                                      const std::optional<std::string>& directory, int showCommand) {
+    record("shellExecute", owner, operation, file, parameters, directory, showCommand);
+    return results.next();
+}
+
+// --- processes
+
+std::optional<std::vector<ProcessEntry>> FakeProcesses::snapshot() {
+    record("snapshot");
+    if (snapshotFails) return std::nullopt;
+    std::vector<ProcessEntry> entries;
+    for (const Process& p : running) entries.push_back({p.pid, p.exeFile});
+    return entries;
+}
+
+std::optional<std::vector<std::uint32_t>> FakeProcesses::enumProcesses() {
+    record("enumProcesses");
+    if (enumFails) return std::nullopt;
+    std::vector<std::uint32_t> pids;
+    for (const Process& p : running) pids.push_back(p.pid);
+    return pids;
+}
+
+std::optional<std::string> FakeProcesses::processBaseName(std::uint32_t pid) {
+    record("processBaseName", pid);
+    const auto p = std::find_if(running.begin(), running.end(), [&](const Process& p) { return p.pid == pid; });
+    return p == running.end() ? std::nullopt : p->baseName;
+}
+
+bool FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
+    record("terminate", pid, exitCode);
+    const auto p = std::find_if(running.begin(), running.end(), [&](const Process& p) { return p.pid == pid; });
+    if (p == running.end() || !p->terminable) return false;
+    running.erase(p);
+    terminated.push_back(pid);
+    return true;
+}
+
+std::uint32_t FakeProcesses::currentProcessId() {
+    record("currentProcessId");
+    return selfPid;
+}
+
+// --- registry
+
+void FakeRegistry::createKey(const std::string& path) {
+    for (std::size_t end = path.find('\\'); end != std::string::npos; end = path.find('\\', end + 1))
+        keys_[path.substr(0, end)];
+    keys_[path];
+}
+
+void FakeRegistry::set(const std::string& path, const std::string& name, Value value) {
+    createKey(keyPath(path));
+    keys_[keyPath(path)][name] = std::move(value);
+}
+
+std::optional<FakeRegistry::Value> FakeRegistry::get(const std::string& path, const std::string& name) const {
+    const auto key = keys_.find(keyPath(path));
+    if (key == keys_.end()) return std::nullopt;
+    const auto value = key->second.find(name);
+    if (value == key->second.end()) return std::nullopt;
+    return value->second;
+}
+
+bool FakeRegistry::hasKey(const std::string& path) const { return keys_.contains(keyPath(path)); }
+
+Result<Owned<Registry>> FakeRegistry::openKey(const std::string& path, bool create) {
+    record("openKey", path, create);
+    if (openFailure != 0) return {{}, {openFailure, "open refused"}};
+    const std::string relative = keyPath(path);
+    if (!keys_.contains(relative)) {
+        if (!create) return {{}, {errorFileNotFound, "The system cannot find the file specified."}};
+        createKey(relative);
+    }
+    open_[nextKey_] = relative;
+    return {{*this, nextKey_++}, {}};
+}
+
+FakeRegistry::Values* FakeRegistry::values(RawHandle key) {
+    const auto open = open_.find(key);
+    return open == open_.end() ? nullptr : &keys_[open->second];
+}
+
+RegRead<std::int32_t> FakeRegistry::readInteger(RawHandle key, const std::string& name) {
+    record("readInteger", key, name);
+    Values* all = values(key);
+    if (all == nullptr) return {ReadStatus::failed, 0, 6};  // ERROR_INVALID_HANDLE
+    const auto value = all->find(name);
+    if (value == all->end()) return {ReadStatus::missing, 0, errorFileNotFound};
+    if (const auto* number = std::get_if<std::int32_t>(&value->second)) return {ReadStatus::ok, *number, 0};
+    return {ReadStatus::wrongType, 0, 0};
+}
+
+RegRead<std::string> FakeRegistry::readString(RawHandle key, const std::string& name) {
+    record("readString", key, name);
+    Values* all = values(key);
+    if (all == nullptr) return {ReadStatus::failed, {}, 6};
+    const auto value = all->find(name);
+    if (value == all->end()) return {ReadStatus::missing, {}, errorFileNotFound};
+    if (const auto* text = std::get_if<std::string>(&value->second)) return {ReadStatus::ok, *text, 0};
+    return {ReadStatus::wrongType, {}, 0};
+}
+
+long FakeRegistry::write(RawHandle key, const std::string& name, Value value) {
+    Values* all = values(key);
+    if (all == nullptr) return 6;
+    if (failWrites) return errorAccessDenied;
+    (*all)[name] = std::move(value);
+    return 0;
+}
+
+long FakeRegistry::writeInteger(RawHandle key, const std::string& name, std::int32_t value) {
+    record("writeInteger", key, name, value);
+    return write(key, name, value);
+}
+
+long FakeRegistry::writeString(RawHandle key, const std::string& name, const std::string& value) {
+    record("writeString", key, name, value);
+    return write(key, name, value);
+}
+
+long FakeRegistry::deleteValue(RawHandle key, const std::string& name) {
+    record("deleteValue", key, name);
+    Values* all = values(key);
+    if (all == nullptr) return 6;
+    if (failWrites) return errorAccessDenied;
+    return all->erase(name) == 1 ? 0 : errorFileNotFound;
+}
+
+void FakeRegistry::close(RawHandle key) {
+    record("close", key);
+    open_.erase(key);
+}
+
+// --- profile
+
+std::string FakeProfile::trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::optional<std::string> FakeProfile::stored(const std::string& file, const std::string& section,
+                                               const std::string& key) const {
+    const auto f = files_.find(trim(file));
+    if (f == files_.end()) return std::nullopt;
+    const auto s = f->second.find(trim(section));
+    if (s == f->second.end()) return std::nullopt;
+    const auto k = s->second.find(trim(key));
+    if (k == s->second.end()) return std::nullopt;
+    return k->second;
+}
+
+void FakeProfile::set(const std::string& file, const std::string& section, const std::string& key,
+                      const std::string& value) {
+    // A line break ends the line in the file: what follows is no longer this value.
+    const std::string line = value.substr(0, value.find_first_of("\r\n"));
+    files_[trim(file)][trim(section)][trim(key)] = trim(line);
+}
+
+std::string FakeProfile::readString(const std::string& file, const std::string& section, const std::string& key,
+                                    const std::string& fallback) {
+    record("readString", file, section, key, fallback);
+    const std::optional<std::string> value = stored(file, section, key);
+    const std::string text = withoutQuotes(value ? *value : trimEnd(fallback));
+    return text.substr(0, 2047);
+}
+
+bool FakeProfile::writeString(const std::string& file, const std::string& section, const std::string& key,
+                              const std::string& value) {
+    record("writeString", file, section, key, value);
+    if (failWrites) return false;
+    set(file, section, key, value);
+    return true;
+}
+
+// --- udp
+
+Result<std::uint32_t> FakeUdp::resolve(const std::string& host) {
+    record("resolve", host);
+    const auto found = hosts.find(host);
+    if (found == hosts.end()) return {0, {11001, "No such host is known."}};
+    return {found->second, {}};
+}
+
+Result<Owned<Udp>> FakeUdp::openBroadcastSocket() {
+    record("openBroadcastSocket");
+    if (SysError error = openErrors.next()) return {{}, error};
+    ++openSockets;
+    return {{*this, nextSocket_++}, {}};
+}
+
+Result<std::size_t> FakeUdp::sendTo(RawHandle socket, std::uint32_t address, std::uint16_t port,
+                                    std::span<const std::uint8_t> bytes) {
+    record("sendTo", socket, address, port, bytes);
+    if (SysError error = sendErrors.next()) return {0, error};
+    sent.push_back({socket, address, port, {bytes.begin(), bytes.end()}});
+    return {bytes.size(), {}};
+}
+
+void FakeUdp::close(RawHandle socket) {
+    record("close", socket);
+    --openSockets;
+}
+
+// --- netbios
+
+std::uint8_t FakeNetBios::netbios(Ncb& ncb) {
+    record("netbios", ncb.command, ncb.lana,
+           std::string(reinterpret_cast<const char*>(ncb.callName), sizeof ncb.callName), ncb.buffer.size());
+    const Reply reply = replies.next();
+    std::copy_n(reply.fill.begin(), std::min(reply.fill.size(), ncb.buffer.size()), ncb.buffer.begin());
+    return reply.code;
+}
+
+// --- waitable timers
+
+FakeTimers::Timer* FakeTimers::find(RawHandle timer) {
+    const auto t = timers.find(timer);
+    return (t == timers.end() || !t->second.open) ? nullptr : &t->second;
+}
+
+Owned<WaitableTimers> FakeTimers::create(bool manualReset, const std::string& name) {
+    record("create", manualReset, name);
+    if (!creates.next()) return {};
+    timers[nextTimer_] = Timer{.manualReset = manualReset, .name = name};
+    return {*this, nextTimer_++};
+}
+
+bool FakeTimers::set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) {
+    record("set", timer, dueTime, periodMs, resume);
+    Timer* t = find(timer);
+    if (t == nullptr || !sets.next()) return false;
+    t->armed = true;
+    t->due = dueTime;
+    t->period = periodMs;
+    t->resume = resume;
+    return true;
+}
+
+bool FakeTimers::cancel(RawHandle timer) {
+    record("cancel", timer);
+    Timer* t = find(timer);
+    if (t == nullptr) return false;
+    t->armed = false;
+    return true;
+}
+
+std::optional<std::int64_t> FakeTimers::localToUtcFileTime(const SystemTime& local) {
+    record("localToUtcFileTime", local);
+    // The system refuses fields out of range and days the month does not have;
+    // the day of the week is ignored.
+    const year_month_day date{year{local.year}, month{static_cast<unsigned>(local.month)},
+                              day{static_cast<unsigned>(local.day)}};
+    if (local.year < 1601 || local.year > 30827 || !date.ok() || local.hour < 0 || local.hour > 23 ||
+        local.minute < 0 || local.minute > 59 || local.second < 0 || local.second > 59 || local.milliseconds < 0 ||
+        local.milliseconds > 999)
+        return std::nullopt;
+    const auto moment = sys_days(date) + hours(local.hour) + minutes(local.minute) + seconds(local.second) +
+                        milliseconds(local.milliseconds) - minutes(utcOffsetMinutes);
+    constexpr std::int64_t unixEpochAsFileTime = 116444736000000000;  // 1970-01-01 in 100 ns since 1601
+    return unixEpochAsFileTime + duration_cast<milliseconds>(moment.time_since_epoch()).count() * 10000;
+}
+
+void FakeTimers::close(RawHandle timer) {
+    record("close", timer);
+    if (Timer* t = find(timer)) t->open = false;
+}
+
+// --- sound
+
+bool FakeSound::playResource(const std::string& name, std::uint32_t flags) {
+    record("playResource", name, flags);
+    if (!resources.contains(name)) return false;
+    playing = Playing{name, flags};
+    return true;
+}
+
+bool FakeSound::stop() {
+    record("stop");
+    playing.reset();
+    return true;
+}
+
+// --- media
+
+void FakeMedia::finish() {
+    for (auto& [device, mode] : devices)
+        if (mode == MediaMode::playing) mode = MediaMode::stopped;
+}
+
+Result<Owned<Media>> FakeMedia::open(const std::string& file) {
+    record("open", file);
+    if (!playable.contains(file))
+        return {{}, {275, "Cannot find the specified file. Make sure the path and filename are correct."}};
+    devices[nextDevice_] = MediaMode::stopped;
+    return {{*this, nextDevice_++}, {}};
+}
+
+SysError FakeMedia::play(RawHandle device) {
+    record("play", device);
+    if (!devices.contains(device)) return {263, "The specified device is not open or is not recognized by MCI."};
+    if (SysError error = playErrors.next()) return error;
+    devices[device] = MediaMode::playing;
+    return {};
+}
+
+SysError FakeMedia::stop(RawHandle device) {
+    record("stop", device);
+    if (!devices.contains(device)) return {263, "The specified device is not open or is not recognized by MCI."};
+    devices[device] = MediaMode::stopped;
+    return {};
+}
+
+MediaMode FakeMedia::mode(RawHandle device) {
+    record("mode", device);
+    const auto d = devices.find(device);
+    return d == devices.end() ? MediaMode::other : d->second;
+}
+
+void FakeMedia::close(RawHandle device) {
+    record("close", device);
+    devices.erase(device);
+}
+
+// --- clock
+
+FakeClock::FakeClock(CallLog& log) : Group(log, "clock") { setLocalTime(2024, 1, 15, 10, 0, 0); }
+
+void FakeClock::setLocalTime(int y, int mo, int d, int h, int mi, int s, int ms) {
+    local_ = sys_days(year{y} / mo / d) + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
+}
+
+void FakeClock::advance(milliseconds span, bool asleep) {
+    local_ += span;
+    tick_ += static_cast<std::uint64_t>(span.count());
+    if (!asleep) interrupt_ += static_cast<std::uint64_t>(span.count()) * 10000;
+}
+
+SystemTime FakeClock::localTime() {
+    record("localTime");
+    const sys_days date = floor<days>(local_);
+    const year_month_day ymd{date};
+    const hh_mm_ss time{local_ - date};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(weekday{date}.c_encoding()),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count())};
+}
+
+std::uint64_t FakeClock::unbiasedInterruptTime() {
+    record("unbiasedInterruptTime");
+    return interrupt_;
+}
+
+std::uint64_t FakeClock::tickCount() {
+    record("tickCount");
+    return tick_;
+}
+
+// --- hotkeys
+
+bool FakeHotkeys::registerHotKey(WindowHandle window, int id, unsigned modifiers, unsigned vk) {
+    record("registerHotKey", window, id, modifiers, vk);
+    const Key key{modifiers, vk};
+    if (takenElsewhere.contains(key) || registered.contains({window, id})) return false;
+    for (const auto& [owner, held] : registered)
+        if (held == key) return false;
+    registered[{window, id}] = key;
+    return true;
+}
+
+bool FakeHotkeys::unregisterHotKey(WindowHandle window, int id) {
+    record("unregisterHotKey", window, id);
+    return registered.erase({window, id}) == 1;
+}
+
+// --- all
+
+FakePlatform::FakePlatform()
+    : services_{power, module, shell, processes, registry, profile, udp, netbios, timers, sound, media, clock, hotkeys} {}
+
+}  // namespace fake

@@ -1,0 +1,365 @@
+#pragma once
+// Recording fake of the platform services: every call is logged in order as
+// "group.method(args)", results come from scripts or from small in-memory
+// models of the system (profile files, registry, processes, timers, media).
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace fake {
+
+// ASCII-only case folding, as the program's names are ASCII.
+struct NoCaseLess {
+    bool operator()(std::string_view a, std::string_view b) const;
+    using is_transparent = void;
+};
+
+class CallLog {
+public:
+    void add(std::string call) { calls_.push_back(std::move(call)); }
+    // Calls whose text starts with prefix ("" = all), e.g. "power." or "hotkeys.registerHotKey".
+    std::vector<std::string> calls(std::string_view prefix = {}) const;
+    void clear() { calls_.clear(); }
+
+private:
+    std::vector<std::string> calls_;
+};
+
+// Scripted results: queued values first, then the fallback for every later call.
+template <class T>
+struct Script {
+    Script(T fallback = T{}) : fallback(std::move(fallback)) {}
+    T fallback;
+    std::deque<T> queued;
+    Script& then(T value) {
+        queued.push_back(std::move(value));
+        return *this;
+    }
+    T next() {
+        if (queued.empty()) return fallback;
+        T value = std::move(queued.front());
+        queued.pop_front();
+        return value;
+    }
+};
+
+class Group {
+protected:
+    explicit Group(CallLog& log, std::string name) : log_(log), name_(std::move(name)) {}
+    template <class... A>
+    void record(std::string_view method, const A&... args);
+
+private:
+    CallLog& log_;
+    std::string name_;
+};
+
+class FakePower final : public platform::Power, Group {
+public:
+    explicit FakePower(CallLog& log) : Group(log, "power") {}
+    int versionPlatform = platform::platformWin32Nt;
+    Script<bool> tokenOpens{true};
+    Script<std::optional<std::int64_t>> luid{std::int64_t{0x13}};
+    Script<bool> adjusts{true};
+    Script<bool> exits{true};
+    Script<bool> suspends{true};
+    int openTokens = 0;
+
+    int platformId() override;
+    platform::Owned<platform::Power> openProcessToken(std::uint32_t access) override;
+    std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) override;
+    bool adjustTokenPrivileges(platform::RawHandle token, std::int64_t luid, std::uint32_t attributes) override;
+    bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
+                             bool disableWakeEvent) override;
+    void close(platform::RawHandle token) override;
+
+private:
+    platform::RawHandle nextToken_ = 0x100;
+};
+
+class FakeModule final : public platform::Module, Group {
+public:
+    explicit FakeModule(CallLog& log) : Group(log, "module") {}
+    std::string path = "C:\\Program Files\\Morvane\\Morvane.exe";
+    Script<platform::RawHandle> loaded{0};         // moduleHandle
+    Script<platform::RawHandle> loads{0x7000};     // loadLibrary
+    Script<platform::ProcAddress> procs{0x7100};   // procAddress
+
+    std::string exePath() override;
+    platform::RawHandle moduleHandle(const std::string& name) override;
+    platform::RawHandle loadLibrary(const std::string& name) override;
+    platform::ProcAddress procAddress(platform::RawHandle module, const std::string& name) override;
+};
+
+class FakeShell final : public platform::Shell, Group {
+public:
+    explicit FakeShell(CallLog& log) : Group(log, "shell") {}
+    Script<std::intptr_t> results{42};
+
+    std::intptr_t shellExecute(platform::WindowHandle owner, const std::optional<std::string>& operation,
+                               const std::string& file, const std::string& parameters,
+                               const std::optional<std::string>& directory, int showCommand) override;
+};
+
+// Running processes; terminate() ends a terminable one.
+class FakeProcesses final : public platform::Processes, Group {
+public:
+    struct Process {
+        std::uint32_t pid = 0;
+        std::string exeFile;                  // as the snapshot reports it
+        std::optional<std::string> baseName;  // nullopt: cannot be opened or named
+        bool terminable = true;
+    };
+    explicit FakeProcesses(CallLog& log) : Group(log, "processes") {}
+    std::vector<Process> running;
+    bool snapshotFails = false;
+    bool enumFails = false;
+    std::uint32_t selfPid = 4242;
+    std::vector<std::uint32_t> terminated;
+
+    std::optional<std::vector<platform::ProcessEntry>> snapshot() override;
+    std::optional<std::vector<std::uint32_t>> enumProcesses() override;
+    std::optional<std::string> processBaseName(std::uint32_t pid) override;
+    bool terminate(std::uint32_t pid, std::uint32_t exitCode) override;
+    std::uint32_t currentProcessId() override;
+};
+
+// HKEY_CURRENT_USER in memory: key paths and value names compared without case,
+// opening a missing key without create fails, creating makes every parent.
+class FakeRegistry final : public platform::Registry, Group {
+public:
+    struct Binary {
+        std::vector<std::uint8_t> bytes;
+        bool operator==(const Binary&) const = default;
+    };
+    using Value = std::variant<std::int32_t, std::string, Binary>;
+
+    explicit FakeRegistry(CallLog& log) : Group(log, "registry") {}
+    bool failWrites = false;  // writes and deletes answer access denied
+    long openFailure = 0;     // non-zero: every open fails with this code
+
+    void set(const std::string& path, const std::string& name, Value value);
+    std::optional<Value> get(const std::string& path, const std::string& name) const;
+    bool hasKey(const std::string& path) const;
+    std::size_t openHandles() const { return open_.size(); }
+
+    platform::Result<platform::Owned<platform::Registry>> openKey(const std::string& path, bool create) override;
+    platform::RegRead<std::int32_t> readInteger(platform::RawHandle key, const std::string& name) override;
+    platform::RegRead<std::string> readString(platform::RawHandle key, const std::string& name) override;
+    long writeInteger(platform::RawHandle key, const std::string& name, std::int32_t value) override;
+    long writeString(platform::RawHandle key, const std::string& name, const std::string& value) override;
+    long deleteValue(platform::RawHandle key, const std::string& name) override;
+    void close(platform::RawHandle key) override;
+
+private:
+    using Values = std::map<std::string, Value, NoCaseLess>;
+    Values* values(platform::RawHandle key);
+    void createKey(const std::string& path);
+    long write(platform::RawHandle key, const std::string& name, Value value);
+
+    std::map<std::string, Values, NoCaseLess> keys_;
+    std::map<platform::RawHandle, std::string> open_;
+    platform::RawHandle nextKey_ = 0x200;
+};
+
+// Private-profile files in memory, with the system's rules: names are trimmed
+// and compared without case, values are trimmed and end at a line break when
+// written, lose one pair of enclosing quotes when read, and read back cut to
+// 2047 characters; a default loses its trailing blanks.
+class FakeProfile final : public platform::Profile, Group {
+public:
+    explicit FakeProfile(CallLog& log) : Group(log, "profile") {}
+    bool failWrites = false;
+
+    // The stored text, as the file holds it; nullopt when the key is absent.
+    std::optional<std::string> stored(const std::string& file, const std::string& section,
+                                      const std::string& key) const;
+    void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value);
+    bool exists(const std::string& file) const { return files_.contains(trim(file)); }
+
+    std::string readString(const std::string& file, const std::string& section, const std::string& key,
+                           const std::string& fallback) override;
+    bool writeString(const std::string& file, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+
+private:
+    static std::string trim(std::string_view s);
+    using Section = std::map<std::string, std::string, NoCaseLess>;
+    using File = std::map<std::string, Section, NoCaseLess>;
+    std::map<std::string, File, NoCaseLess> files_;
+};
+
+class FakeUdp final : public platform::Udp, Group {
+public:
+    struct Datagram {
+        platform::RawHandle socket = 0;
+        std::uint32_t address = 0;
+        std::uint16_t port = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    explicit FakeUdp(CallLog& log) : Group(log, "udp") {}
+    // Names resolve through this table, without case; others are not found (11001).
+    std::map<std::string, std::uint32_t, NoCaseLess> hosts{{"localhost", 0x7F000001}};
+    Script<platform::SysError> openErrors;
+    Script<platform::SysError> sendErrors;
+    std::vector<Datagram> sent;
+    int openSockets = 0;
+
+    platform::Result<std::uint32_t> resolve(const std::string& host) override;
+    platform::Result<platform::Owned<platform::Udp>> openBroadcastSocket() override;
+    platform::Result<std::size_t> sendTo(platform::RawHandle socket, std::uint32_t address, std::uint16_t port,
+                                         std::span<const std::uint8_t> bytes) override;
+    void close(platform::RawHandle socket) override;
+
+private:
+    platform::RawHandle nextSocket_ = 0x300;
+};
+
+class FakeNetBios final : public platform::NetBios, Group {
+public:
+    struct Reply {
+        std::uint8_t code = 0;
+        std::vector<std::uint8_t> fill;  // copied to the start of the block's buffer
+    };
+    explicit FakeNetBios(CallLog& log) : Group(log, "netbios") {}
+    Script<Reply> replies;
+
+    std::uint8_t netbios(platform::Ncb& ncb) override;
+};
+
+class FakeTimers final : public platform::WaitableTimers, Group {
+public:
+    struct Timer {
+        bool manualReset = false;
+        std::string name;
+        bool armed = false;
+        std::int64_t due = 0;
+        std::int32_t period = 0;
+        bool resume = false;
+        bool open = true;
+    };
+    explicit FakeTimers(CallLog& log) : Group(log, "timers") {}
+    Script<bool> creates{true};
+    Script<bool> sets{true};
+    int utcOffsetMinutes = 0;  // local time minus UTC, used by localToUtcFileTime
+    std::map<platform::RawHandle, Timer> timers;
+
+    platform::Owned<platform::WaitableTimers> create(bool manualReset, const std::string& name) override;
+    bool set(platform::RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override;
+    bool cancel(platform::RawHandle timer) override;
+    std::optional<std::int64_t> localToUtcFileTime(const platform::SystemTime& local) override;
+    void close(platform::RawHandle timer) override;
+
+private:
+    Timer* find(platform::RawHandle timer);
+    platform::RawHandle nextTimer_ = 0x400;
+};
+
+class FakeSound final : public platform::Sound, Group {
+public:
+    struct Playing {
+        std::string resource;
+        std::uint32_t flags = 0;
+    };
+    explicit FakeSound(CallLog& log) : Group(log, "sound") {}
+    std::set<std::string, NoCaseLess> resources{"DEFWAVE"};
+    std::optional<Playing> playing;
+
+    bool playResource(const std::string& name, std::uint32_t flags) override;
+    bool stop() override;
+};
+
+// Files in `playable` open (names compared without case); others fail with
+// MCI's "file not found" (275). A played device stays playing until finish().
+class FakeMedia final : public platform::Media, Group {
+public:
+    explicit FakeMedia(CallLog& log) : Group(log, "media") {}
+    std::set<std::string, NoCaseLess> playable;
+    Script<platform::SysError> playErrors;
+    std::map<platform::RawHandle, platform::MediaMode> devices;  // open devices
+
+    void finish();  // every playing device reaches its end
+
+    platform::Result<platform::Owned<platform::Media>> open(const std::string& file) override;
+    platform::SysError play(platform::RawHandle device) override;
+    platform::SysError stop(platform::RawHandle device) override;
+    platform::MediaMode mode(platform::RawHandle device) override;
+    void close(platform::RawHandle device) override;
+
+private:
+    platform::RawHandle nextDevice_ = 1;
+};
+
+class FakeClock final : public platform::Clock, Group {
+public:
+    explicit FakeClock(CallLog& log);
+    void setLocalTime(int year, int month, int day, int hour, int minute, int second, int milliseconds = 0);
+    // Time passes: local time and tick count always, interrupt time only while awake.
+    void advance(std::chrono::milliseconds span, bool asleep = false);
+
+    platform::SystemTime localTime() override;
+    std::uint64_t unbiasedInterruptTime() override;
+    std::uint64_t tickCount() override;
+
+private:
+    std::chrono::sys_time<std::chrono::milliseconds> local_;
+    std::uint64_t interrupt_ = 0;
+    std::uint64_t tick_ = 0;
+};
+
+// Registered hotkeys; a combination is refused (1409) while anyone holds it.
+class FakeHotkeys final : public platform::Hotkeys, Group {
+public:
+    struct Key {
+        unsigned modifiers = 0;
+        unsigned vk = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    explicit FakeHotkeys(CallLog& log) : Group(log, "hotkeys") {}
+    std::set<Key> takenElsewhere;
+    std::map<std::pair<platform::WindowHandle, int>, Key> registered;
+
+    bool registerHotKey(platform::WindowHandle window, int id, unsigned modifiers, unsigned vk) override;
+    bool unregisterHotKey(platform::WindowHandle window, int id) override;
+};
+
+class FakePlatform {
+public:
+    FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    void install() { platform::install(services_); }
+    platform::Services& services() { return services_; }
+    std::vector<std::string> calls(std::string_view prefix = {}) const { return log.calls(prefix); }
+
+    CallLog log;
+    FakePower power{log};
+    FakeModule module{log};
+    FakeShell shell{log};
+    FakeProcesses processes{log};
+    FakeRegistry registry{log};
+    FakeProfile profile{log};
+    FakeUdp udp{log};
+    FakeNetBios netbios{log};
+    FakeTimers timers{log};
+    FakeSound sound{log};
+    FakeMedia media{log};
+    FakeClock clock{log};
+    FakeHotkeys hotkeys{log};
+
+private:
+    platform::Services services_;
+};
+
+}  // namespace fake
