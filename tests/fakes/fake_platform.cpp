@@ -14,7 +14,6 @@ namespace {
 char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string arg(const std::string& s) { return '"' + s + '"'; }
-std::string arg(const char* s) { return arg(std::string(s)); }
 std::string arg(const std::optional<std::string>& s) { return s ? arg(*s) : "null"; }
 std::string arg(bool b) { return b ? "true" : "false"; }
 template <std::integral T>

@@ -1,0 +1,56 @@
+// Private-profile files through the real system calls; the same table also
+// runs against the fake, so native tests rest on the system's real rules.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "fakes/fake_platform.h"
+#include "fakes/profile_cases.h"
+#include "platform/win32/services.h"
+#include "platform/win32/text.h"
+
+namespace {
+
+using platform::win32::widen;
+
+constexpr const char* file = "MorvanePlatformTest.ini";
+
+std::wstring windowsDirectoryFile() {
+    wchar_t dir[MAX_PATH];
+    const UINT n = GetWindowsDirectoryW(dir, MAX_PATH);
+    return std::wstring(dir, n) + L"\\" + widen(file);
+}
+
+class PlatformProfile : public ::testing::Test {
+protected:
+    void SetUp() override { DeleteFileW(windowsDirectoryFile().c_str()); }
+    void TearDown() override { DeleteFileW(windowsDirectoryFile().c_str()); }
+    platform::Profile& profile = platform::win32::services().profile;
+};
+
+TEST_F(PlatformProfile, SystemAndFakeAgreeOnEveryCase) {
+    fake::FakePlatform os;
+    for (const fake::ProfileCase& c : fake::profileCases()) {
+        EXPECT_EQ(fake::runProfileCase(profile, file, c), c.expected) << "system: " << c.what;
+        EXPECT_EQ(fake::runProfileCase(os.profile, file, c), c.expected) << "fake: " << c.what;
+    }
+}
+
+TEST_F(PlatformProfile, FileWithoutDirectoryLandsInWindowsDirectory) {
+    ASSERT_EQ(GetFileAttributesW(windowsDirectoryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(profile.writeString(file, "View", "Top1", "246"));
+    EXPECT_NE(GetFileAttributesW(windowsDirectoryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(profile.readString(file, "View", "Top1", "0"), "246");
+}
+
+TEST_F(PlatformProfile, NonAsciiTextRoundTripsThroughUtf16) {
+    // Letters of the system's code page survive the file; "é" is in every Western one.
+    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "caf\xC3\xA9"));
+    EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "caf\xC3\xA9");
+}
+
+TEST_F(PlatformProfile, WriteIntoMissingDirectoryFails) {
+    EXPECT_FALSE(profile.writeString("C:\\no such directory\\x.ini", "S", "k", "v"));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Clocks, module, power lookups, NetBIOS, sound and media through the real calls.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/win32/services.h"
+#include "platform/win32/text.h"
+
+namespace {
+
+platform::Services& os() { return platform::win32::services(); }
+
+std::int64_t asFileTime(const SYSTEMTIME& t) {
+    FILETIME f{};
+    SystemTimeToFileTime(&t, &f);
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime);
+}
+
+TEST(PlatformClock, LocalTimeAndCountersFollowTheSystem) {
+    SYSTEMTIME before, after;
+    GetLocalTime(&before);
+    const platform::SystemTime t = os().clock.localTime();
+    GetLocalTime(&after);
+    const SYSTEMTIME read{WORD(t.year), WORD(t.month),  WORD(t.dayOfWeek), WORD(t.day),
+                          WORD(t.hour), WORD(t.minute), WORD(t.second),    WORD(t.milliseconds)};
+    EXPECT_LE(asFileTime(before), asFileTime(read));
+    EXPECT_LE(asFileTime(read), asFileTime(after));
+    EXPECT_TRUE(t.dayOfWeek == before.wDayOfWeek || t.dayOfWeek == after.wDayOfWeek);
+
+    const std::uint64_t tick = os().clock.tickCount();
+    const std::uint64_t interrupt = os().clock.unbiasedInterruptTime();
+    Sleep(20);
+    EXPECT_GT(os().clock.tickCount(), tick);
+    EXPECT_GT(os().clock.unbiasedInterruptTime(), interrupt);
+    EXPECT_NEAR(static_cast<double>(os().clock.tickCount()), static_cast<double>(GetTickCount64()), 1000.0);
+}
+
+TEST(PlatformModule, ExePathAndRuntimeLookups) {
+    wchar_t path[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    EXPECT_EQ(os().module.exePath(), platform::win32::narrow(std::wstring_view(path, n)));
+
+    EXPECT_NE(os().module.moduleHandle("kernel32.dll"), 0u);
+    EXPECT_EQ(os().module.moduleHandle("no-such-module.dll"), 0u);
+    EXPECT_EQ(os().module.loadLibrary("no-such-module.dll"), 0u);
+    const platform::RawHandle powrprof = os().module.loadLibrary("POWRPROF.dll");
+    ASSERT_NE(powrprof, 0u);
+    EXPECT_EQ(os().module.moduleHandle("powrprof.dll"), powrprof);
+    EXPECT_NE(os().module.procAddress(powrprof, "SetSuspendState"), 0u);
+    EXPECT_EQ(os().module.procAddress(powrprof, "NoSuchExport"), 0u);
+}
+
+bool privilegeEnabled(platform::RawHandle token, std::int64_t luid) {
+    const HANDLE h = reinterpret_cast<HANDLE>(token);
+    DWORD size = 0;
+    GetTokenInformation(h, TokenPrivileges, nullptr, 0, &size);
+    std::vector<std::uint8_t> buffer(size);
+    if (!GetTokenInformation(h, TokenPrivileges, buffer.data(), size, &size)) return false;
+    const auto* held = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
+    for (DWORD i = 0; i < held->PrivilegeCount; ++i) {
+        const LUID& l = held->Privileges[i].Luid;
+        if (((static_cast<std::int64_t>(l.HighPart) << 32) | l.LowPart) == luid)
+            return (held->Privileges[i].Attributes & SE_PRIVILEGE_ENABLED) != 0;
+    }
+    return false;
+}
+
+TEST(PlatformPower, ShutdownPrivilegeCanBeEnabled) {
+    EXPECT_EQ(os().power.platformId(), platform::platformWin32Nt);
+    auto token = os().power.openProcessToken(platform::tokenAdjustPrivileges | platform::tokenQuery);
+    ASSERT_TRUE(token);
+    const auto luid = os().power.lookupPrivilegeValue("SeShutdownPrivilege");
+    ASSERT_TRUE(luid);
+    EXPECT_FALSE(os().power.lookupPrivilegeValue("SeNoSuchPrivilege"));
+
+    ASSERT_TRUE(os().power.adjustTokenPrivileges(token.get(), *luid, 0));
+    EXPECT_FALSE(privilegeEnabled(token.get(), *luid));
+    EXPECT_TRUE(os().power.adjustTokenPrivileges(token.get(), *luid, platform::sePrivilegeEnabled));
+    EXPECT_TRUE(privilegeEnabled(token.get(), *luid));
+}
+
+TEST(PlatformNetBios, FirstAdapterReportsItsAddress) {
+    platform::Ncb enumerate{.command = 0x37, .buffer = std::vector<std::uint8_t>(256)};  // NCBENUM
+    ASSERT_EQ(os().netbios.netbios(enumerate), 0);
+    ASSERT_GE(enumerate.buffer[0], 1);
+
+    platform::Ncb reset{.command = 0x32, .lana = enumerate.buffer[1], .buffer = {}};  // NCBRESET
+    os().netbios.netbios(reset);
+    platform::Ncb status{.command = 0x33, .lana = enumerate.buffer[1], .buffer = std::vector<std::uint8_t>(60)};
+    std::fill(std::begin(status.callName), std::end(status.callName), ' ');
+    status.callName[0] = '*';
+    const std::uint8_t code = os().netbios.netbios(status);  // NCBASTAT
+    EXPECT_TRUE(code == 0 || code == 6) << int(code);
+    EXPECT_NE(std::vector<std::uint8_t>(status.buffer.begin(), status.buffer.begin() + 6),
+              std::vector<std::uint8_t>(6, 0));
+}
+
+TEST(PlatformSound, MissingResourcePlaysNothingAndStopAlwaysAnswers) {
+    EXPECT_FALSE(os().sound.playResource("NO_SUCH_SOUND", platform::sndAsync | platform::sndMemory));
+    EXPECT_TRUE(os().sound.stop());
+}
+
+TEST(PlatformSound, BuiltInSoundPlaysFromTheResource) {
+    if (FindResourceW(nullptr, L"DEFWAVE", MAKEINTRESOURCEW(10)) == nullptr)
+        GTEST_SKIP() << "the resource script has no DEFWAVE yet";
+    EXPECT_TRUE(os().sound.playResource("defwave", platform::sndAsync | platform::sndMemory | platform::sndLoop));
+    EXPECT_TRUE(os().sound.stop());
+}
+
+std::wstring tempFile(const wchar_t* name) {
+    wchar_t dir[MAX_PATH];
+    const DWORD n = GetTempPathW(MAX_PATH, dir);
+    return std::wstring(dir, n) + name;
+}
+
+// A short silent PCM WAVE file: 11025 Hz, 8-bit mono, a tenth of a second.
+void writeWave(const std::wstring& path) {
+    const std::uint32_t samples = 1102;
+    auto u32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream f(path.c_str(), std::ios::binary);
+    f.write("RIFF", 4), u32(f, 36 + samples), f.write("WAVEfmt ", 8), u32(f, 16);
+    u16(f, 1), u16(f, 1), u32(f, 11025), u32(f, 11025), u16(f, 1), u16(f, 8);
+    f.write("data", 4), u32(f, samples);
+    f.write(std::string(samples, '\x80').data(), samples);
+}
+
+TEST(PlatformMedia, MissingFileFailsWithText) {
+    const auto opened = os().media.open(platform::win32::narrow(tempFile(L"morvane-no-such-song.wav")));
+    EXPECT_FALSE(opened.value);
+    EXPECT_NE(opened.error.code, 0);
+    EXPECT_FALSE(opened.error.text.empty());
+}
+
+TEST(PlatformMedia, WaveFileOpensPlaysAndStops) {
+    const std::wstring path = tempFile(L"morvane-platform-test.wav");
+    writeWave(path);
+    {
+        auto opened = os().media.open(platform::win32::narrow(path));
+        ASSERT_TRUE(opened.ok()) << opened.error.text;
+        const auto device = opened.value.get();
+        EXPECT_EQ(os().media.mode(device), platform::MediaMode::stopped);
+        const platform::SysError played = os().media.play(device);
+        EXPECT_FALSE(played) << played.text;
+        EXPECT_NE(os().media.mode(device), platform::MediaMode::other);
+        EXPECT_FALSE(os().media.stop(device));
+        EXPECT_EQ(os().media.mode(device), platform::MediaMode::stopped);
+    }
+    DeleteFileW(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Waitable timers and the local-to-UTC conversion through the real calls.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/services.h"
+
+namespace {
+
+std::int64_t systemTimeAsFileTime() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime);
+}
+
+constexpr std::int64_t ms = 10000;  // 100-ns units
+
+TEST(PlatformTimers, LocalNowConvertsToSystemNow) {
+    platform::Services& os = platform::win32::services();
+    const auto utc = os.timers.localToUtcFileTime(os.clock.localTime());
+    ASSERT_TRUE(utc);
+    EXPECT_NEAR(static_cast<double>(*utc), static_cast<double>(systemTimeAsFileTime()), 2000.0 * ms);
+
+    EXPECT_FALSE(os.timers.localToUtcFileTime({2023, 13, 0, 1, 7, 30, 0, 0}));
+    EXPECT_FALSE(os.timers.localToUtcFileTime({2023, 2, 0, 1, 24, 0, 0, 0}));
+}
+
+TEST(PlatformTimers, ArmedTimerSignalsAtItsAbsoluteDueTime) {
+    platform::Services& os = platform::win32::services();
+    auto timer = os.timers.create(false, "");
+    ASSERT_TRUE(timer);
+    const HANDLE h = reinterpret_cast<HANDLE>(timer.get());
+    EXPECT_EQ(WaitForSingleObject(h, 0), DWORD{WAIT_TIMEOUT});
+
+    const auto now = os.timers.localToUtcFileTime(os.clock.localTime());
+    ASSERT_TRUE(now);
+    ASSERT_TRUE(os.timers.set(timer.get(), *now + 200 * ms, 0, true));
+    EXPECT_EQ(WaitForSingleObject(h, 5000), DWORD{WAIT_OBJECT_0});
+    EXPECT_EQ(WaitForSingleObject(h, 0), DWORD{WAIT_TIMEOUT});  // automatic reset: the wait consumed it
+}
+
+TEST(PlatformTimers, CancelledTimerStaysQuietAndOthersStayArmed) {
+    platform::Services& os = platform::win32::services();
+    auto cancelled = os.timers.create(false, "");
+    auto kept = os.timers.create(false, "");
+    EXPECT_TRUE(os.timers.cancel(cancelled.get()));  // never started: succeeds, changes nothing
+
+    ASSERT_TRUE(os.timers.set(cancelled.get(), -200 * ms, 0, true));  // negative: from now
+    ASSERT_TRUE(os.timers.set(kept.get(), -200 * ms, 0, true));
+    EXPECT_TRUE(os.timers.cancel(cancelled.get()));
+    EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(kept.get()), 5000), DWORD{WAIT_OBJECT_0});
+    EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(cancelled.get()), 0), DWORD{WAIT_TIMEOUT});
+}
+
+TEST(PlatformTimers, NamedTimerIsSharedAndClosedByItsOwner) {
+    platform::Services& os = platform::win32::services();
+    auto first = os.timers.create(true, "MorvanePlatformTestTimer");
+    auto second = os.timers.create(true, "MorvanePlatformTestTimer");
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(os.timers.set(first.get(), -1, 0, false));
+    EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(second.get()), 5000), DWORD{WAIT_OBJECT_0});
+
+    const HANDLE h = reinterpret_cast<HANDLE>(first.get());
+    first.reset();
+    DWORD flags = 0;
+    EXPECT_FALSE(GetHandleInformation(h, &flags));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// UDP sending through the real sockets, caught by a socket bound on loopback.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "platform/win32/services.h"
+
+namespace {
+
+struct Receiver {
+    Receiver() {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        int length = sizeof at;
+        getsockname(s, reinterpret_cast<sockaddr*>(&at), &length);
+        port = ntohs(at.sin_port);
+        const DWORD waitMs = 5000;
+        setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&waitMs), sizeof waitMs);
+    }
+    ~Receiver() {
+        closesocket(s);
+        WSACleanup();
+    }
+    std::vector<std::uint8_t> receive() {
+        std::vector<std::uint8_t> bytes(2048);
+        const int n = recv(s, reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
+        bytes.resize(n > 0 ? n : 0);
+        return bytes;
+    }
+    SOCKET s;
+    std::uint16_t port = 0;
+};
+
+TEST(PlatformUdp, DatagramArrivesWholeOnLoopback) {
+    platform::Udp& udp = platform::win32::services().udp;
+    Receiver receiver;
+    ASSERT_NE(receiver.port, 0);
+
+    const auto address = udp.resolve("127.0.0.1");
+    ASSERT_TRUE(address.ok()) << address.error.text;
+    EXPECT_EQ(address.value, 0x7F000001u);
+
+    auto socket = udp.openBroadcastSocket();
+    ASSERT_TRUE(socket.ok()) << socket.error.text;
+    std::vector<std::uint8_t> packet(102);
+    std::iota(packet.begin(), packet.end(), std::uint8_t{0});
+    const auto sent = udp.sendTo(socket.value.get(), address.value, receiver.port, packet);
+    ASSERT_TRUE(sent.ok()) << sent.error.text;
+    EXPECT_EQ(sent.value, packet.size());
+    EXPECT_EQ(receiver.receive(), packet);
+}
+
+TEST(PlatformUdp, BroadcastIsPermittedOnTheSocket) {
+    platform::Udp& udp = platform::win32::services().udp;
+    auto socket = udp.openBroadcastSocket();
+    ASSERT_TRUE(socket.ok());
+    BOOL on = FALSE;
+    int length = sizeof on;
+    ASSERT_EQ(getsockopt(static_cast<SOCKET>(socket.value.get()), SOL_SOCKET, SO_BROADCAST,
+                         reinterpret_cast<char*>(&on), &length), 0);
+    EXPECT_TRUE(on);
+}
+
+TEST(PlatformUdp, UnknownHostAndFailedSendCarryTheirCodes) {
+    platform::Udp& udp = platform::win32::services().udp;
+    const auto unknown = udp.resolve("no-such-host.invalid");
+    EXPECT_FALSE(unknown.ok());
+    EXPECT_NE(unknown.error.code, 0);
+    EXPECT_FALSE(unknown.error.text.empty());
+
+    auto socket = udp.openBroadcastSocket();
+    ASSERT_TRUE(socket.ok());
+    const std::vector<std::uint8_t> tooLarge(70000);
+    const auto sent = udp.sendTo(socket.value.get(), 0x7F000001, 9, tooLarge);
+    EXPECT_EQ(sent.error.code, WSAEMSGSIZE);
+}
+
+}  // namespace
