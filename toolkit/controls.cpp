@@ -181,12 +181,15 @@ Form::~Form() { application.unregisterForm(this); }
 
 void Form::setVisible(bool v) {
     if (v == visible()) return;
-    Control::setVisible(v);
     if (v) {
+        // onShow runs before the window appears, and so before activation.
+        visible_ = true;
         onShow();
-    } else if (application.activeForm() == this) {
-        application.formActivated(nullptr);
+        changed(Prop::Visible);
+        return;
     }
+    Control::setVisible(false);
+    if (application.activeForm() == this) application.formActivated(nullptr);
 }
 
 void Form::show() {

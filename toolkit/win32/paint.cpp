@@ -2,13 +2,13 @@
 // controls (labels and pictures) in creation order; bitmap buttons are drawn
 // by the toolkit.
 
-#include <uxtheme.h>
-#include <vssym32.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "toolkit/win32/win32_backend.h"
+
+#include <uxtheme.h>
+#include <vssym32.h>
 
 namespace tk::win32 {
 

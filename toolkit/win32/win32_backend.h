@@ -128,6 +128,7 @@ void createChildWindow(Control& c);
 void mirror(Control& c, Prop p);
 void layoutChildren(Control& parent);
 void syncTool(Control& c);
+void dropTool(Control& c);
 void dispatch(MSG& msg);
 
 // Window messages of our containers (forms, group boxes, tab sheets) that

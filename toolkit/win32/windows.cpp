@@ -146,7 +146,8 @@ void command(Control& c, HWND h, UINT code) {
             break;
         case Kind::CheckBox:
         case Kind::RadioButton:
-            if (code == BN_CLICKED) {
+            // So does a radio button; a check box sends two clicks.
+            if (code == BN_CLICKED || (code == BN_DOUBLECLICKED && c.kind() == Kind::RadioButton)) {
                 input::click(c);
                 mirror(c, Prop::Checked);
             }
@@ -482,7 +483,11 @@ void mirrorWindowed(Control& c, Prop p) {
                 break;
             }
             setWindowText(h, c.caption());
-            peer.shownText = shownCaption(c.caption());
+            // Buttons and group boxes record their text when they paint it;
+            // the system draws the others from the window text.
+            if (c.kind() == Kind::CheckBox || c.kind() == Kind::RadioButton) {
+                peer.shownText = shownCaption(narrow(windowText(h)));
+            }
             InvalidateRect(h, nullptr, FALSE);
             break;
         case Prop::Hint:
@@ -593,7 +598,7 @@ WindowKind windowKind(Control& c) {
                     {Prop::Items}};
         case Kind::TrackBar:
             return {TRACKBAR_CLASSW,
-                    TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP | (static_cast<TrackBar&>(c).ticksTop() ? TBS_TOP : TBS_BOTTOM),
+                    DWORD(TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP | (static_cast<TrackBar&>(c).ticksTop() ? TBS_TOP : TBS_BOTTOM)),
                     0, {Prop::Position}};
         case Kind::PageControl:
             return {WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT, {}};
@@ -690,6 +695,8 @@ void createChildWindow(Control& c) {
     if (!k.cls) return;
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | k.style | (c.visible() ? WS_VISIBLE : 0) |
                         (c.enabled() ? 0 : WS_DISABLED);
+    // A page's tab goes first: the tabs decide where the pages lie.
+    if (c.kind() == Kind::TabSheet) setTabText(static_cast<TabSheet&>(c));
     const RECT r = windowRect(c);
     const auto id = reinterpret_cast<HMENU>(INT_PTR(nextChildId++));
     HWND h = CreateWindowExW(k.ex, k.cls, L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent, id,
@@ -712,7 +719,10 @@ void createChildWindow(Control& c) {
     for (Prop p : k.initial) mirrorWindowed(c, p);
     syncTool(c);
     createChildren(c);
-    if (c.kind() == Kind::PageControl) mirrorWindowed(c, Prop::ActivePage);
+    if (c.kind() == Kind::PageControl) {
+        mirrorWindowed(c, Prop::ActivePage);
+        layoutChildren(c);
+    }
 }
 
 void mirror(Control& c, Prop p) {
@@ -771,9 +781,7 @@ void syncTool(Control& c) {
     std::wstring text = widen(c.hint());
     ti.lpszText = text.data();
     if (!want) {
-        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-        p.tool = false;
-        p.shownHint.clear();
+        dropTool(c);
         return;
     }
     if (p.tool) {
@@ -783,6 +791,21 @@ void syncTool(Control& c) {
         p.tool = SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)) != FALSE;
     }
     p.shownHint = p.tool ? c.hint() : std::string();
+}
+
+void dropTool(Control& c) {
+    auto& p = ensurePeer(c);
+    HWND tip = formPeer(c.form()).tooltip.get();
+    HWND owner = containerOf(c);
+    if (tip && owner) {
+        TOOLINFOW ti{};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = owner;
+        ti.uId = c.windowed() ? reinterpret_cast<UINT_PTR>(hwndOf(c)) : reinterpret_cast<UINT_PTR>(&c);
+        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    p.tool = false;
+    p.shownHint.clear();
 }
 
 bool containerMessage(Control& c, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -922,6 +945,7 @@ void changed(Control& c, Prop p) { mirror(c, p); }
 void destroyed(Control& c) {
     ControlPeer* p = peerOf(c);
     if (!p) return;
+    if (p->tool) dropTool(c);
     if (!c.windowed()) {
         if (HWND parent = containerOf(c)) InvalidateRect(parent, &p->paintedRect, FALSE);
         return;

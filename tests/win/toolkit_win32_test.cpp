@@ -1,0 +1,560 @@
+// What only the real Win32 backend shows: window styles and sizes, alpha,
+// tooltips, keyboard navigation, real input on each kind of control, modal
+// loops, and the conversions at the Win32 boundary.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "contract/driver.h"
+#include "toolkit/input.h"
+#include "toolkit/win32/win32_backend.h"
+#include "win/win_input.h"
+
+namespace {
+
+using tk::win32::hwndOf;
+
+// The main window's frame and the controls around its bottom edge.
+class SmallTool : public tk::Form {
+public:
+    SmallTool()
+        : Form({.name = "SmallTool", .caption = "Small tool", .left = 60, .top = 60, .clientWidth = 171,
+                .clientHeight = 94, .border = tk::BorderStyle::ToolWindow, .color = tk::clBlack,
+                .alphaBlend = true, .alphaBlendValue = 255}) {}
+
+    tk::Label Status{this, {.name = "Status", .at = {49, 60}, .caption = "Label2", .hint = "help & about",
+                            .showHint = true, .color = tk::clBlack, .fontColor = tk::clCream}};
+    tk::BitBtn Help{this, {.name = "Help", .at = {132, 1, 17, 17}, .caption = "?", .hint = "help & about"}};
+    tk::BitBtn Start{this, {.name = "Start", .at = {120, 75, 44, 17}, .caption = "start"}};
+    // Lies below the client area.
+    tk::BitBtn Below{this, {.name = "Below", .at = {8, 112, 153, 25}, .caption = "Start timer in 1 minutes"}};
+};
+
+// One control of each kind that takes input.
+class Controls : public tk::Form {
+public:
+    Controls()
+        : Form({.name = "Controls", .caption = "Controls", .left = 300, .top = 60, .clientWidth = 360,
+                .clientHeight = 300, .border = tk::BorderStyle::ToolWindow, .icons = {.systemMenu = true}}) {
+        Menu1.setPopupMenu(&Popup);
+    }
+
+    tk::TrackBar Track{this, {.name = "Track", .at = {8, 8, 133, 28}, .min = 100, .max = 255, .position = 150,
+                              .ticksTop = true}};
+    tk::ComboBox Combo{this, {.name = "Combo", .at = {8, 44, 80, 21}, .text = "00", .items = {"00", "01", "02"}}};
+    tk::Edit Text{this, {.name = "Text", .at = {100, 44, 120, 21}, .text = "default"}};
+    tk::Label Link{this, {.name = "Link", .at = {8, 76}, .caption = "www", .fontColor = tk::clNavy,
+                          .underline = true, .cursor = tk::Cursor::HandPoint}};
+    tk::BitBtn Menu1{this, {.name = "Menu1", .at = {100, 76, 60, 20}, .caption = "stat."}};
+    tk::PageControl Pages{this, {.name = "Pages", .at = {8, 104, 300, 120}}};
+    tk::TabSheet Page1{&Pages, {.name = "Page1", .caption = "General"}};
+    tk::TabSheet Page2{&Pages, {.name = "Page2", .caption = "Tools"}};
+    tk::CheckBox OnPage2{&Page2, {.name = "OnPage2", .at = {8, 8, 120, 17}, .caption = "Hide*"}};
+    tk::ListBox List{this, {.name = "List", .at = {230, 8, 120, 60}}};
+    tk::DateTimePicker Date{this, {.name = "Date", .at = {230, 76, 120, 20}, .value = 45000.25}};
+
+    tk::PopupMenu Popup{this, {.name = "Popup"}};
+    tk::MenuItem First{&Popup, {.name = "First", .caption = "Turn Off"}};
+    tk::MenuItem Line{&Popup, {.name = "Line", .caption = "-"}};
+    tk::MenuItem Last{&Popup, {.name = "Last", .caption = "Options"}};
+};
+
+class Win32Toolkit : public ::testing::Test {
+protected:
+    void SetUp() override { drv::begin(); }
+};
+
+LONG_PTR style(tk::Form& f) { return GetWindowLongPtrW(reinterpret_cast<HWND>(f.handle()), GWL_STYLE); }
+LONG_PTR exStyle(tk::Form& f) { return GetWindowLongPtrW(reinterpret_cast<HWND>(f.handle()), GWL_EXSTYLE); }
+
+// ---------------------------------------------------------------- frames
+
+struct FrameCase {
+    tk::BorderStyle border;
+    tk::BorderIcons icons;
+    bool sysMenu, toolWindow, thickFrame, minimizeBox;
+};
+
+TEST_F(Win32Toolkit, BorderStyleAndIconsGiveTheFrame) {
+    const FrameCase cases[] = {
+        {tk::BorderStyle::ToolWindow, {}, false, true, false, false},
+        {tk::BorderStyle::ToolWindow, {.systemMenu = true, .minimize = true}, true, true, false, false},
+        {tk::BorderStyle::Single, {.systemMenu = true, .minimize = true}, true, false, false, true},
+        {tk::BorderStyle::Single, {.systemMenu = false, .minimize = true}, false, false, false, false},
+        {tk::BorderStyle::Sizeable, {.systemMenu = true}, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        tk::Form f({.name = "Frame", .caption = "Frame", .left = 10, .top = 10, .clientWidth = 100,
+                    .clientHeight = 50, .border = c.border, .icons = c.icons});
+        SCOPED_TRACE(int(c.border));
+        EXPECT_EQ((style(f) & WS_SYSMENU) != 0, c.sysMenu);  // no system menu: no close box
+        EXPECT_EQ((exStyle(f) & WS_EX_TOOLWINDOW) != 0, c.toolWindow);
+        EXPECT_EQ((style(f) & WS_THICKFRAME) != 0, c.thickFrame);
+        EXPECT_EQ((style(f) & WS_MINIMIZEBOX) != 0, c.minimizeBox);
+        EXPECT_EQ(exStyle(f) & WS_EX_LAYERED, 0);
+    }
+}
+
+TEST_F(Win32Toolkit, ChangedBorderStyleRestylesTheWindow) {
+    tk::Form f({.name = "Frame", .caption = "Frame", .clientWidth = 300, .clientHeight = 50,
+                .border = tk::BorderStyle::Single, .icons = {.systemMenu = true}});
+    EXPECT_EQ(exStyle(f) & WS_EX_TOOLWINDOW, 0);
+    f.setBorderStyle(tk::BorderStyle::ToolWindow);
+    EXPECT_NE(exStyle(f) & WS_EX_TOOLWINDOW, 0);
+    RECT r;
+    GetClientRect(reinterpret_cast<HWND>(f.handle()), &r);
+    const UINT dpi = tk::win32::windowDpi(reinterpret_cast<HWND>(f.handle()));
+    EXPECT_EQ(r.right, tk::win32::scale(300, dpi));
+    EXPECT_EQ(r.bottom, tk::win32::scale(50, dpi));
+}
+
+TEST_F(Win32Toolkit, ClientSizeIsTheLayoutsScaledByDpi) {
+    SmallTool f;
+    HWND h = reinterpret_cast<HWND>(f.handle());
+    const UINT dpi = tk::win32::windowDpi(h);
+    RECT r;
+    GetClientRect(h, &r);
+    EXPECT_EQ(r.right, tk::win32::scale(171, dpi));
+    EXPECT_EQ(r.bottom, tk::win32::scale(94, dpi));
+    if (dpi == 96) {
+        EXPECT_EQ(r.right, 171);
+        EXPECT_EQ(r.bottom, 94);
+    }
+
+    tk::Form outer({.name = "Outer", .caption = "Outer", .left = 20, .top = 30, .width = 200, .height = 150});
+    GetWindowRect(reinterpret_cast<HWND>(outer.handle()), &r);
+    EXPECT_EQ(r.right - r.left, tk::win32::scale(200, dpi));
+    EXPECT_EQ(r.bottom - r.top, tk::win32::scale(150, dpi));
+    EXPECT_EQ(r.left, 20);
+    EXPECT_EQ(r.top, 30);
+}
+
+TEST_F(Win32Toolkit, AlphaIsTheLayeredWindowsAlpha) {
+    SmallTool f;
+    HWND h = reinterpret_cast<HWND>(f.handle());
+    EXPECT_NE(exStyle(f) & WS_EX_LAYERED, 0);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(h, nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 255);
+    EXPECT_NE(flags & LWA_ALPHA, 0u);
+
+    for (int v : {0, 233, 300}) {
+        f.setAlphaBlendValue(v);
+        ASSERT_TRUE(GetLayeredWindowAttributes(h, nullptr, &alpha, &flags));
+        EXPECT_EQ(alpha, v & 0xFF);
+    }
+}
+
+// ---------------------------------------------------------------- lazy windows
+
+TEST_F(Win32Toolkit, WindowsAreMadeWhenFirstNeeded) {
+    SmallTool f;
+    EXPECT_EQ(hwndOf(f), nullptr);
+    EXPECT_EQ(hwndOf(f.Help), nullptr);
+    f.Help.setCaption("??");  // state only, no window yet
+    f.setCaption("Later");
+
+    HWND h = reinterpret_cast<HWND>(f.handle());
+    ASSERT_NE(h, nullptr);
+    EXPECT_FALSE(IsWindowVisible(h));
+    ASSERT_NE(hwndOf(f.Help), nullptr);
+    EXPECT_EQ(GetParent(hwndOf(f.Help)), h);
+    EXPECT_EQ(hwndOf(f.Status), nullptr);  // painted by the form, not a window
+    wchar_t text[32] = {};
+    GetWindowTextW(h, text, 32);
+    EXPECT_STREQ(text, L"Later");
+    GetWindowTextW(hwndOf(f.Help), text, 32);
+    EXPECT_STREQ(text, L"??");
+}
+
+// ---------------------------------------------------------------- tooltips
+
+std::wstring toolText(HWND tip, HWND owner, UINT_PTR id) {
+    wchar_t buffer[128] = {};
+    TOOLINFOW ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = owner;
+    ti.uId = id;
+    ti.lpszText = buffer;
+    SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&ti));
+    return buffer;
+}
+
+TEST_F(Win32Toolkit, HintsShowTheirAmpersandUnchanged) {
+    SmallTool f;
+    HWND h = reinterpret_cast<HWND>(f.handle());
+    HWND tip = tk::win32::formPeer(f).tooltip.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_NOPREFIX, 0);
+    EXPECT_EQ(toolText(tip, h, reinterpret_cast<UINT_PTR>(hwndOf(f.Help))), L"help & about");
+    EXPECT_EQ(toolText(tip, h, reinterpret_cast<UINT_PTR>(&f.Status)), L"help & about");
+    // Help, Start, Below have hints shown by default but only Help has one.
+    EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 2);
+
+    f.Status.setHint("00:04:59");
+    EXPECT_EQ(toolText(tip, h, reinterpret_cast<UINT_PTR>(&f.Status)), L"00:04:59");
+    f.Status.hide();
+    EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    f.Start.setHint("applay changes");
+    EXPECT_EQ(toolText(tip, h, reinterpret_cast<UINT_PTR>(hwndOf(f.Start))), L"applay changes");
+}
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(Win32Toolkit, TabReachesAButtonBelowTheClientAreaAndKeysClickIt) {
+    SmallTool f;
+    int clicks = 0;
+    f.Below.onClick = [&] { ++clicks; };
+    drv::showForm(f);
+    HWND below = hwndOf(f.Below);
+    for (int i = 0; i < 5 && GetFocus() != below; ++i) wininput::press({VK_TAB});
+    ASSERT_EQ(GetFocus(), below);
+
+    wininput::press({VK_SPACE});
+    EXPECT_EQ(clicks, 1);
+    wininput::press({VK_RETURN});
+    EXPECT_EQ(clicks, 2);
+
+    wininput::pressShifted(VK_TAB);
+    EXPECT_EQ(GetFocus(), hwndOf(f.Start));
+    drv::hideForm(f);
+}
+
+TEST_F(Win32Toolkit, TrackBarKeysSetThePositionBeforeTheHandlerRuns) {
+    Controls f;
+    std::vector<int> seen;
+    f.Track.onChange = [&] { seen.push_back(f.Track.position()); };
+    drv::showForm(f);
+    SetFocus(hwndOf(f.Track));
+    wininput::press({VK_END});
+    EXPECT_EQ(f.Track.position(), 255);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 255);
+
+    f.Track.setPosition(120);  // from code: mirrored into the control
+    EXPECT_EQ(SendMessageW(hwndOf(f.Track), TBM_GETPOS, 0, 0), 120);
+    EXPECT_NE(GetWindowLongPtrW(hwndOf(f.Track), GWL_STYLE) & TBS_TOP, 0);
+    drv::hideForm(f);
+}
+
+TEST_F(Win32Toolkit, TypingAndSelectingInAComboBoxReachTheStateFirst) {
+    Controls f;
+    std::vector<std::string> seen;
+    f.Combo.onChange = [&] { seen.push_back(f.Combo.text()); };
+    drv::showForm(f);
+    SetFocus(hwndOf(f.Combo));
+    wininput::press({VK_END});
+    wininput::pressShifted(VK_HOME);
+    wininput::type("42");
+    EXPECT_EQ(f.Combo.text(), "42");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), "42");
+
+    f.Combo.setItemIndex(0);
+    seen.clear();
+    wininput::press({VK_DOWN});
+    EXPECT_EQ(f.Combo.itemIndex(), 1);
+    EXPECT_EQ(f.Combo.text(), "01");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), "01");
+    drv::hideForm(f);
+}
+
+TEST_F(Win32Toolkit, TypedTextReachesTheEditBeforeItsHandler) {
+    Controls f;
+    std::string seen;
+    f.Text.onChange = [&] { seen = f.Text.text(); };
+    drv::showForm(f);
+    drv::typeText(f.Text, "C:\\song.mp3");
+    EXPECT_EQ(f.Text.text(), "C:\\song.mp3");
+    EXPECT_EQ(seen, "C:\\song.mp3");
+    drv::hideForm(f);
+}
+
+// ---------------------------------------------------------------- mouse
+
+TEST_F(Win32Toolkit, ClicksReachLabelsTabsAndListBoxes) {
+    Controls f;
+    int linkClicks = 0;
+    f.Link.onClick = [&] { ++linkClicks; };
+    f.List.setItems({"cmd.exe", "notepad.exe", "winlogon.exe"});
+    drv::showForm(f);
+
+    wininput::click(f.Link);
+    EXPECT_EQ(linkClicks, 1);
+
+    RECT tab;
+    HWND tabs = hwndOf(f.Pages);
+    ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab)));
+    POINT pt{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    ClientToScreen(tabs, &pt);
+    wininput::clickAt(pt);
+    EXPECT_EQ(f.Pages.activePage(), &f.Page2);
+    EXPECT_TRUE(IsWindowVisible(hwndOf(f.Page2)));
+    EXPECT_FALSE(IsWindowVisible(hwndOf(f.Page1)));
+
+    wininput::click(f.OnPage2);
+    EXPECT_TRUE(f.OnPage2.checked());
+
+    RECT item;
+    ASSERT_NE(SendMessageW(hwndOf(f.List), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item)), LB_ERR);
+    pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(hwndOf(f.List), &pt);
+    wininput::clickAt(pt);
+    EXPECT_EQ(f.List.itemIndex(), 1);
+
+    f.Pages.setActivePage(f.Page1);  // from code
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(hwndOf(f.Page1)));
+    drv::hideForm(f);
+}
+
+// A right click with keys queued behind it: the menu runs its own loop and
+// reads them there.
+void contextClickThenKeys(tk::Control& c, const std::vector<WORD>& keys) {
+    const POINT pt = wininput::centreOf(c);
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<INPUT> in(3);
+    for (auto& i : in) i.type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in[0].mi.dx = LONG(pt.x * 65535LL / (w - 1));
+    in[0].mi.dy = LONG(pt.y * 65535LL / (h - 1));
+    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    in[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    for (WORD k : keys) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = k;
+        INPUT up = down;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        in.push_back(down);
+        in.push_back(up);
+    }
+    SendInput(UINT(in.size()), in.data(), sizeof(INPUT));
+    wininput::settle();
+}
+
+TEST_F(Win32Toolkit, ContextClickOpensThePopupMenuAndRunsTheChosenItem) {
+    Controls f;
+    int first = 0, last = 0;
+    f.First.onClick = [&] { ++first; };
+    f.Last.onClick = [&] { ++last; };
+    drv::showForm(f);
+    contextClickThenKeys(f.Menu1, {VK_DOWN, VK_RETURN});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 0);
+    // The separator is passed over.
+    contextClickThenKeys(f.Menu1, {VK_DOWN, VK_DOWN, VK_RETURN});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    // Escape closes the menu with nothing chosen.
+    contextClickThenKeys(f.Menu1, {VK_DOWN, VK_ESCAPE});
+    EXPECT_EQ(first + last, 2);
+    drv::hideForm(f);
+}
+
+// ---------------------------------------------------------------- application
+
+TEST_F(Win32Toolkit, MinimizeHidesTheFormsAndRestoreShowsThem) {
+    SmallTool f;
+    drv::showForm(f);
+    HWND h = hwndOf(f);
+    tk::application.minimize();
+    wininput::settle();
+    EXPECT_TRUE(tk::application.iconic());
+    EXPECT_FALSE(IsWindowVisible(h));
+    EXPECT_TRUE(f.visible());
+
+    tk::application.restore();
+    wininput::settle();
+    EXPECT_FALSE(tk::application.iconic());
+    EXPECT_TRUE(IsWindowVisible(h));
+
+    tk::application.hideTaskbarWindow();
+    EXPECT_FALSE(tk::application.taskbarWindowVisible());
+    tk::application.restoreTaskbarWindow();
+    EXPECT_TRUE(tk::application.taskbarWindowVisible());
+    drv::hideForm(f);
+}
+
+TEST_F(Win32Toolkit, HotKeyAndPowerBroadcastMessagesReachTheForm) {
+    SmallTool f;
+    std::vector<int> keys;
+    std::vector<unsigned> events;
+    f.onHotKey = [&](int id) { keys.push_back(id); };
+    f.onPowerBroadcast = [&](unsigned e) { events.push_back(e); };
+    HWND h = reinterpret_cast<HWND>(f.handle());
+    PostMessageW(h, WM_HOTKEY, 1, MAKELPARAM(MOD_ALT | MOD_WIN, VK_F12));
+    EXPECT_EQ(SendMessageW(h, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0), 0);
+    wininput::settle();
+    EXPECT_EQ(keys, std::vector<int>{1});
+    EXPECT_EQ(events, std::vector<unsigned>{PBT_APMRESUMEAUTOMATIC});
+}
+
+TEST_F(Win32Toolkit, MessageBoxCaptionsFollowTheKind) {
+    const std::string oldTitle = tk::application.title();
+    tk::application.setTitle("Morvane 1.28 ");
+    tk::showInformation("Salt && pepper");
+    tk::showPlainMessage("Unable to assign Win-Alt-F12 as hotkey.");
+    tk::application.setTitle(oldTitle);
+    const auto boxes = drv::messageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Salt & pepper");
+    EXPECT_EQ(boxes[0].caption, "Information");
+    EXPECT_EQ(boxes[1].caption, "Morvane 1.28 ");
+}
+
+HWND openBox = nullptr;
+HHOOK boxHook = nullptr;
+
+// Keeps the box open (the driver's hook would press OK at once).
+LRESULT CALLBACK holdBox(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_ACTIVATE) {
+        wchar_t cls[16] = {};
+        GetClassNameW(reinterpret_cast<HWND>(wp), cls, 16);
+        if (lstrcmpW(cls, L"#32770") == 0) {
+            openBox = reinterpret_cast<HWND>(wp);
+            return 0;
+        }
+    }
+    return CallNextHookEx(boxHook, code, wp, lp);
+}
+
+void CALLBACK closeBoxLate(HWND, UINT, UINT_PTR, DWORD) {
+    if (openBox) PostMessageW(GetDlgItem(openBox, IDOK), BM_CLICK, 0, 0);
+}
+
+TEST_F(Win32Toolkit, TimersTickWhileAMessageBoxIsOpen) {
+    SmallTool f;
+    tk::Timer timer{&f, {.name = "Timer", .interval = 20, .enabled = true}};
+    int ticks = 0;
+    timer.onTimer = [&] {
+        if (++ticks == 3 && openBox) PostMessageW(GetDlgItem(openBox, IDOK), BM_CLICK, 0, 0);
+    };
+    openBox = nullptr;
+    boxHook = SetWindowsHookExW(WH_CBT, holdBox, nullptr, GetCurrentThreadId());
+    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, closeBoxLate);  // a broken loop still ends the test
+    tk::showInformation("wait");
+    KillTimer(nullptr, guard);
+    UnhookWindowsHookEx(boxHook);
+    EXPECT_NE(openBox, nullptr);
+    EXPECT_GE(ticks, 3);
+
+    timer.setEnabled(false);
+    const int before = ticks;
+    Sleep(60);
+    wininput::settle();
+    EXPECT_EQ(ticks, before);
+}
+
+TEST_F(Win32Toolkit, OpenDialogReturnsTheConfirmedPathWithTheDefaultExtension) {
+    // The driver's hook presses the dialog's Open button with the name given here.
+    tk::OpenDialog d({.filter = "ini|*.ini|all|*.*", .defaultExt = "*.ini"});
+    d.setFileName("C:\\windows\\win");
+    ASSERT_TRUE(d.execute());
+    std::string name = d.fileName();
+    for (auto& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(name, "c:\\windows\\win.ini");
+}
+
+// ---------------------------------------------------------------- conversions
+
+struct DateCase {
+    double value;
+    WORD year, month, day, hour, minute;
+};
+
+TEST(Win32Values, DateTimeValuesAndSystemTimes) {
+    const DateCase cases[] = {
+        {0.0, 1899, 12, 30, 0, 0},      {2.5, 1900, 1, 1, 12, 0},     {45000.25, 2023, 3, 15, 6, 0},
+        {36526.75, 2000, 1, 1, 18, 0},  {-1.25, 1899, 12, 29, 6, 0},  {45351.0, 2024, 2, 29, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const SYSTEMTIME st = tk::win32::toSystemTime(c.value);
+        EXPECT_EQ(st.wYear, c.year);
+        EXPECT_EQ(st.wMonth, c.month);
+        EXPECT_EQ(st.wDay, c.day);
+        EXPECT_EQ(st.wHour, c.hour);
+        EXPECT_EQ(st.wMinute, c.minute);
+        EXPECT_DOUBLE_EQ(tk::win32::fromSystemTime(st), c.value);
+        // The system's own conversion agrees.
+        double system = 0;
+        SYSTEMTIME copy = st;
+        ASSERT_TRUE(SystemTimeToVariantTime(&copy, &system));
+        EXPECT_NEAR(system, c.value, 1e-6);
+    }
+}
+
+TEST_F(Win32Toolkit, DatePickerShowsTheValue) {
+    Controls f;
+    f.handle();
+    SYSTEMTIME st{};
+    ASSERT_EQ(SendMessageW(hwndOf(f.Date), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)), GDT_VALID);
+    EXPECT_EQ(st.wYear, 2023);
+    EXPECT_EQ(st.wMonth, 3);
+    EXPECT_EQ(st.wDay, 15);
+    f.Date.setValue(45351.5);
+    SendMessageW(hwndOf(f.Date), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
+    EXPECT_EQ(st.wMonth, 2);
+    EXPECT_EQ(st.wDay, 29);
+}
+
+std::vector<unsigned char> bmpFile(int width, int height, const std::vector<std::uint32_t>& topDown) {
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> f(54 + std::size_t(stride * height), 0);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&f[at], &v, 4); };
+    f[0] = 'B';
+    f[1] = 'M';
+    put32(2, std::uint32_t(f.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, std::uint32_t(width));
+    put32(22, std::uint32_t(height));
+    f[26] = 1;
+    f[28] = 24;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t px = topDown[std::size_t(y * width + x)];
+            unsigned char* out = &f[54 + std::size_t((height - 1 - y) * stride + x * 3)];
+            out[0] = px & 0xFF;
+            out[1] = (px >> 8) & 0xFF;
+            out[2] = (px >> 16) & 0xFF;
+        }
+    }
+    return f;
+}
+
+TEST(Win32Values, BitmapFilesDecodeTopDown) {
+    const std::vector<std::uint32_t> pixels{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xABCDEF, 0x000000};
+    const auto file = bmpFile(3, 2, pixels);
+    const tk::Picture p = tk::win32::decodeBmp(file.data(), file.size());
+    EXPECT_EQ(p.width, 3);
+    EXPECT_EQ(p.height, 2);
+    EXPECT_EQ(p.pixels, pixels);
+    EXPECT_EQ(tk::win32::keyColor(p), RGB(0x12, 0x34, 0x56));  // bottom-left pixel
+
+    EXPECT_TRUE(tk::win32::decodeBmp(file.data(), file.size() - 4).empty());  // cut short
+    EXPECT_TRUE(tk::win32::decodeBmp(file.data() + 1, file.size() - 1).empty());
+
+    const tk::Picture glyph = tk::loadResourcePicture("GLYPH_MINIMIZE");
+    EXPECT_EQ(glyph.width, 18);
+    EXPECT_EQ(glyph.height, 9);
+    EXPECT_TRUE(tk::loadResourcePicture("NO_SUCH_PICTURE").empty());
+}
+
+TEST(Win32Values, OpenDialogFilterAndDefaultExtension) {
+    const std::wstring filter = tk::win32::dialogFilter("mp3|*.mp3|wav|*.wav");
+    EXPECT_EQ(filter, std::wstring(L"mp3\0*.mp3\0wav\0*.wav\0\0", 21));
+    EXPECT_TRUE(tk::win32::dialogFilter("").empty());
+    EXPECT_EQ(tk::win32::dialogDefaultExt("*.mp3"), L"mp3");
+    EXPECT_EQ(tk::win32::dialogDefaultExt(".wav"), L"wav");
+    EXPECT_EQ(tk::win32::dialogDefaultExt("mid"), L"mid");
+}
+
+}  // namespace
