@@ -30,7 +30,7 @@ void TForm1::UpDateCombos(std::uint8_t kind) {
 }
 
 void TForm1::BitBtn6Click() {
-    if (SelectedMode == 11) {
+    if (::SelectedMode == 11) {
         tk::showInformation(Lang[88]);
         return;
     }
@@ -38,7 +38,7 @@ void TForm1::BitBtn6Click() {
     if (ModeWork == 1) {
         SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
         if (SecondsLeft <= 0) {
-            Mode(SelectedMode);
+            Mode(::SelectedMode);
             return;
         }
         countdown_.deadline = monotonicNow() + std::uint64_t(SecondsLeft) * 10'000'000;
@@ -68,7 +68,7 @@ void TForm1::Timer1Timer() {
     SecondsLeft = countdown_.secondsLeft(now);
     if (SecondsLeft <= 0) {
         RestoreFirst();
-        Mode(SelectedMode);
+        Mode(::SelectedMode);
         return;
     }
     Label2.setCaption(CountdownShortText(SecondsLeft));
@@ -97,7 +97,7 @@ void TForm1::TimeChange2() {
         setCaption(IdleTitle);
         BitBtn5.setCaption(Lang[1]);
         BitBtn5.setHint(Lang[10]);
-        Mode(SelectedMode);
+        Mode(::SelectedMode);
         return;
     }
     const std::string target = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);

@@ -49,15 +49,28 @@ TForm1::TForm1()
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     BitBtn3.onClick = [this] { BitBtn3Click(); };
+    BitBtn4.onClick = [this] { BitBtn4Click(); };
     BitBtn5.onClick = [this] { BitBtn5Click(); };
     BitBtn6.onClick = [this] { BitBtn6Click(); };
     BitBtn7.onClick = [this] { BitBtn7Click(); };
     BitBtn8.onClick = [this] { BitBtn8Click(); };
     BitBtn9.onClick = [this] { BitBtn9Click(); };
     dvsdf1.onClick = [this] { dvsdf1Click(); };
+    urnOff1.onClick = [this] { urnOff1Click(); };
+    urnOff2.onClick = [this] { urnOff2Click(); };
+    Restart1.onClick = [this] { Restart1Click(); };
+    LogOff1.onClick = [this] { LogOff1Click(); };
+    Hibernate1.onClick = [this] { Hibernate1Click(); };
+    Suspend1.onClick = [this] { Suspend1Click(); };
+    ask1.onClick = [this] { ask1Click(); };
+    Killprocess1.onClick = [this] { Killprocess1Click(); };
+    Nothing1.onClick = [this] { Nothing1Click(); };
+    WOL1.onClick = [this] { WOL1Click(); };
+    AlarmClock1.onClick = [this] { AlarmClock1Click(); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     onActivate = [this] { FormActivate(); };
+    onClose = [this](tk::CloseAction& a) { FormClose(a); };
     onHotKey = [this](int id) { WMHotKey(id); };
 }
 
@@ -84,33 +97,12 @@ void TForm1::BitBtn7Click() {
     setEnabled(false);
 }
 
-void TForm1::BitBtn8Click() {
-    switch (SelectedMode) {
-        case 8: Form5->show(); break;
-        case 10: Form7->show(); break;
-        case 11: Form8->show(); break;
-        default: break;
-    }
-    setEnabled(false);
-}
-
 void TForm1::BitBtn9Click() {
     Form8->show();
     setEnabled(false);
 }
 
 void TForm1::Timer2Timer() { repaint(); }
-
-void TForm1::FormActivate() {
-    if (FirstActivationDone) return;
-    FirstActivationDone = true;
-    // Until the settings are loaded here, fade in to full opacity so the
-    // window can be seen.
-    for (int v = 0; v <= Opacity; ++v) {
-        setAlphaBlendValue(v);
-        tk::application.processMessages();
-    }
-}
 
 void TForm1::WMHotKey(int id) {
     if (id != 1) return;

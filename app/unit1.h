@@ -106,7 +106,30 @@ public:
     void dvsdf1Click();
     void Timer2Timer();
     void FormActivate();
+    void FormClose(tk::CloseAction& action);
     void WMHotKey(int id);
+
+    // Applies the current action code: the action label and its extra button.
+    void SelectedMode();
+    void StoreSelectedMode(std::uint16_t code);
+    void BitBtn4Click();
+    void urnOff1Click() { StoreSelectedMode(1); }
+    void urnOff2Click() { StoreSelectedMode(2); }
+    void Restart1Click() { StoreSelectedMode(3); }
+    void LogOff1Click() { StoreSelectedMode(4); }
+    void Hibernate1Click() { StoreSelectedMode(5); }
+    void Suspend1Click() { StoreSelectedMode(6); }
+    void ask1Click() { StoreSelectedMode(7); }
+    void Killprocess1Click() { StoreSelectedMode(8); }
+    void Nothing1Click() { StoreSelectedMode(9); }
+    void WOL1Click() { StoreSelectedMode(10); }
+    void AlarmClock1Click() { StoreSelectedMode(11); }
+
+    // Chooses the language table from the Options language box and writes
+    // its texts into every window.
+    void LOADINGLANGUADGE();
+    // Applies skin 0 to 5; any other number changes nothing.
+    void ChangeSkin(int skin);
 
     void UpDateCombos(std::uint8_t kind);
     void BitBtn5Click();

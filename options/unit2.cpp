@@ -13,7 +13,17 @@ TForm2::TForm2()
             .clientHeight = 224,
             .border = tk::BorderStyle::ToolWindow,
             .icons = {.systemMenu = true}}) {
+    TrackBar1.onChange = [this] { TrackBar1Change(); };
+    CheckBox3.onClick = [this] { CheckBox3Click(); };
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+// Previews the opacity on the main window while the bar moves.
+void TForm2::TrackBar1Change() { Form1->setAlphaBlendValue(TrackBar1.position()); }
+
+// Hiding at start needs the restore hotkey.
+void TForm2::CheckBox3Click() {
+    if (CheckBox3.checked()) CheckBox4.setChecked(true);
 }
 
 void TForm2::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }

@@ -55,6 +55,8 @@ public:
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {240, 204, 41, 17}, .caption = "ok", .showHint = false}};
     tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {280, 204, 41, 17}, .caption = "cancel", .showHint = false}};
 
+    void TrackBar1Change();
+    void CheckBox3Click();
     void FormClose(tk::CloseAction& action);
 };
 

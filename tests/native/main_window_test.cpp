@@ -35,6 +35,7 @@ TEST_F(WindowSet, NineWindowsInOrderWithOnlyTheMainWindowShownAtAlphaZero) {
 }
 
 TEST_F(WindowSet, FirstActivationFadesInOnceDispatchingAtEachStep) {
+    os.profile.set(IniFileName, "Options", "Opacity", "255");
     int steps = 0;
     std::vector<int> alphas;
     tk::headless::onProcessMessages([&] {

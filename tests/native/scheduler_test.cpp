@@ -35,11 +35,15 @@ protected:
 };
 
 TEST_F(Scheduler, ZeroCountdownActsAtOnceAndChangesNoDisplay) {
+    Form1->Label2.setCaption("before");
+    Form1->setCaption("caption before");
+    tk::application.setTitle("title before");
     pressStart();
     EXPECT_EQ(shutdowns(), std::vector<std::string>{"power.exitWindowsEx(5, 0)"});
     EXPECT_FALSE(Form1->Timer1.enabled());
-    EXPECT_EQ(Form1->Label2.caption(), "Label2");
-    EXPECT_EQ(Form1->caption(), "mv 1.xx");
+    EXPECT_EQ(Form1->Label2.caption(), "before");
+    EXPECT_EQ(Form1->caption(), "caption before");
+    EXPECT_EQ(tk::application.title(), "title before");
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
 }
 
@@ -189,7 +193,7 @@ TEST_F(Scheduler, ClockWaitShowsTimesAndActsWhenTheSecondComes) {
     EXPECT_EQ(Form1->Label2.caption(), " 14:59:57");
     EXPECT_EQ(Form1->Label2.hint(), " 14:59:57");
     EXPECT_EQ(tk::application.title(), "14:59:57 -> 15:00:00");
-    EXPECT_EQ(Form1->caption(), "mv 1.xx");
+    EXPECT_EQ(Form1->caption(), "Morvane 1.28 ");
     tk::headless::advance(701);  // aligned to the start of the next second
     EXPECT_EQ(Form1->Label2.caption(), " 14:59:58");
     tk::headless::advance(1999);

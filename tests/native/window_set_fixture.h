@@ -41,8 +41,12 @@ protected:
     void TearDown() override { tk::application.destroyForms(); }
 
     // Starts the message loop as the program does: the main window shows and
-    // gets its first activation.
-    void start() { tk::application.run(); }
+    // gets its first activation. Unless asked for a first run, the settings
+    // file says the first-run preferences were chosen.
+    void start(bool firstRun = false) {
+        if (!firstRun) os.profile.set(IniFileName, "Options", "OnlyOnePref", "1");
+        tk::application.run();
+    }
 
     fake::FakePlatform os;
 };

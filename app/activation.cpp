@@ -1,0 +1,163 @@
+// The main window's first activation, which brings every window into its
+// working state, and its close.
+#include <algorithm>
+
+#include "actions/unit3.h"
+#include "actions/unit5.h"
+#include "app/registry.h"
+#include "app/settings.h"
+#include "app/unit1.h"
+#include "options/unit2.h"
+#include "options/unit6.h"
+#include "wol/unit7.h"
+
+namespace {
+
+const std::string Title = "Morvane 1.28 ";
+constexpr int HotKeyId = 1;
+
+// The one-time reset of the Explorer policy; true when it was written.
+bool resetTurnOffPolicy() {
+    try {
+        TRegistry reg;
+        reg.OpenKey(PoliciesKey, false);
+        reg.WriteInteger("NoClose", 0);
+        return true;
+    } catch (const ERegistryException&) {
+        return false;
+    }
+}
+
+void loadPolicyBox(tk::CheckBox& box) {
+    try {
+        TRegistry reg;
+        reg.OpenKey(PoliciesKey, true);
+        box.setChecked(reg.ReadInteger("NoClose") != 0);
+    } catch (const ERegistryException&) {
+    }
+}
+
+void loadAutorunBox(tk::CheckBox& box) {
+    try {
+        TRegistry reg;
+        reg.OpenKey(RunKey, true);
+        box.setChecked(AutorunValueMatches(reg.ReadString(RunValueName), platform::os().module.exePath()));
+    } catch (const ERegistryException&) {
+    }
+}
+
+}  // namespace
+
+void TForm1::FormActivate() {
+    if (FirstActivationDone) return;
+    FirstActivationDone = true;
+    try {
+        setCaption(Title);
+        tk::application.setTitle(Title);
+        SettingsScope ini;
+
+        setTop(ini->ReadInteger("View", "Top1", 246));
+        setLeft(ini->ReadInteger("View", "Left1", 249));
+        Form2->setTop(ini->ReadInteger("View", "Top2", 326));
+        Form2->setLeft(ini->ReadInteger("View", "Left2", 375));
+        Form3->setTop(ini->ReadInteger("View", "Top3", 320));
+        Form3->setLeft(ini->ReadInteger("View", "Left3", 329));
+        Form5->setTop(ini->ReadInteger("View", "Top5", 205));
+        Form5->setLeft(ini->ReadInteger("View", "Left5", 295));
+
+        AtFirstForAlarmClock = ini->ReadBool("Options", "AtFirstForAlarmClock", true);
+        if (!ini->ReadBool("Options", "OnlyOnePref", false)) {
+            Form6->show();
+            setEnabled(false);
+        }
+        if (!ini->ReadBool("Tools", "NoClose", false) && resetTurnOffPolicy()) {
+            ini->WriteBool("Tools", "NoClose", true);
+        }
+
+        LOADINGLANGUADGE();
+        tk::ComboBox& languages = Form2->ComboBox1;
+        languages.addItem(Lang[41]);
+        languages.addItem(Lang[42]);
+        languages.addItem(Lang[43]);
+        languages.setItemIndex(ini->ReadInteger("Options", "Languadge", 1));
+        LOADINGLANGUADGE();
+        if (languages.itemIndex() <= 0) languages.setText(Lang[41]);
+
+        tk::ComboBox& skins = Form2->ComboBox2;
+        skins.clear();
+        for (int slot : {41, 60, 59, 61, 62, 63}) skins.addItem(Lang[std::size_t(slot)]);
+        skins.setItemIndex(ini->ReadInteger("Options", "Skin", 1));
+        if (skins.itemIndex() <= 0) skins.setText(Lang[41]);
+        ChangeSkin(skins.itemIndex());
+
+        ModeWork = ini->ReadBool("Options", "ModeWork", true) ? 1 : 0;
+        Image1.setVisible(ModeWork != 1);
+        UpDateCombos(ModeWork);
+
+        ::SelectedMode = std::uint16_t(ini->ReadInteger("Options", "SelectedMode", 1));
+        SelectedMode();
+
+        // The program only ever stores what the opacity bar offers; a
+        // hand-edited value outside it would leave the window invisible.
+        Opacity = std::uint16_t(std::clamp(ini->ReadInteger("Options", "Opacity", 233), Form2->TrackBar1.min(),
+                                           Form2->TrackBar1.max()));
+        Form2->TrackBar1.setPosition(Opacity);
+
+        Form3->Edit1.setText(ini->ReadString("Options", "ProgPath", "cmd.exe"));
+        Form3->Edit2.setText(ini->ReadString("Options", "ProgParam", ""));
+
+        Form2->CheckBox4.setChecked(ini->ReadBool("Options", "HotKey", false));
+        if (Form2->CheckBox4.checked() &&
+            !platform::os().hotkeys.registerHotKey(handle(), HotKeyId, platform::modAlt | platform::modWin,
+                                                   platform::vkF12)) {
+            tk::showPlainMessage(Lang[64]);
+        }
+        Form2->CheckBox3.setChecked(ini->ReadBool("Options", "HideMV", false));
+        if (Form2->CheckBox3.checked()) {
+            hide();
+            tk::application.hideTaskbarWindow();
+        }
+        Form2->CheckBox5.setChecked(ini->ReadBool("Options", "AllInMinutes", false));
+
+        Form5->Label2.setCaption(ini->ReadString("Options", "LastKillProcc", "-"));
+        Form2->Edit1.setText(ini->ReadString("Options", "Text", Lang[66]));
+        Form7->Edit1.setText(ini->ReadString("Options", "WOLMAC", "00:00:00:00:00:00"));
+        Form7->Edit2.setText(ini->ReadString("Options", "WOLIP ", "192.168.7.255"));
+
+        loadPolicyBox(Form2->CheckBox1);
+        loadAutorunBox(Form2->CheckBox2);
+    } catch (...) {
+        // The error is reported; the window must not stay invisible behind it.
+        setAlphaBlendValue(Opacity);
+        throw;
+    }
+
+    for (int v = 0; v <= Opacity; ++v) {
+        setAlphaBlendValue(v);
+        tk::application.processMessages();
+    }
+}
+
+void TForm1::FormClose(tk::CloseAction&) {
+    try {
+        SettingsScope ini;
+        ini->WriteInteger("View", "Top1", top());
+        ini->WriteInteger("View", "Left1", left());
+        ini->WriteInteger("View", "Top2", Form2->top());
+        ini->WriteInteger("View", "Left2", Form2->left());
+        ini->WriteInteger("View", "Top3", Form3->top());
+        ini->WriteInteger("View", "Left3", Form3->left());
+        ini->WriteInteger("View", "Top5", Form5->top());
+        ini->WriteInteger("View", "Left5", Form5->left());
+    } catch (...) {
+        // Reported, and the program still ends: a settings file that cannot
+        // be written must not keep the user from closing it.
+        tk::application.handleException(std::current_exception());
+        return;
+    }
+    for (int v = Opacity; v >= 0; --v) {
+        setAlphaBlendValue(v);
+        tk::application.processMessages();
+    }
+    platform::os().hotkeys.unregisterHotKey(handle(), HotKeyId);
+}

@@ -1,0 +1,72 @@
+// Choosing the action: the status button, the status menu and the extra
+// buttons that open an action's dialog.
+#include "actions/unit5.h"
+#include "alarm/unit8.h"
+#include "app/settings.h"
+#include "app/unit1.h"
+#include "wol/unit7.h"
+
+namespace {
+
+// The action label's language slot, by action code.
+int labelSlot(std::uint16_t code) {
+    static const int slots[] = {30, 31, 32, 33, 34, 35, 36, 50, 37, 75, 83};
+    return code >= 1 && code <= 11 ? slots[code - 1] : -1;
+}
+
+void storeCode(int code) {
+    SettingsScope settings;
+    settings->WriteInteger("Options", "SelectedMode", code);
+}
+
+}  // namespace
+
+void TForm1::SelectedMode() {
+    BitBtn7.hide();
+    BitBtn8.hide();
+    const std::uint16_t code = ::SelectedMode;
+    const int slot = labelSlot(code);
+    if (slot < 0) return;  // a hand-edited code: the label keeps its text
+    Label1.setCaption(Lang[std::size_t(slot)]);
+    if (code == 7) {
+        BitBtn7.show();
+    } else if (code == 8 || code == 10 || code == 11) {
+        BitBtn8.show();
+        LOADINGLANGUADGE();
+    }
+}
+
+void TForm1::BitBtn4Click() {
+    // Counted wider than the code itself, so that any stored value steps to 1.
+    int next = ::SelectedMode + 1;
+    if (next > 11) next = 1;
+    ::SelectedMode = std::uint16_t(next);
+    storeCode(::SelectedMode);
+    SelectedMode();
+}
+
+void TForm1::StoreSelectedMode(std::uint16_t code) {
+    storeCode(code);
+    ::SelectedMode = code;
+    SelectedMode();
+}
+
+void TForm1::BitBtn8Click() {
+    switch (::SelectedMode) {
+        case 8: Form5->show(); break;
+        case 10: Form7->show(); break;
+        case 11:
+            if (AtFirstForAlarmClock) {
+                AtFirstForAlarmClock = false;
+                {
+                    SettingsScope settings;
+                    settings->WriteBool("Options", "AtFirstForAlarmClock", false);
+                }
+                tk::showInformation(Lang[99]);
+            }
+            Form8->show();
+            break;
+        default: break;
+    }
+    setEnabled(false);
+}
