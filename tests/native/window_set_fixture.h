@@ -28,15 +28,29 @@ protected:
         tk::headless::reset();
         os.install();
         tk::headless::onTimeAdvance([this](std::uint64_t ms) { os.clock.advance(std::chrono::milliseconds(ms)); });
+        newProcess();
+    }
+
+    // The program's state as a new process has it, with its nine windows.
+    void newProcess() {
         Lang = LanguageTable{};
         FirstActivationDone = false;
         ModeWork = 1;
         SelectedMode = 1;
         Opacity = 255;
         SecondsLeft = 0;
+        LanguageChoice = 0;
+        AtFirstForAlarmClock = false;
         SetSuspendStateEntry = 0;
         tk::application.initialize();
         CreateWindowSet();
+    }
+
+    // Ends the program and starts it again on the same settings and registry.
+    void restart(bool firstRun = false) {
+        tk::application.destroyForms();
+        newProcess();
+        start(firstRun);
     }
     void TearDown() override { tk::application.destroyForms(); }
 

@@ -1,0 +1,263 @@
+// The main window's first activation and its close, against the fake
+// settings file and registry.
+#include "native/window_set_fixture.h"
+
+#include "app/registry.h"
+
+namespace {
+
+using tk::input;
+
+class Activation : public WindowSet {
+protected:
+    std::optional<std::string> ini(const std::string& section, const std::string& key) const {
+        return os.profile.stored(IniFileName, section, key);
+    }
+    void store(const std::string& section, const std::string& key, const std::string& value) {
+        os.profile.set(IniFileName, section, key, value);
+    }
+    std::vector<int> fadeSteps;
+    void recordFade() {
+        tk::headless::onProcessMessages([this] { fadeSteps.push_back(Form1->alphaBlendValue()); });
+    }
+};
+
+TEST_F(Activation, FirstStartWithoutSettingsUsesEveryDefault) {
+    recordFade();
+    start(/*firstRun=*/true);
+    EXPECT_EQ(Form1->left(), 249);
+    EXPECT_EQ(Form1->top(), 246);
+    EXPECT_EQ(Form2->left(), 375);
+    EXPECT_EQ(Form3->top(), 320);
+    EXPECT_EQ(Form5->left(), 295);
+    EXPECT_EQ(Form1->caption(), "Morvane 1.28 ");
+    EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
+    EXPECT_EQ(ModeWork, 1);
+    EXPECT_FALSE(Form1->Image1.visible());
+    EXPECT_EQ(SelectedMode, 1);
+    EXPECT_EQ(Form1->Label1.caption(), "Turn Off (am)");
+    EXPECT_EQ(Opacity, 233);
+    ASSERT_EQ(fadeSteps.size(), 234u);
+    EXPECT_EQ(fadeSteps.back(), 233);
+    EXPECT_TRUE(Form6->visible());
+    EXPECT_FALSE(Form1->enabled());
+    EXPECT_TRUE(AtFirstForAlarmClock);
+    EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
+    EXPECT_EQ(Form1->ComboBox1.text(), "00");
+    EXPECT_EQ(Form3->Edit1.text(), "cmd.exe");
+    EXPECT_EQ(Form3->Edit2.text(), "");
+    EXPECT_EQ(Form5->Label2.caption(), "-");
+    EXPECT_EQ(Form2->Edit1.text(), "Doing nothing! :-)");
+    EXPECT_EQ(Form7->Edit1.text(), "00:00:00:00:00:00");
+    EXPECT_EQ(Form7->Edit2.text(), "192.168.7.255");
+    EXPECT_EQ(Form2->ComboBox1.itemIndex(), 1);
+    EXPECT_EQ(Form2->ComboBox2.itemIndex(), 1);
+    EXPECT_EQ(Form2->ComboBox2.text(), "Standart skin");
+    EXPECT_EQ(Form2->TrackBar1.position(), 233);
+    EXPECT_TRUE(os.hotkeys.registered.empty());
+}
+
+TEST_F(Activation, StoredValuesReachEveryWindow) {
+    for (auto [section, key, value] : std::initializer_list<std::array<const char*, 3>>{
+             {"View", "Top1", "10"}, {"View", "Left1", "-20"}, {"View", "Top5", "30"},
+             {"Options", "ModeWork", "0"}, {"Options", "SelectedMode", "7"}, {"Options", "Languadge", "2"},
+             {"Options", "ProgPath", "notepad.exe"}, {"Options", "ProgParam", "a.txt"},
+             {"Options", "LastKillProcc", "calc.exe"}, {"Options", "Text", "Hello"},
+             {"Options", "WOLMAC", "00:1A:2B:3C:4D:5E"}, {"Options", "WOLIP ", "10.0.0.255"},
+             {"Options", "AllInMinutes", "1"}}) {
+        store(section, key, value);
+    }
+    start();
+    EXPECT_EQ(Form1->top(), 10);
+    EXPECT_EQ(Form1->left(), -20);
+    EXPECT_EQ(Form5->top(), 30);
+    EXPECT_EQ(ModeWork, 0);
+    EXPECT_TRUE(Form1->Image1.visible());
+    EXPECT_EQ(Form1->ComboBox1.items().size(), 24u);
+    EXPECT_TRUE(Form1->BitBtn7.visible());
+    EXPECT_EQ(Form1->BitBtn7.caption(), "з");
+    EXPECT_EQ(Form1->Label1.caption(), "Задача");
+    EXPECT_EQ(Form3->Edit1.text(), "notepad.exe");
+    EXPECT_EQ(Form3->Edit2.text(), "a.txt");
+    EXPECT_EQ(Form5->Label2.caption(), "calc.exe");
+    EXPECT_EQ(Form2->Edit1.text(), "Hello");
+    EXPECT_EQ(Form7->Edit1.text(), "00:1A:2B:3C:4D:5E");
+    EXPECT_EQ(Form7->Edit2.text(), "10.0.0.255");
+    EXPECT_TRUE(Form2->CheckBox5.checked());
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_TRUE(Form1->enabled());
+    // The address key is asked for with its trailing blank.
+    const auto reads = os.calls("profile.readString");
+    EXPECT_NE(std::find(reads.begin(), reads.end(),
+                        "profile.readString(\"Morvane7.ini\", \"Options\", \"WOLIP \", \"192.168.7.255\")"),
+              reads.end());
+}
+
+TEST_F(Activation, RussianTextDefaultComesFromTheLanguageNowCurrent) {
+    store("Options", "Languadge", "2");
+    start();
+    EXPECT_EQ(Form2->Edit1.text(), "Ничего не сделано! :-)");
+    EXPECT_EQ(Form2->ComboBox1.text(), "Russian");  // items keep the English texts
+    EXPECT_EQ(Form2->ComboBox2.items()[1], "Стандартный скин");
+}
+
+TEST_F(Activation, LanguagePositionOutsideTheListGivesEnglishAndDefault) {
+    store("Options", "Languadge", "5");
+    start();
+    EXPECT_EQ(Form2->ComboBox1.itemIndex(), -1);
+    EXPECT_EQ(Form2->ComboBox1.text(), "Default");
+    EXPECT_EQ(Lang, LangEnglish);
+}
+
+TEST_F(Activation, SkinOutsideTheListKeepsTheDesignLook) {
+    store("Options", "Skin", "9");
+    const tk::Color designLabel = Form1->Label1.font().color;
+    start();
+    EXPECT_EQ(Form2->ComboBox2.itemIndex(), -1);
+    EXPECT_EQ(Form2->ComboBox2.text(), "Default");
+    EXPECT_EQ(Form1->Label1.font().color, designLabel);
+    EXPECT_TRUE(Form1->Image2.visible());
+}
+
+TEST_F(Activation, HiddenAtStartWithoutHotkeyStaysHiddenWithTheBoxChecked) {
+    store("Options", "HideMV", "1");
+    store("Options", "HotKey", "0");
+    start();
+    EXPECT_FALSE(Form1->visible());
+    EXPECT_FALSE(tk::application.taskbarWindowVisible());
+    EXPECT_TRUE(os.hotkeys.registered.empty());
+    EXPECT_TRUE(Form2->CheckBox4.checked());
+}
+
+TEST_F(Activation, HotkeyIsRegisteredOnceAndReleasedAtClose) {
+    store("Options", "HotKey", "1");
+    start();
+    ASSERT_EQ(os.hotkeys.registered.size(), 1u);
+    const auto& [where, key] = *os.hotkeys.registered.begin();
+    EXPECT_EQ(where, std::make_pair(Form1->handle(), 1));
+    EXPECT_EQ(key.modifiers, platform::modAlt | platform::modWin);
+    EXPECT_EQ(key.vk, platform::vkF12);
+
+    input::click(Form1->BitBtn2);
+    Form2->close();  // activates the main window again
+    EXPECT_EQ(os.calls("hotkeys.registerHotKey").size(), 1u);
+
+    input::click(Form1->BitBtn3);
+    EXPECT_TRUE(os.hotkeys.registered.empty());
+}
+
+TEST_F(Activation, TakenHotkeyIsReportedAndStartUpGoesOn) {
+    store("Options", "HotKey", "1");
+    store("Options", "Opacity", "255");
+    os.hotkeys.takenElsewhere.insert({platform::modAlt | platform::modWin, platform::vkF12});
+    int alphaAtMessage = -1;
+    tk::headless::onMessageBox([&](const auto&) { alphaAtMessage = Form1->alphaBlendValue(); });
+    recordFade();
+    start();
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to assign Win-Alt-F12 as hotkey.");
+    EXPECT_EQ(tk::headless::messageBoxes()[0].kind, tk::MessageKind::Plain);
+    // The bar already stood at 255: its change handler did not preview it.
+    EXPECT_EQ(alphaAtMessage, 0);
+    EXPECT_EQ(fadeSteps.size(), 256u);
+    EXPECT_EQ(Form1->alphaBlendValue(), 255);
+}
+
+TEST_F(Activation, LowerOpacityIsPreviewedByTheBarBeforeTheFade) {
+    store("Options", "HotKey", "1");
+    store("Options", "Opacity", "180");
+    os.hotkeys.takenElsewhere.insert({platform::modAlt | platform::modWin, platform::vkF12});
+    int alphaAtMessage = -1;
+    tk::headless::onMessageBox([&](const auto&) { alphaAtMessage = Form1->alphaBlendValue(); });
+    start();
+    EXPECT_EQ(alphaAtMessage, 180);
+    EXPECT_EQ(Form1->alphaBlendValue(), 180);
+}
+
+TEST_F(Activation, OpacityOutsideTheBarsRangeIsKeptVisible) {
+    store("Options", "Opacity", "0");
+    start();
+    EXPECT_EQ(Opacity, 100);
+    EXPECT_EQ(Form1->alphaBlendValue(), 100);
+}
+
+TEST_F(Activation, CloseWritesAllEightPositionsFadesOutAndEnds) {
+    start();
+    Form1->setLeft(400);
+    recordFade();
+    input::click(Form1->BitBtn3);
+    const std::pair<const char*, const char*> expected[] = {{"Top1", "246"}, {"Left1", "400"}, {"Top2", "326"},
+                                                            {"Left2", "375"}, {"Top3", "320"}, {"Left3", "329"},
+                                                            {"Top5", "205"}, {"Left5", "295"}};
+    for (auto [key, value] : expected) EXPECT_EQ(ini("View", key), value) << key;
+    EXPECT_EQ(fadeSteps.size(), 234u);
+    EXPECT_EQ(fadeSteps.back(), 0);
+    EXPECT_TRUE(tk::application.terminated());
+}
+
+TEST_F(Activation, RefusedWriteAtCloseIsReportedAndTheProgramStillEnds) {
+    start();
+    os.profile.failWrites = true;
+    input::click(Form1->BitBtn3);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
+    EXPECT_TRUE(tk::application.terminated());
+}
+
+TEST_F(Activation, RefusedWriteDuringActivationStopsItVisibly) {
+    os.registry.set(PoliciesKey, "NoClose", 1);  // the reset succeeds, its record fails
+    os.profile.failWrites = true;
+    start();
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
+    EXPECT_TRUE(FirstActivationDone);
+    EXPECT_EQ(Lang[0], "");  // the later steps did not run
+    EXPECT_GT(Form1->alphaBlendValue(), 0);
+    EXPECT_EQ(os.registry.get(PoliciesKey, "NoClose"), fake::FakeRegistry::Value(0));
+}
+
+TEST_F(Activation, PolicyResetNeedsTheKeyAndIsTriedAgainAtTheNextStart) {
+    // A missing policies key: the reset does not create it, the reading does.
+    start();
+    EXPECT_FALSE(ini("Tools", "NoClose").has_value());
+    EXPECT_TRUE(os.registry.hasKey(PoliciesKey));
+    EXPECT_FALSE(Form2->CheckBox1.checked());
+
+    restart();
+    EXPECT_EQ(ini("Tools", "NoClose"), "1");
+    EXPECT_EQ(os.registry.get(PoliciesKey, "NoClose"), fake::FakeRegistry::Value(0));
+
+    // Done once: a later policy set by hand is read, not reset.
+    os.registry.set(PoliciesKey, "NoClose", 1);
+    restart();
+    EXPECT_TRUE(Form2->CheckBox1.checked());
+}
+
+TEST_F(Activation, AutorunBoxFollowsTheStoredPath) {
+    const std::string path = os.module.path;
+    std::string upper = path;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::pair<fake::FakeRegistry::Value, bool> cases[] = {
+        {path, true},
+        {"\"" + path + "\"", true},
+        {upper, false},
+        {"C:\\Old place\\Morvane.exe", false},
+        {std::int32_t(1), false},
+    };
+    for (const auto& [value, checked] : cases) {
+        os.registry.set(RunKey, RunValueName, value);
+        restart();
+        EXPECT_EQ(Form2->CheckBox2.checked(), checked) << (value.index() == 1 ? std::get<1>(value) : "number");
+    }
+}
+
+TEST_F(Activation, SecondActivationDoesNothing) {
+    start();
+    const auto calls = os.calls().size();
+    input::click(Form1->BitBtn2);
+    input::closeBox(*Form2);
+    EXPECT_TRUE(Form1->active());
+    EXPECT_EQ(os.calls().size(), calls);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Choosing the action with the status button, the status menu and the extra
+// buttons.
+#include "native/window_set_fixture.h"
+
+namespace {
+
+using tk::input;
+
+class Selection : public WindowSet {
+protected:
+    void SetUp() override {
+        WindowSet::SetUp();
+        start();
+    }
+    std::optional<std::string> storedCode() const {
+        return os.profile.stored(IniFileName, "Options", "SelectedMode");
+    }
+};
+
+TEST_F(Selection, StatusButtonStepsThroughAllElevenCodes) {
+    struct Step {
+        int from;
+        int to;
+        const char* label;
+        bool task;
+        bool extra;
+        const char* extraCaption;
+    };
+    const Step steps[] = {
+        {11, 1, "Turn Off (am)", false, false, ""}, {6, 7, "Task", true, false, ""},
+        {7, 8, "Kill process", false, true, "kp"},  {9, 10, "WOL", false, true, "w"},
+        {10, 11, "Alarm Clock", false, true, "ac"},
+    };
+    for (const auto& s : steps) {
+        SelectedMode = std::uint16_t(s.from);
+        input::click(Form1->BitBtn4);
+        EXPECT_EQ(SelectedMode, s.to);
+        EXPECT_EQ(storedCode(), std::to_string(s.to));
+        EXPECT_EQ(Form1->Label1.caption(), s.label);
+        EXPECT_EQ(Form1->BitBtn7.visible(), s.task) << s.from;
+        EXPECT_EQ(Form1->BitBtn8.visible(), s.extra) << s.from;
+        if (s.extra) EXPECT_EQ(Form1->BitBtn8.caption(), s.extraCaption);
+    }
+}
+
+TEST_F(Selection, MenuItemsStoreTheirCodeAtOnce) {
+    input::contextClick(Form1->BitBtn4, 1, 1);
+    input::chooseMenuItem(Form1->Nothing1);
+    EXPECT_EQ(SelectedMode, 9);
+    EXPECT_EQ(storedCode(), "9");
+    EXPECT_EQ(Form1->Label1.caption(), "Text");
+    EXPECT_EQ(Form1->Nothing1.caption(), "Text");
+
+    input::chooseMenuItem(Form1->WOL1);
+    EXPECT_EQ(Form1->BitBtn8.hint(), "Wake On LAN - Power On other computer in Local Area Network");
+}
+
+TEST_F(Selection, ExtraActionsApplyTheLanguageWhichPutsTheIdleTextsBack) {
+    input::select(Form1->ComboBox3, 30);
+    input::click(Form1->BitBtn6);
+    ASSERT_EQ(Form1->BitBtn5.caption(), "cancel");
+    input::chooseMenuItem(Form1->Killprocess1);
+    EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+    EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form1->Label2.caption(), "29 sec.");
+    // The wait goes on; the action current at the moment is performed.
+    tk::headless::advance(29000);
+    EXPECT_EQ(os.calls("processes.snapshot").size(), 1u);
+}
+
+TEST_F(Selection, AlarmUsageNoteIsShownOncePerSettingsFile) {
+    input::chooseMenuItem(Form1->AlarmClock1);
+    input::click(Form1->BitBtn8);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_TRUE(tk::headless::messageBoxes()[0].text.starts_with(
+        "Using: Choose time in main program window , after this in Alarm window choose date."));
+    EXPECT_TRUE(Form8->visible());
+    EXPECT_FALSE(Form1->enabled());
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "AtFirstForAlarmClock"), "0");
+    Form8->close();
+
+    input::click(Form1->BitBtn8);
+    EXPECT_EQ(tk::headless::messageBoxes().size(), 1u);
+    Form8->close();
+
+    restart();
+    ASSERT_TRUE(Form1->BitBtn8.visible());
+    input::click(Form1->BitBtn8);
+    EXPECT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_TRUE(Form8->visible());
+}
+
+TEST_F(Selection, HandEditedCodeStaysCurrentUntilTheNextStep) {
+    os.profile.set(IniFileName, "Options", "SelectedMode", "65535");
+    restart();
+    EXPECT_EQ(SelectedMode, 65535);
+    EXPECT_EQ(Form1->Label1.caption(), "Label1");
+    EXPECT_FALSE(Form1->BitBtn7.visible() || Form1->BitBtn8.visible());
+    input::click(Form1->BitBtn6);
+    EXPECT_TRUE(os.calls("power.").empty());
+    input::click(Form1->BitBtn4);
+    EXPECT_EQ(SelectedMode, 1);
+}
+
+TEST_F(Selection, StoredCodeOfSevenShowsTheTaskButtonAtStart) {
+    os.profile.set(IniFileName, "Options", "SelectedMode", "7");
+    restart();
+    EXPECT_TRUE(Form1->BitBtn7.visible());
+    EXPECT_FALSE(Form1->BitBtn8.visible());
+}
+
+TEST_F(Selection, RefusedStoreKeepsTheCurrentCode) {
+    os.profile.failWrites = true;
+    input::chooseMenuItem(Form1->Restart1);
+    EXPECT_EQ(SelectedMode, 1);
+    EXPECT_EQ(tk::headless::messageBoxes().size(), 1u);
+}
+
+}  // namespace
