@@ -1,8 +1,8 @@
 #pragma once
 // Names of the resources that Morvane.exe carries (resources/morvane.rc).
-// Pictures are RT_RCDATA resources, each a whole uncompressed 24-bit .bmp
-// file; their bottom-left pixel holds the key colour, left out when the
-// picture is drawn transparent.
+// Pictures are RT_RCDATA resources, each a whole file: uncompressed 24-bit
+// .bmp or baseline .jpg; the bottom-left pixel of a bitmap holds the key
+// colour, left out when the picture is drawn transparent.
 
 #include <array>
 #include <string_view>
@@ -25,5 +25,15 @@ inline constexpr std::array<std::string_view, 11> kMenuAction = {
     "MENU_1", "MENU_2", "MENU_3", "MENU_4", "MENU_5", "MENU_6",
     "MENU_7", "MENU_8", "MENU_9", "MENU_10", "MENU_11"};
 inline constexpr std::string_view kMenuOptions = "MENU_OPTIONS";
+
+// The skins' pictures: baseline JPEG backgrounds (98x98, the dice 80x80) and
+// the 16x14 clock symbol of clock scheduling on black, as bitmaps.
+inline constexpr std::string_view kSkinSun = "SKIN_SUN";
+inline constexpr std::string_view kSkinDice = "SKIN_DICE";
+inline constexpr std::string_view kSkinButterfly = "SKIN_BUTTERFLY";
+inline constexpr std::string_view kSkinSwirl = "SKIN_SWIRL";
+inline constexpr std::string_view kClockWhite = "CLOCK_WHITE";
+inline constexpr std::string_view kClockBlue = "CLOCK_BLUE";
+inline constexpr std::string_view kClockOrange = "CLOCK_ORANGE";
 
 }  // namespace res

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "toolkit/backend.h"
+#include "toolkit/picture.h"
 
 namespace tk {
 
@@ -96,7 +97,7 @@ void showMessageBox(const std::string& text, MessageKind kind) {
     backend::messageBox(shownCaption(text), caption, kind);
 }
 
-Picture loadResourcePicture(const std::string& name) { return backend::resourcePicture(name); }
+Picture loadResourcePicture(const std::string& name) { return decodePicture(backend::resourceData(name)); }
 
 bool OpenDialog::execute() { return backend::openDialog(*this); }
 

@@ -100,8 +100,8 @@ void showMessageBox(const std::string& text, MessageKind kind);
 inline void showInformation(const std::string& text) { showMessageBox(text, MessageKind::Information); }
 inline void showPlainMessage(const std::string& text) { showMessageBox(text, MessageKind::Plain); }
 
-// A bitmap resource of the program (resources/resource_ids.h names them);
-// empty when the program carries none, as in headless tests.
+// A picture resource of the program (resources/resource_ids.h names them),
+// decoded; empty when the program carries none, as in headless tests.
 Picture loadResourcePicture(const std::string& name);
 
 struct OpenDialogArgs {

@@ -4,6 +4,7 @@
 // the tests pick one at link time.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "toolkit/application.h"
@@ -40,7 +41,8 @@ void terminate();
 void messageBox(const std::string& text, const std::string& caption, MessageKind kind);
 bool openDialog(OpenDialog& d);
 
-// A bitmap resource of the program, decoded; empty where there is none.
-Picture resourcePicture(const std::string& name);
+// The bytes of one of the program's RT_RCDATA resources; empty where there
+// is none. They stay valid while the program runs.
+std::span<const std::uint8_t> resourceData(const std::string& name);
 
 }  // namespace tk::backend

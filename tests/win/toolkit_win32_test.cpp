@@ -11,6 +11,7 @@
 
 #include "contract/driver.h"
 #include "toolkit/input.h"
+#include "toolkit/picture.h"
 #include "toolkit/win32/win32_backend.h"
 #include "win/win_input.h"
 
@@ -533,14 +534,14 @@ std::vector<unsigned char> bmpFile(int width, int height, const std::vector<std:
 TEST(Win32Values, BitmapFilesDecodeTopDown) {
     const std::vector<std::uint32_t> pixels{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xABCDEF, 0x000000};
     const auto file = bmpFile(3, 2, pixels);
-    const tk::Picture p = tk::win32::decodeBmp(file.data(), file.size());
+    const tk::Picture p = tk::decodeBmp(file);
     EXPECT_EQ(p.width, 3);
     EXPECT_EQ(p.height, 2);
     EXPECT_EQ(p.pixels, pixels);
     EXPECT_EQ(tk::win32::keyColor(p), RGB(0x12, 0x34, 0x56));  // bottom-left pixel
 
-    EXPECT_TRUE(tk::win32::decodeBmp(file.data(), file.size() - 4).empty());  // cut short
-    EXPECT_TRUE(tk::win32::decodeBmp(file.data() + 1, file.size() - 1).empty());
+    EXPECT_TRUE(tk::decodeBmp(std::span(file).first(file.size() - 4)).empty());  // cut short
+    EXPECT_TRUE(tk::decodeBmp(std::span(file).subspan(1)).empty());
 
     const tk::Picture glyph = tk::loadResourcePicture("GLYPH_MINIMIZE");
     EXPECT_EQ(glyph.width, 18);

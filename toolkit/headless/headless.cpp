@@ -239,7 +239,7 @@ void messageBox(const std::string& text, const std::string& caption, MessageKind
     }
 }
 
-Picture resourcePicture(const std::string&) { return {}; }
+std::span<const std::uint8_t> resourceData(const std::string&) { return {}; }
 
 bool openDialog(OpenDialog& d) {
     auto& s = state();

@@ -1,4 +1,4 @@
-// Conversions at the Win32 boundary: date-time values, bitmap resources and
+// Conversions at the Win32 boundary: date-time values, picture resources and
 // the open-file dialog's filter.
 
 #include <cmath>
@@ -76,37 +76,6 @@ double fromSystemTime(const SYSTEMTIME& st) {
     return day >= 0 ? day + time : day - time;
 }
 
-Picture decodeBmp(const unsigned char* data, std::size_t size) {
-    constexpr std::size_t kFileHeader = 14;
-    if (size < kFileHeader + 40 || data[0] != 'B' || data[1] != 'M') return {};
-    const std::uint32_t offset = readU32(data + 10);
-    const unsigned char* info = data + kFileHeader;
-    const auto width = std::int32_t(readU32(info + 4));
-    const auto height = std::int32_t(readU32(info + 8));
-    const int bits = readU16(info + 14);
-    const std::uint32_t compression = readU32(info + 16);
-    if (width <= 0 || height == 0 || (bits != 24 && bits != 32) || (compression != BI_RGB && compression != BI_BITFIELDS)) {
-        return {};
-    }
-    const int rows = height < 0 ? -height : height;
-    const std::size_t stride = (std::size_t(width) * std::size_t(bits) / 8 + 3) & ~std::size_t(3);
-    if (offset > size || (size - offset) / stride < std::size_t(rows)) return {};
-    Picture p;
-    p.width = width;
-    p.height = rows;
-    p.pixels.resize(std::size_t(width) * std::size_t(rows));
-    for (int y = 0; y < rows; ++y) {
-        // Rows are stored bottom-up unless the height is negative.
-        const unsigned char* row = data + offset + stride * std::size_t(height < 0 ? y : rows - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* px = row + std::size_t(x) * std::size_t(bits / 8);
-            p.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                std::uint32_t(px[2]) << 16 | std::uint32_t(px[1]) << 8 | px[0];
-        }
-    }
-    return p;
-}
-
 std::wstring dialogFilter(const std::string& filter) {
     if (filter.empty()) return {};
     std::wstring out = widen(filter);
@@ -129,7 +98,7 @@ std::wstring dialogDefaultExt(const std::string& ext) {
 
 namespace tk::backend {
 
-Picture resourcePicture(const std::string& name) {
+std::span<const std::uint8_t> resourceData(const std::string& name) {
     using namespace tk::win32;
     HMODULE self = instance();
     HRSRC res = FindResourceW(self, widen(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
@@ -137,7 +106,8 @@ Picture resourcePicture(const std::string& name) {
     HGLOBAL loaded = LoadResource(self, res);
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data) return {};
-    return decodeBmp(static_cast<const unsigned char*>(data), SizeofResource(self, res));
+    // Resources of the program's own module stay mapped until it ends.
+    return {static_cast<const std::uint8_t*>(data), SizeofResource(self, res)};
 }
 
 }  // namespace tk::backend

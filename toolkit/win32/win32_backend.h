@@ -152,7 +152,6 @@ double fromSystemTime(const SYSTEMTIME& st);
 
 // A whole .bmp file image (24 or 32 bits, uncompressed) as a picture; empty
 // when the data is not one.
-Picture decodeBmp(const unsigned char* data, std::size_t size);
 
 // "label|pattern|..." as the double-NUL list of the open-file dialog.
 std::wstring dialogFilter(const std::string& filter);

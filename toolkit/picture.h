@@ -1,0 +1,19 @@
+#pragma once
+// Decoding the pictures the program carries: uncompressed 24- and 32-bit
+// bitmap files and baseline JPEG files.
+
+#include <cstdint>
+#include <span>
+
+#include "toolkit/types.h"
+
+namespace tk {
+
+// Each gives an empty picture for data it cannot decode, damaged or cut
+// short included.
+Picture decodeBmp(std::span<const std::uint8_t> data);
+Picture decodeJpeg(std::span<const std::uint8_t> data);
+// Either, by the file's signature.
+Picture decodePicture(std::span<const std::uint8_t> data);
+
+}  // namespace tk
