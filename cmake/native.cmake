@@ -8,6 +8,7 @@ find_package(GTest REQUIRED)
 file(GLOB NATIVE_TESTS CONFIGURE_DEPENDS tests/native/*.cpp tests/portable/*.cpp tests/contract/*.cpp tests/fakes/*.cpp tests/driver/*.cpp)
 add_executable(morvane_tests ${NATIVE_TESTS})
 target_include_directories(morvane_tests PRIVATE tests)
+target_compile_definitions(morvane_tests PRIVATE MORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # Whole archives: the headless backend defines what the core declares.
 target_link_libraries(morvane_tests PRIVATE
   -Wl,--whole-archive toolkit_headless morvane_core -Wl,--no-whole-archive

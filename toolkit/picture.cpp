@@ -28,7 +28,11 @@ struct JpegError {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->back, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Counts warnings (a level below 0) without printing them; a file cut short
+// is one.
+void jpegWarning(j_common_ptr info, int level) {
+    if (level < 0) ++info->err->num_warnings;
+}
 
 }  // namespace
 
@@ -72,7 +76,7 @@ Picture decodeJpeg(std::span<const std::uint8_t> file) {
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegFail;
-    error.manager.emit_message = jpegQuiet;
+    error.manager.emit_message = jpegWarning;
     // Everything the jump can skip lives outside this frame's locals that
     // change after setjmp, so nothing is left half-made.
     Picture picture;

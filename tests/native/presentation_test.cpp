@@ -1,0 +1,287 @@
+// The language tables, the language application and the skins.
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "native/window_set_fixture.h"
+#include "toolkit/picture.h"
+
+namespace {
+
+using tk::input;
+
+std::vector<std::uint8_t> readFile(const std::string& name) {
+    std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/resources/pictures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(LanguageTables, HaveAllSlotsWithTheLastSixEmpty) {
+    for (const LanguageTable* table : {&LangEnglish, &LangRussian}) {
+        EXPECT_EQ(table->size(), 110u);
+        for (std::size_t i = 0; i < 110; ++i) EXPECT_EQ((*table)[i].empty(), i >= 104) << i;
+    }
+}
+
+TEST(LanguageTables, SampleSlotsAreByteExact) {
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {14, "help & about", "помощь и \"о программе\""},
+        {54, "Remove Turn Off from Start menu *", "Убрать - \"Выкл. комп.\" в Пуск меню *"},
+        {56, "Hide Morvane*", "Скрыть  Morvane*"},
+        {88, "Alarm Clock managment realize \"ac\" button only.",
+         "Управление будильником выполняеться только кнопкой \"Б\""},
+        {96, "Activate && Hibernate now", "Активировать + Спящий режим"},
+        {63, "x3", "x3"},
+    };
+    for (const auto& [slot, english, russian] : cases) {
+        EXPECT_EQ(LangEnglish[std::size_t(slot)], english) << slot;
+        EXPECT_EQ(LangRussian[std::size_t(slot)], russian) << slot;
+    }
+}
+
+TEST(LanguageTables, MultiLineSlotsUseSingleCarriageReturns) {
+    auto lines = [](const std::string& s) {
+        std::vector<std::string> out(1);
+        for (char c : s) {
+            EXPECT_NE(c, '\n');
+            if (c == '\r') out.emplace_back(); else out.back() += c;
+        }
+        return out;
+    };
+    const auto en79 = lines(LangEnglish[79]);
+    ASSERT_EQ(en79.size(), 7u);
+    EXPECT_EQ(en79[6], "   - Use broadcast IP: 255.255.255.255 ");
+    EXPECT_EQ(lines(LangRussian[79]).size(), 9u);
+    const auto en99 = lines(LangEnglish[99]);
+    ASSERT_EQ(en99.size(), 9u);
+    EXPECT_EQ(en99[2], "\"Activate && hibernate now\" button. For deactivation timer use \"Deactivate timer button\".");
+    const auto ru99 = lines(LangRussian[99]);
+    ASSERT_EQ(ru99.size(), 12u);
+    EXPECT_EQ(ru99[0], "Использование:  Выберите в  основном  окне программы  время включения  компьютера, далее в ");
+    EXPECT_EQ(ru99[11], "4. Компьютер должен поддерживать ACPI, соответствующие драйвера должны быть установленны.");
+}
+
+class Presentation : public WindowSet {
+protected:
+    void SetUp() override {
+        WindowSet::SetUp();
+        start();
+    }
+    void chooseLanguage(int position) {
+        Form2->ComboBox1.setItemIndex(position);
+        Form1->LOADINGLANGUADGE();
+    }
+};
+
+TEST_F(Presentation, LanguageChoiceRule) {
+    const std::pair<int, const LanguageTable*> cases[] = {
+        {2, &LangRussian}, {-1, &LangEnglish}, {2, &LangRussian}, {0, &LangEnglish},
+        {2, &LangRussian}, {1, &LangEnglish}, {2, &LangRussian},
+    };
+    for (auto [position, table] : cases) {
+        chooseLanguage(position);
+        EXPECT_EQ(Lang, *table) << position;
+    }
+    // A position outside the tables leaves the language as it is.
+    Form2->ComboBox1.addItem("more");
+    Form2->ComboBox1.addItem("more");
+    Form2->ComboBox1.addItem("more");
+    chooseLanguage(5);
+    EXPECT_EQ(Lang, LangRussian);
+}
+
+TEST_F(Presentation, RussianReachesEveryWindow) {
+    chooseLanguage(2);
+    EXPECT_EQ(Form5->caption(), "УП");
+    EXPECT_EQ(Form8->BitBtn6.caption(), "Активировать + Спящий режим");
+    EXPECT_EQ(Form9->BitBtn1.caption(), "Остановить");
+    EXPECT_EQ(Form1->WOL1.caption(), "ВПС");
+    EXPECT_EQ(Form7->BitBtn2.caption(), "Определить MAC");
+    EXPECT_EQ(Form3->caption(), "Выбор задачи");
+    EXPECT_EQ(Form2->CheckBox3.caption(), "Скрыть  Morvane*");
+    EXPECT_EQ(Form2->caption(), "Настройки");
+    EXPECT_EQ(Form1->BitBtn2.hint(), "помощь и \"о программе\"");
+    EXPECT_EQ(Form1->BitBtn6.caption(), "пуск");
+    // Texts outside the tables stay.
+    EXPECT_EQ(Form2->BitBtn1.caption(), "ok");
+    EXPECT_EQ(Form2->GroupBox8.caption(), "Текст");
+    EXPECT_EQ(Form5->BitBtn1.caption(), "ок");
+    EXPECT_EQ(Form1->BitBtn9.caption(), "Start timer in 1 minutes");
+}
+
+TEST_F(Presentation, ExtraButtonTextsFollowTheActionCode) {
+    const std::tuple<std::uint16_t, const char*, const char*> cases[] = {
+        {8, "kp", "Kill Process"},
+        {10, "w", "Wake On LAN - Power On other computer in Local Area Network"},
+        {11, "ac", "Power on your computer and play song"},
+    };
+    for (auto [code, caption, hint] : cases) {
+        SelectedMode = code;
+        Form1->LOADINGLANGUADGE();
+        EXPECT_EQ(Form1->BitBtn8.caption(), caption);
+        EXPECT_EQ(Form1->BitBtn8.hint(), hint);
+    }
+    for (std::uint16_t code : {1, 7, 9}) {
+        SelectedMode = code;
+        chooseLanguage(2);
+        EXPECT_EQ(Form1->BitBtn8.caption(), "ac") << code;
+    }
+}
+
+TEST_F(Presentation, LanguageInTheMiddleOfAWaitShowsIdleTextsUntilTheNextTick) {
+    input::select(Form1->ComboBox2, 1);
+    input::click(Form1->BitBtn6);
+    chooseLanguage(2);
+    EXPECT_EQ(Form1->Label2.caption(), "ожидание...");
+    EXPECT_EQ(Form1->BitBtn5.caption(), "режим");
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form1->Label2.caption(), "59 сек.");
+    EXPECT_EQ(Form1->caption(), "MV 1.28 (00:00:59)");
+}
+
+class Skins : public Presentation {
+protected:
+    void SetUp() override {
+        Presentation::SetUp();
+        const std::pair<tk::Image*, const char*> store[] = {
+            {&Form4->Image1, "skin_sun.jpg"},     {&Form4->Image2, "skin_dice.jpg"},
+            {&Form4->Image3, "clock_white.bmp"},  {&Form4->Image4, "clock_blue.bmp"},
+            {&Form4->Image5, "clock_orange.bmp"}, {&Form4->Image6, "skin_butterfly.jpg"},
+            {&Form4->Image7, "skin_swirl.jpg"},
+        };
+        for (auto [image, file] : store) image->setPicture(tk::decodePicture(readFile(file)));
+    }
+
+    struct Look {
+        tk::Color window;
+        tk::BorderStyle frame;
+        bool background;
+        tk::Picture backgroundPicture;
+        tk::Color label1, label2, label3, label4, label5;
+        tk::Picture symbol;
+        bool symbolTransparent;
+        std::vector<tk::Color> buttons;
+        std::vector<tk::Color> boxes;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const {
+        Look l{Form1->color(), Form1->borderStyle(), Form1->Image2.visible(), Form1->Image2.picture(),
+               Form1->Label1.font().color, Form1->Label2.font().color, Form1->Label3.font().color,
+               Form1->Label4.font().color, Form1->Label5.font().color, Form1->Image1.picture(),
+               Form1->Image1.transparent(), {}, {}};
+        for (auto* b : {&Form1->BitBtn2, &Form1->BitBtn3, &Form1->BitBtn4, &Form1->BitBtn5, &Form1->BitBtn6,
+                        &Form1->BitBtn7, &Form1->BitBtn8})
+            l.buttons.push_back(b->font().color);
+        for (auto* c : {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3}) l.boxes.push_back(c->font().color);
+        return l;
+    }
+};
+
+TEST_F(Skins, EachSkinMatchesItsColourTable) {
+    const tk::Color cream = tk::clCream, black = tk::clBlack;
+    const tk::Color violet = tk::rgb(51, 0, 102), orange = tk::rgb(255, 91, 13), pale = tk::rgb(240, 255, 240),
+                    dark = tk::rgb(0, 47, 23), red = tk::rgb(255, 0, 0), maroon = tk::rgb(128, 0, 0);
+    struct Row {
+        int skin;
+        tk::Image* background;
+        tk::Color label1, label2, headings;
+        tk::Image* symbol;
+        tk::Color buttons, boxes;
+    };
+    const Row rows[] = {
+        {2, &Form4->Image1, violet, violet, violet, &Form4->Image4, orange, black},
+        {3, &Form4->Image2, pale, pale, pale, &Form4->Image5, black, black},
+        {4, &Form4->Image6, dark, dark, red, &Form4->Image5, black, black},
+        {5, &Form4->Image7, red, black, black, &Form4->Image5, maroon, maroon},
+    };
+    for (const auto& r : rows) {
+        Form1->ChangeSkin(r.skin);
+        const Look l = look();
+        EXPECT_TRUE(l.background) << r.skin;
+        EXPECT_EQ(l.backgroundPicture, r.background->picture()) << r.skin;
+        EXPECT_TRUE(Form1->Image2.stretch());
+        EXPECT_EQ(l.label1, r.label1) << r.skin;
+        EXPECT_EQ(l.label2, r.label2) << r.skin;
+        EXPECT_EQ(l.label3, r.headings) << r.skin;
+        EXPECT_EQ(l.label5, r.headings) << r.skin;
+        EXPECT_EQ(l.symbol, r.symbol->picture()) << r.skin;
+        EXPECT_TRUE(l.symbolTransparent);
+        EXPECT_EQ(l.buttons, std::vector<tk::Color>(7, r.buttons)) << r.skin;
+        EXPECT_EQ(l.boxes, std::vector<tk::Color>(3, r.boxes)) << r.skin;
+    }
+    // Back to the standard skin: no background, cream texts, black frame.
+    Form1->setBorderStyle(tk::BorderStyle::Single);
+    Form1->setColor(tk::clWhite);
+    Form1->ChangeSkin(1);
+    const Look standard = look();
+    EXPECT_FALSE(standard.background);
+    EXPECT_EQ(standard.window, black);
+    EXPECT_EQ(standard.frame, tk::BorderStyle::ToolWindow);
+    EXPECT_EQ((std::vector{standard.label1, standard.label2, standard.label3, standard.label4, standard.label5}),
+              std::vector<tk::Color>(5, cream));
+    EXPECT_EQ(standard.symbol, Form4->Image3.picture());
+    EXPECT_FALSE(standard.symbolTransparent);
+    EXPECT_EQ(standard.buttons, std::vector<tk::Color>(7, black));
+
+    Form1->ChangeSkin(4);
+    Form1->ChangeSkin(1);
+    const Look fromOne = look();
+    Form1->ChangeSkin(4);
+    Form1->ChangeSkin(0);
+    EXPECT_EQ(look(), fromOne);
+}
+
+TEST_F(Skins, NumbersOutsideTheSkinsChangeNothing) {
+    Form1->ChangeSkin(3);
+    const Look before = look();
+    const int repaints = tk::headless::repaints(*Form1);
+    Form1->ChangeSkin(-1);
+    Form1->ChangeSkin(6);
+    EXPECT_EQ(look(), before);
+    EXPECT_EQ(tk::headless::repaints(*Form1), repaints);
+}
+
+TEST_F(Skins, ClockSymbolKeepsItsShownState) {
+    for (bool shown : {false, true}) {
+        Form1->Image1.setVisible(shown);
+        for (int skin : {2, 1, 5, 0}) {
+            Form1->ChangeSkin(skin);
+            EXPECT_EQ(Form1->Image1.visible(), shown) << skin;
+        }
+    }
+}
+
+TEST(StorePictures, DecodeToTheirSizesWithBlackKeyPixels) {
+    const std::tuple<const char*, int, int> files[] = {
+        {"skin_sun.jpg", 98, 98},     {"skin_dice.jpg", 80, 80},    {"skin_butterfly.jpg", 98, 98},
+        {"skin_swirl.jpg", 98, 98},   {"clock_white.bmp", 16, 14},  {"clock_blue.bmp", 16, 14},
+        {"clock_orange.bmp", 16, 14},
+    };
+    for (auto [file, w, h] : files) {
+        const tk::Picture p = tk::decodePicture(readFile(file));
+        EXPECT_EQ(p.width, w) << file;
+        EXPECT_EQ(p.height, h) << file;
+    }
+    const std::pair<const char*, std::uint32_t> symbols[] = {
+        {"clock_white.bmp", 0xFFFFFF}, {"clock_blue.bmp", 0x0000FF}, {"clock_orange.bmp", 0xEA4D00}};
+    for (auto [file, colour] : symbols) {
+        const tk::Picture p = tk::decodePicture(readFile(file));
+        EXPECT_EQ(p.pixel(0, p.height - 1), 0u) << file;
+        std::set<std::uint32_t> colours(p.pixels.begin(), p.pixels.end());
+        EXPECT_EQ(colours, (std::set<std::uint32_t>{0, colour})) << file;
+    }
+}
+
+TEST(StorePictures, DamagedJpegGivesAnEmptyPicture) {
+    const auto whole = readFile("skin_sun.jpg");
+    ASSERT_FALSE(tk::decodeJpeg(whole).empty());
+    for (std::size_t keep : {whole.size() / 2, std::size_t(200), std::size_t(3)}) {
+        std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(keep));
+        EXPECT_TRUE(tk::decodeJpeg(cut).empty()) << keep;
+        EXPECT_TRUE(tk::decodePicture(cut).empty()) << keep;
+    }
+    std::vector<std::uint8_t> garbage(whole);
+    for (std::size_t i = 100; i < garbage.size(); i += 7) garbage[i] = 0xFF;
+    EXPECT_TRUE(tk::decodeJpeg(garbage).empty());
+}
+
+}  // namespace
