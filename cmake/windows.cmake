@@ -43,3 +43,12 @@ foreach(src ${BENCH_PROGRAMS})
   add_executable(${name} WIN32 ${src})
   target_link_libraries(${name} PRIVATE user32 gdi32 psapi)
 endforeach()
+
+# Benchmarks that run the program's own code on the real system.
+file(GLOB BENCH_PROGRAM CONFIGURE_DEPENDS bench/program/*.cpp)
+foreach(src ${BENCH_PROGRAM})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE ${MORVANE_LIBS})
+  target_link_options(${name} PRIVATE -municode)
+endforeach()

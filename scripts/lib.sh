@@ -1,0 +1,227 @@
+# shellcheck shell=bash
+# Shared helpers of scripts/run, scripts/test, scripts/bench and the
+# end-to-end harness: builds, a virtual X display with a compositor, Wine
+# prefixes and the persistent wineserver. Source it; it defines functions and
+# a few variables and starts nothing by itself. The functions work under
+# `set -e`: failures that are expected (nothing to stop) are absorbed.
+#
+# Everything started here is recorded and ended by mv_cleanup, which the
+# caller installs with mv_install_cleanup (EXIT, INT and TERM).
+#
+# Environment:
+#   MORVANE_DISPLAY_RANGE  "first last" display numbers to try (default "100 199")
+#   MORVANE_JOBS           parallel build jobs (default 2)
+
+MV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+MV_BUILD=$MV_ROOT/build
+MV_WINE=/usr/lib/wine/wine64
+MV_WINESERVER=/usr/lib/wine/wineserver
+MV_JOBS=${MORVANE_JOBS:-2}
+MV_TEMPLATE_PREFIX=$MV_BUILD/wineprefix-e2e
+
+MV_XVFB_PID=
+MV_XCOMPMGR_PID=
+MV_SERVER_PREFIXES=()
+MV_EXTRA_PIDS=()
+
+mv_log() { printf '[%s] %s\n' "$(basename "$0")" "$*" >&2; }
+mv_die() { mv_log "error: $*"; exit 1; }
+
+# ---- building ---------------------------------------------------------
+
+# mv_configure DIR [cmake arguments...]: configures DIR with Ninja. Running
+# cmake on a configured tree only refreshes it, so this is cheap to repeat.
+mv_configure() {
+  local dir=$1; shift
+  cmake -S "$MV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+mv_configure_win64() {
+  mv_configure "$MV_BUILD/win64" -DCMAKE_TOOLCHAIN_FILE="$MV_ROOT/cmake/mingw-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release
+}
+
+mv_configure_win32() {
+  mv_configure "$MV_BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$MV_ROOT/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release
+}
+
+# mv_build DIR [targets...]
+mv_build() {
+  local dir=$1; shift
+  ninja -C "$dir" -j"$MV_JOBS" "$@"
+}
+
+# ---- virtual display ----------------------------------------------------
+
+# Starts Xvfb on the first display number of MORVANE_DISPLAY_RANGE that is
+# free and answers, and exports DISPLAY. Two scripts racing for a number is
+# harmless: the loser's Xvfb exits and it tries the next one.
+mv_start_xvfb() {
+  local range n i
+  read -ra range <<<"${MORVANE_DISPLAY_RANGE:-100 199}"
+  for ((n = range[0]; n <= range[1]; n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    MV_XVFB_PID=$!
+    for ((i = 0; i < 100; i++)); do
+      if ! kill -0 "$MV_XVFB_PID" 2>/dev/null; then break; fi
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$MV_XVFB_PID" 2>/dev/null || true
+    wait "$MV_XVFB_PID" 2>/dev/null || true
+    MV_XVFB_PID=
+  done
+  mv_die "no free X display in ${range[*]}"
+}
+
+# Per-window alpha only shows through a compositing manager.
+mv_start_xcompmgr() {
+  xcompmgr >/dev/null 2>&1 &
+  MV_XCOMPMGR_PID=$!
+}
+
+mv_start_display() {
+  mv_start_xvfb
+  mv_start_xcompmgr
+  mv_log "virtual display $DISPLAY"
+}
+
+mv_stop_display() {
+  local pid
+  for pid in $MV_XCOMPMGR_PID $MV_XVFB_PID; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  MV_XCOMPMGR_PID=
+  MV_XVFB_PID=
+}
+
+# ---- Wine ---------------------------------------------------------------
+
+# mv_use_prefix DIR: makes DIR the prefix of every later Wine command.
+# Mono and Gecko are switched off: their installers would open dialogs.
+mv_use_prefix() {
+  export WINEPREFIX=$1
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+}
+
+# mv_create_prefix DIR: creates DIR with wineboot when it does not hold a
+# finished prefix yet (about 10 s); a lock keeps two scripts from making it
+# at once. Needs DISPLAY: the first Wine process of a server decides whether
+# windows work at all.
+mv_create_prefix() {
+  local dir=$1
+  [ -f "$dir/.morvane-ready" ] && return 0
+  mkdir -p "$(dirname "$dir")"
+  (
+    flock 9
+    [ -f "$dir/.morvane-ready" ] && exit 0
+    mv_log "creating Wine prefix $dir"
+    rm -rf "$dir"
+    mv_use_prefix "$dir"
+    "$MV_WINE" wineboot -i >/dev/null 2>&1 && "$MV_WINESERVER" -w && touch "$dir/.morvane-ready"
+  ) 9>"$dir.lock" || mv_die "wineboot failed for $dir"
+}
+
+# mv_copy_prefix DEST: a fresh copy of the template prefix (under 2 s).
+mv_copy_prefix() {
+  local dest=$1
+  mv_create_prefix "$MV_TEMPLATE_PREFIX"
+  mv_stop_wineserver_of "$dest"
+  rm -rf "$dest"
+  mkdir -p "$(dirname "$dest")"
+  cp -a --reflink=auto "$MV_TEMPLATE_PREFIX" "$dest"
+}
+
+# Starts a persistent wineserver for the current WINEPREFIX: without it,
+# every process start costs seconds.
+mv_start_wineserver() {
+  # A server left from an earlier run may hold another DISPLAY.
+  mv_stop_wineserver_of "$WINEPREFIX"
+  "$MV_WINESERVER" -p
+  MV_SERVER_PREFIXES+=("$WINEPREFIX")
+  # The first Wine process starts the prefix's services, which inherit its
+  # standard handles and outlive it: started here on /dev/null, they cannot
+  # hold a later program's output pipe open (ctest would wait forever).
+  "$MV_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# Ends the wineserver of a prefix and every Wine process in it.
+mv_stop_wineserver_of() {
+  local dir=$1
+  [ -d "$dir" ] || return 0
+  WINEPREFIX=$dir "$MV_WINESERVER" -k 2>/dev/null || true
+  WINEPREFIX=$dir "$MV_WINESERVER" -w 2>/dev/null || true
+  return 0
+}
+
+mv_stop_wineservers() {
+  local dir
+  for dir in "${MV_SERVER_PREFIXES[@]}"; do mv_stop_wineserver_of "$dir"; done
+  MV_SERVER_PREFIXES=()
+}
+
+# The C: drive of the current prefix.
+mv_drive_c() { echo "$WINEPREFIX/drive_c"; }
+
+# ---- clean-up -----------------------------------------------------------
+
+mv_track_pid() { MV_EXTRA_PIDS+=("$1"); }
+
+mv_cleanup() {
+  local pid
+  set +e  # clean-up goes on whatever fails on the way
+  for pid in "${MV_EXTRA_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  MV_EXTRA_PIDS=()
+  mv_stop_wineservers
+  mv_stop_display
+}
+
+# Ends everything this script started on exit and on interruption; an
+# interrupted script exits with the signal's usual status.
+mv_install_cleanup() {
+  trap mv_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+# ---- windows on the display ---------------------------------------------
+
+# mv_find_window REGEX: the X window id of the largest shown window whose
+# title matches (xdotool's regular expressions ignore case). A 1 x 1 window
+# does not count: the program's task-bar window shares the main window's
+# title and is mapped that small.
+mv_find_window() {
+  local id best='' best_area=0 WINDOW X Y WIDTH HEIGHT SCREEN
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "${WIDTH:-0}" -gt 1 ] && [ "${HEIGHT:-0}" -gt 1 ] || continue
+    if [ $((WIDTH * HEIGHT)) -gt $best_area ]; then
+      best=$id
+      best_area=$((WIDTH * HEIGHT))
+    fi
+  done
+  echo "$best"
+}
+
+# ---- screenshots ----------------------------------------------------------
+
+# mv_screenshot FILE [X11 window id]: the whole screen, or cut to the window
+# (including the frame Wine draws) when one is given. `import -window root`
+# shows composited alpha, which xwd does not.
+mv_screenshot() {
+  local file=$1 win=${2:-} WINDOW X Y WIDTH HEIGHT SCREEN
+  mkdir -p "$(dirname "$file")"
+  if [ -n "$win" ] && eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)" &&
+     [ -n "${WIDTH:-}" ]; then
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  else
+    import -window root "$file"
+  fi
+}

@@ -1,0 +1,300 @@
+# shellcheck shell=bash
+# The end-to-end harness: drives the real Morvane.exe under Wine on a virtual
+# display as a person would (xdotool clicks and keys), and checks the effects
+# from outside: windows and their state, the settings file in the prefix,
+# screenshots. Sourced by tests/e2e/run.sh after scripts/lib.sh.
+#
+# A case is a shell function registered with `e2e_case NAME "what it shows"`.
+# Each case runs in a fresh copy of the template prefix with its own
+# persistent wineserver; whatever it started is ended afterwards.
+#
+# Windows are named by their title (compared without regard to case);
+# coordinates are client coordinates of that window, in 96-dpi pixels.
+
+E2E_BUILD=${E2E_BUILD:-$MV_BUILD/win64}
+E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-$MV_BUILD/screenshots}
+E2E_PREFIX=$MV_BUILD/wine-runs/e2e
+E2E_MAIN="Morvane 1.28 "   # the main window's title from its first activation on
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+
+E2E_CASES=()
+E2E_DESCRIPTIONS=()
+E2E_PID=
+E2E_CASE_FAILED=0
+E2E_CASE_SKIPPED=
+
+e2e_case() {
+  E2E_CASES+=("$1")
+  E2E_DESCRIPTIONS+=("$2")
+}
+
+say() { printf '    %s\n' "$*"; }
+
+# ---- the helper program and the prefix ----------------------------------
+
+# helper ARGS...: tests/e2e/programs/show_window.cpp in the case's prefix.
+helper() {
+  "$MV_WINE" "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+
+# The prefix's settings file (C:\windows\Morvane7.ini).
+ini_file() { echo "$WINEPREFIX/drive_c/windows/Morvane7.ini"; }
+
+# write_ini SECTION KEY VALUE: sets a value before the program starts, in the
+# file's CRLF layout; replaces the key when it is there.
+write_ini() {
+  local file tmp
+  file=$(ini_file)
+  tmp=$file.tmp
+  touch "$file"
+  awk -v sec="$1" -v key="$2" -v val="$3" '
+    BEGIN { RS = "\r?\n"; ORS = "\r\n" }
+    /^\[.*\]$/ {
+      if (insec && !done) { print key "=" val; done = 1 }
+      insec = ($0 == "[" sec "]")
+    }
+    insec && index($0, key "=") == 1 { if (!done) print key "=" val; done = 1; next }
+    { print }
+    END {
+      if (!done) { if (!insec) print "[" sec "]"; print key "=" val }
+    }' "$file" >"$tmp" && mv "$tmp" "$file"
+}
+
+# ini_value [SECTION/]KEY: prints the value; fails when the key is missing.
+# Without a section, the first key of that name in any section.
+ini_value() {
+  local sec='' key=$1 file
+  if [[ $1 == */* ]]; then sec=${1%%/*}; key=${1#*/}; fi
+  file=$(ini_file)
+  [ -f "$file" ] || return 1
+  awk -v sec="$sec" -v key="$key" '
+    BEGIN { RS = "\r?\n" }
+    /^\[.*\]$/ { insec = (sec == "" || $0 == "[" sec "]"); next }
+    insec && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }
+    END { exit found ? 0 : 1 }' "$file"
+}
+
+# Answers the first-run question ahead, so the main window starts enabled.
+preferences_chosen() { write_ini Options OnlyOnePref 1; }
+
+# choose_action CODE: picks action 1..11 in the main window's status menu
+# (context click on the status button, then the CODE-th item).
+choose_action() {
+  local i
+  right_click_at "$E2E_MAIN" 17 9   # status button: 4, 1, 27 x 17
+  sleep 0.5
+  for ((i = 0; i < $1; i++)); do key Down; done
+  key Return
+  sleep 0.5
+}
+
+# Starts the program with the first-run question answered and waits for its
+# main window: the opening of most cases.
+start_main() {
+  preferences_chosen
+  start_program
+  require "main window shows" wait_window "$E2E_MAIN" || return
+  wait_state "$E2E_MAIN" alpha 233 10
+}
+
+# ---- the program ----------------------------------------------------------
+
+start_program() {
+  local exe=${1:-$E2E_BUILD/Morvane.exe}
+  (cd "$(dirname "$exe")" && exec "$MV_WINE" "$exe") >/dev/null 2>&1 &
+  E2E_PID=$!
+  mv_track_pid "$E2E_PID"
+}
+
+program_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; }
+
+# wait_program_exit [SECONDS]
+wait_program_exit() {
+  local t=${1:-$E2E_TIMEOUT} i
+  for ((i = 0; i < t * 10; i++)); do
+    program_running || { wait "$E2E_PID" 2>/dev/null; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Ends the program and every other Wine process of the case's prefix.
+stop_program() {
+  mv_stop_wineserver_of "$WINEPREFIX"
+  [ -n "$E2E_PID" ] && wait "$E2E_PID" 2>/dev/null
+  E2E_PID=
+  return 0
+}
+
+# ---- windows ------------------------------------------------------------
+
+title_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|/]/\\&/g')"; }
+
+# find_window TITLE: the X window id of the window with that title, when
+# it is on the screen (see mv_find_window).
+find_window() { mv_find_window "$(title_regex "$1")"; }
+
+# wait_window TITLE [SECONDS]: succeeds once the window shows.
+wait_window() {
+  local t=${2:-$E2E_TIMEOUT} i
+  for ((i = 0; i < t * 4; i++)); do
+    [ -n "$(find_window "$1")" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+wait_window_gone() {
+  local t=${2:-$E2E_TIMEOUT} i
+  for ((i = 0; i < t * 4; i++)); do
+    [ -z "$(find_window "$1")" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# window_state TITLE KEY: one field of `show_window state`: visible, enabled,
+# iconic, alpha, window (L,T,R,B) or client (screen X,Y of the client origin, W,H).
+window_state() {
+  local line
+  line=$(helper state "$1") || return 1
+  printf '%s\n' "$line" | tr ' ' '\n' | sed -n "s/^$2=//p"
+}
+
+# wait_state TITLE KEY VALUE [SECONDS]
+wait_state() {
+  local t=${4:-$E2E_TIMEOUT} i
+  for ((i = 0; i < t * 4; i++)); do
+    [ "$(window_state "$1" "$2")" = "$3" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# click_at TITLE X Y [BUTTON]: clicks a point of the window's client area.
+click_at() {
+  local client ox oy
+  client=$(window_state "$1" client) || return 1
+  ox=${client%%,*}
+  oy=${client#*,}; oy=${oy%%,*}
+  xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click "${4:-1}"
+}
+
+right_click_at() { click_at "$1" "$2" "$3" 3; }
+
+# close_box TITLE: clicks the close box in the window's caption.
+close_box() {
+  local p
+  p=$(helper closebox "$1") || return 1
+  xdotool mousemove --sync ${p% *} ${p#* } click 1
+}
+
+# key KEY...: X key names (Tab, space, Return, Up, alt+F4...), to the window
+# that has the focus.
+key() { xdotool key --clearmodifiers --delay 40 "$@"; }
+
+type_text() { xdotool type --clearmodifiers --delay 40 "$1"; }
+
+# focused_text TITLE: the text of the control that has the keyboard focus in
+# the thread of that window.
+focused_text() { helper focus "$1" | cut -f2-; }
+
+# screenshot NAME [TITLE]: build/screenshots/NAME.png, cut to the window
+# when one is named and shown, else the whole screen.
+screenshot() {
+  local w=
+  [ -n "${2:-}" ] && w=$(find_window "$2")
+  mv_screenshot "$E2E_SCREENSHOTS/$1.png" "$w"
+  say "screenshot $E2E_SCREENSHOTS/$1.png"
+}
+
+# ---- checks -------------------------------------------------------------
+
+# check DESCRIPTION COMMAND...: one expectation of the case.
+check() {
+  local what=$1; shift
+  if "$@"; then
+    say "ok   $what"
+  else
+    say "FAIL $what"
+    E2E_CASE_FAILED=1
+    return 1
+  fi
+}
+
+# require DESCRIPTION COMMAND...: as check; the case stops when it fails:
+#   require "main window shows" wait_window "$E2E_MAIN" || return
+require() { check "$@"; }
+
+# skip MESSAGE: the case cannot run yet; say why. Follow it with `return`.
+skip() {
+  E2E_CASE_SKIPPED=$1
+  say "SKIP $1"
+}
+
+expect_window() { check "window \"$1\" shows" wait_window "$1" "${2:-}"; }
+
+# expect_ini [SECTION/]KEY VALUE
+expect_ini() {
+  local got
+  got=$(ini_value "$1")
+  if [ "$got" = "$2" ]; then
+    say "ok   $1 = \"$2\" in Morvane7.ini"
+  else
+    say "FAIL $1 = \"$2\" in Morvane7.ini (found ${got:+\"$got\"}${got:-nothing})"
+    E2E_CASE_FAILED=1
+    return 1
+  fi
+}
+
+# expect_file PATH: a file exists; C:\... paths are looked up in the prefix.
+expect_file() {
+  local p=$1
+  if [[ $p == [A-Za-z]:\\* ]]; then
+    p=$(printf '%s' "${p:3}" | tr '\\' '/')
+    p=$WINEPREFIX/drive_c/$p
+  fi
+  check "file $1 exists" test -f "$p"
+}
+
+expect_equal() {
+  local what=$1 want=$2 got=$3
+  if [ "$want" = "$got" ]; then
+    say "ok   $what"
+  else
+    say "FAIL $what: expected \"$want\", got \"$got\""
+    E2E_CASE_FAILED=1
+    return 1
+  fi
+}
+
+# ---- running ------------------------------------------------------------
+
+E2E_PASSED=0
+E2E_FAILED=0
+E2E_SKIPPED=0
+
+e2e_run_case() {
+  local name=$1 what=$2
+  printf '%s: %s\n' "$name" "$what"
+  E2E_CASE_FAILED=0
+  E2E_CASE_SKIPPED=
+  E2E_PID=
+  mv_copy_prefix "$E2E_PREFIX"
+  mv_use_prefix "$E2E_PREFIX"
+  mv_start_wineserver
+  "$name"
+  stop_program
+  mv_stop_wineservers
+  if [ $E2E_CASE_FAILED = 1 ]; then
+    E2E_FAILED=$((E2E_FAILED + 1))
+    printf '  FAILED %s\n' "$name"
+  elif [ -n "$E2E_CASE_SKIPPED" ]; then
+    E2E_SKIPPED=$((E2E_SKIPPED + 1))
+    printf '  skipped %s\n' "$name"
+  else
+    E2E_PASSED=$((E2E_PASSED + 1))
+    printf '  passed %s\n' "$name"
+  fi
+}

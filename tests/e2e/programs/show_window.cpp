@@ -1,0 +1,253 @@
+// Helper of the end-to-end harness: finds a top-level window of the running
+// program by its title and acts on it or reports about it, from outside the
+// program, as another process of the same Wine prefix.
+//
+//   show_window show TITLE            show it and bring it to the front
+//   show_window hide TITLE
+//   show_window close TITLE           post WM_CLOSE
+//   show_window post TITLE MSG [WPARAM [LPARAM]]   numbers: decimal or 0x hex
+//   show_window hotkey TITLE ID       post WM_HOTKEY with the identifier
+//   show_window power TITLE EVENT     post WM_POWERBROADCAST with the event
+//   show_window state TITLE           visible=1 enabled=1 iconic=0 alpha=233
+//                                     window=L,T,R,B client=L,T,W,H (screen)
+//   show_window closebox TITLE        screen point of the close box (X Y)
+//   show_window focus TITLE           class and text of the focused control
+//   show_window page TITLE            selected page of its tab control (from 0)
+//   show_window list                  every top-level window with a title
+//
+// Titles compare without regard to case; "TITLE@WxH" also asks for a client
+// area of that size. When several windows match, the largest when restored
+// wins (the program's task-bar window shares the main window's title and is
+// small even when minimized), then a visible one.
+//
+// Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
+// 1 bad usage.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::wstring widen(const char* s) {
+    int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
+    std::wstring w(n > 0 ? n - 1 : 0, L'\0');
+    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, s, -1, w.data(), n);
+    return w;
+}
+
+std::string narrow(const std::wstring& w) {
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string s(n > 0 ? n - 1 : 0, '\0');
+    if (n > 1) WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+std::wstring windowText(HWND h) {
+    wchar_t buf[512] = {};
+    GetWindowTextW(h, buf, 512);
+    return buf;
+}
+
+std::wstring className(HWND h) {
+    wchar_t buf[256] = {};
+    GetClassNameW(h, buf, 256);
+    return buf;
+}
+
+struct Search {
+    std::wstring title;
+    int clientWidth = -1, clientHeight = -1;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collect(HWND h, LPARAM p) {
+    auto* s = reinterpret_cast<Search*>(p);
+    if (lstrcmpiW(windowText(h).c_str(), s->title.c_str()) != 0) return TRUE;
+    RECT c{};
+    GetClientRect(h, &c);
+    if (s->clientWidth < 0 || (c.right == s->clientWidth && c.bottom == s->clientHeight))
+        s->found.push_back(h);
+    return TRUE;
+}
+
+// The size the window has when restored, so a minimized window counts at
+// its real size.
+long restoredArea(HWND h) {
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    GetWindowPlacement(h, &wp);
+    const RECT& r = wp.rcNormalPosition;
+    return long(r.right - r.left) * long(r.bottom - r.top);
+}
+
+// "TITLE@WxH" also asks for that client size, for two windows of one title.
+HWND findWindow(const char* spec) {
+    Search s;
+    std::string title = spec;
+    auto at = title.rfind('@');
+    int w = 0, h = 0;
+    if (at != std::string::npos && std::sscanf(title.c_str() + at + 1, "%dx%d", &w, &h) == 2) {
+        s.clientWidth = w;
+        s.clientHeight = h;
+        title.resize(at);
+    }
+    s.title = widen(title.c_str());
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&s));
+    auto rank = [](HWND h) { return std::tuple(restoredArea(h), IsWindowVisible(h) != FALSE); };
+    HWND best = nullptr;
+    for (HWND h : s.found)
+        if (!best || rank(h) > rank(best)) best = h;
+    return best;
+}
+
+WPARAM number(const char* s) { return WPARAM(std::strtoull(s, nullptr, 0)); }
+
+int state(HWND h) {
+    RECT w{}, c{};
+    GetWindowRect(h, &w);
+    GetClientRect(h, &c);
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    COLORREF key = 0;
+    bool layered = (GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    if (!layered || !GetLayeredWindowAttributes(h, &key, &alpha, &flags) || !(flags & LWA_ALPHA))
+        alpha = 255;
+    std::printf("visible=%d enabled=%d iconic=%d alpha=%u window=%ld,%ld,%ld,%ld client=%ld,%ld,%ld,%ld\n",
+                IsWindowVisible(h) ? 1 : 0, IsWindowEnabled(h) ? 1 : 0, IsIconic(h) ? 1 : 0,
+                unsigned(alpha), long(w.left), long(w.top), long(w.right), long(w.bottom),
+                long(origin.x), long(origin.y), long(c.right), long(c.bottom));
+    return 0;
+}
+
+// Scans the band above the client area from the right, asking the window
+// itself what each point is, so the answer follows whatever frame it draws.
+int closeBox(HWND h) {
+    RECT w{};
+    GetWindowRect(h, &w);
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    for (LONG y = w.top; y < origin.y; ++y)
+        for (LONG x = w.right - 1; x >= w.left; --x) {
+            LRESULT hit = SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(short(x), short(y)));
+            if (hit == HTCLOSE) {
+                // Aim at the middle of the box: find its extent along this row and column.
+                LONG x0 = x, y1 = y;
+                while (x0 > w.left &&
+                       SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(short(x0 - 1), short(y))) == HTCLOSE)
+                    --x0;
+                while (y1 + 1 < origin.y &&
+                       SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(short(x), short(y1 + 1))) == HTCLOSE)
+                    ++y1;
+                std::printf("%ld %ld\n", long((x0 + x) / 2), long((y + y1) / 2));
+                return 0;
+            }
+        }
+    return 3;
+}
+
+// GetWindowText of another process's control gives only the text stored at
+// creation; WM_GETTEXT asks the control itself (the system copies it across).
+std::wstring controlText(HWND h) {
+    wchar_t buf[512] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(h, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000, &copied);
+    return buf;
+}
+
+int focus(HWND h) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    DWORD thread = GetWindowThreadProcessId(h, nullptr);
+    if (!GetGUIThreadInfo(thread, &info) || !info.hwndFocus) {
+        std::printf("none\n");
+        return 0;
+    }
+    std::printf("%s\t%s\n", narrow(className(info.hwndFocus)).c_str(),
+                narrow(controlText(info.hwndFocus)).c_str());
+    return 0;
+}
+
+BOOL CALLBACK firstTabControl(HWND h, LPARAM p) {
+    if (lstrcmpiW(className(h).c_str(), WC_TABCONTROLW) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(p) = h;
+    return FALSE;
+}
+
+// The selected page of the window's (first) tab control, counted from 0.
+int page(HWND h) {
+    HWND tabs = nullptr;
+    EnumChildWindows(h, firstTabControl, reinterpret_cast<LPARAM>(&tabs));
+    if (!tabs) {
+        std::printf("none\n");
+        return 4;
+    }
+    std::printf("%d\n", int(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)));
+    return 0;
+}
+
+BOOL CALLBACK print(HWND h, LPARAM) {
+    std::wstring t = windowText(h);
+    if (t.empty()) return TRUE;
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    GetWindowPlacement(h, &wp);
+    const RECT& r = wp.rcNormalPosition;
+    std::printf("%s\t%s\tvisible=%d iconic=%d restored=%ld,%ld,%ld,%ld\n", narrow(t).c_str(),
+                narrow(className(h)).c_str(), IsWindowVisible(h) ? 1 : 0, IsIconic(h) ? 1 : 0,
+                long(r.left), long(r.top), long(r.right), long(r.bottom));
+    return TRUE;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page TITLE\n"
+                         "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
+                         "       show_window hotkey TITLE ID | power TITLE EVENT | list\n");
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    std::string cmd = argv[1];
+    if (cmd == "list") {
+        EnumWindows(print, 0);
+        return 0;
+    }
+    if (argc < 3) return usage();
+    HWND h = findWindow(argv[2]);
+    if (!h) {
+        std::fprintf(stderr, "show_window: no window titled \"%s\"\n", argv[2]);
+        return 2;
+    }
+    if (cmd == "show") {
+        ShowWindow(h, SW_SHOW);
+        SetForegroundWindow(h);
+        return 0;
+    }
+    if (cmd == "hide") return ShowWindow(h, SW_HIDE), 0;
+    if (cmd == "close") return PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : 1;
+    if (cmd == "state") return state(h);
+    if (cmd == "closebox") return closeBox(h);
+    if (cmd == "focus") return focus(h);
+    if (cmd == "page") return page(h);
+    if (cmd == "post" && argc >= 4) {
+        UINT msg = UINT(number(argv[3]));
+        WPARAM wp = argc >= 5 ? number(argv[4]) : 0;
+        LPARAM lp = argc >= 6 ? LPARAM(number(argv[5])) : 0;
+        return PostMessageW(h, msg, wp, lp) ? 0 : 1;
+    }
+    if (cmd == "hotkey" && argc >= 4)  // as Windows sends it for Win+Alt+F12
+        return PostMessageW(h, WM_HOTKEY, number(argv[3]), MAKELPARAM(MOD_ALT | MOD_WIN, VK_F12)) ? 0 : 1;
+    if (cmd == "power" && argc >= 4)
+        return PostMessageW(h, WM_POWERBROADCAST, number(argv[3]), 0) ? 0 : 1;
+    return usage();
+}

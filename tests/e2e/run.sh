@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the end-to-end cases against build/win64/Morvane.exe (E2E_BUILD to
+# change it) on a virtual display of its own, and prints
+# "e2e: N passed, M failed, K skipped". Exit status 1 when a case failed.
+#
+#   tests/e2e/run.sh [CASE...]        CASE: a case name, or part of one
+#
+# Screenshots land in build/screenshots/. The programs are built by
+# scripts/test (targets Morvane and show_window); this script builds nothing.
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/../../scripts/lib.sh"
+source "$HERE/harness.sh"
+for f in "$HERE"/cases/*.sh; do source "$f"; done
+
+mv_install_cleanup
+for exe in Morvane.exe show_window.exe; do
+  [ -f "$E2E_BUILD/$exe" ] || { echo "e2e: $E2E_BUILD/$exe is missing; build it first"; exit 1; }
+done
+mkdir -p "$E2E_SCREENSHOTS"
+mv_start_display
+mv_create_prefix "$MV_TEMPLATE_PREFIX"
+
+selected() {
+  local pattern
+  [ $# -eq 1 ] && return 0
+  for pattern in "${@:2}"; do [[ $1 == *"$pattern"* ]] && return 0; done
+  return 1
+}
+
+for i in "${!E2E_CASES[@]}"; do
+  selected "${E2E_CASES[$i]}" "$@" || continue
+  e2e_run_case "${E2E_CASES[$i]}" "${E2E_DESCRIPTIONS[$i]}"
+done
+
+rm -rf "$E2E_PREFIX"
+echo "e2e: $E2E_PASSED passed, $E2E_FAILED failed, $E2E_SKIPPED skipped"
+[ "$E2E_FAILED" -eq 0 ]

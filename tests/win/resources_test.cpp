@@ -1,0 +1,187 @@
+// The resources the program carries, read back from this test program, which
+// links the same resource script: pictures, icon, manifest and version.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <cwctype>
+#include <string>
+#include <string_view>
+
+#include "resources/resource_ids.h"
+
+namespace {
+
+std::wstring wide(std::string_view s) { return std::wstring(s.begin(), s.end()); }
+
+std::string_view resourceBytes(const wchar_t* name, const wchar_t* type) {
+    HRSRC r = FindResourceW(nullptr, name, type);
+    if (!r) return {};
+    HGLOBAL g = LoadResource(nullptr, r);
+    return {static_cast<const char*>(LockResource(g)), SizeofResource(nullptr, r)};
+}
+
+std::uint32_t u32(std::string_view b, std::size_t at) {
+    std::uint32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+std::uint16_t u16(std::string_view b, std::size_t at) {
+    std::uint16_t v;
+    std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+// A .bmp file as the resource holds it, decoded enough to look at pixels.
+struct Bmp {
+    int width = 0, height = 0, bits = 0, compression = -1;
+    std::string_view rows;  // bottom-up
+    std::uint32_t rgb(int x, int y) const {  // y from the top
+        std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+        const auto* p = reinterpret_cast<const unsigned char*>(rows.data()) +
+                        stride * std::size_t(height - 1 - y) + std::size_t(x) * 3;
+        return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
+    }
+};
+
+Bmp readBmp(std::string_view b) {
+    Bmp m;
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return m;
+    m.width = int(u32(b, 18));
+    m.height = int(u32(b, 22));
+    m.bits = u16(b, 28);
+    m.compression = int(u32(b, 30));
+    m.rows = b.substr(u32(b, 10));
+    return m;
+}
+
+constexpr std::uint32_t kKey = 0xFF00FF;  // the generator's background
+
+struct PictureCase {
+    std::string_view name;
+    int width, height;
+};
+
+class Picture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(Picture, IsA24BitBitmapOnTheKeyColourWithSomethingDrawn) {
+    const PictureCase& c = GetParam();
+    std::string_view bytes = resourceBytes(wide(c.name).c_str(), MAKEINTRESOURCEW(res::kRcDataType));
+    ASSERT_FALSE(bytes.empty()) << c.name;
+    Bmp m = readBmp(bytes);
+    EXPECT_EQ(m.width, c.width);
+    EXPECT_EQ(m.height, c.height);
+    EXPECT_EQ(m.bits, 24);
+    EXPECT_EQ(m.compression, 0);  // BI_RGB
+    std::size_t stride = (std::size_t(c.width) * 3 + 3) & ~std::size_t(3);
+    ASSERT_GE(m.rows.size(), stride * std::size_t(c.height));
+    EXPECT_EQ(m.rgb(0, c.height - 1), kKey);
+    // Each image of the strip (two for the minimize glyph) has a drawing.
+    int images = c.name == res::kGlyphMinimize ? res::kGlyphMinimizeCount : 1;
+    int each = c.width / images;
+    for (int i = 0; i < images; ++i) {
+        int drawn = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = i * each; x < (i + 1) * each; ++x) drawn += m.rgb(x, y) != kKey;
+        EXPECT_GT(drawn, 4) << c.name << " image " << i;
+    }
+}
+
+std::vector<PictureCase> pictureCases() {
+    std::vector<PictureCase> v{{res::kGlyphMinimize, 18, 9}, {res::kMenuOptions, 16, 16}};
+    for (std::string_view n : res::kMenuAction) v.push_back({n, 16, 16});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, Picture, testing::ValuesIn(pictureCases()),
+                         [](const testing::TestParamInfo<PictureCase>& i) { return std::string(i.param.name); });
+
+TEST(Resources, MenuPicturesDifferFromEachOther) {
+    std::vector<std::string_view> all;
+    for (std::string_view n : res::kMenuAction)
+        all.push_back(resourceBytes(wide(n).c_str(), MAKEINTRESOURCEW(res::kRcDataType)));
+    all.push_back(resourceBytes(wide(res::kMenuOptions).c_str(), MAKEINTRESOURCEW(res::kRcDataType)));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i], all[j]) << i << " and " << j;
+}
+
+TEST(Resources, IconComesIn16And32Pixels) {
+    for (int size : {16, 32}) {
+        HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), wide(res::kMainIcon).c_str(),
+                                                   IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bm{};
+        GetObjectW(info.hbmColor, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmWidth, size);
+        EXPECT_EQ(bm.bmHeight, size);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+    // The directory itself lists exactly the two sizes.
+    std::string_view dir = resourceBytes(wide(res::kMainIcon).c_str(), RT_GROUP_ICON);
+    ASSERT_GE(dir.size(), 6u);
+    EXPECT_EQ(u16(dir, 4), 2);
+}
+
+TEST(Resources, ManifestAsksForThemedControlsAndPerMonitorDpiButNoElevation) {
+    std::string_view m = resourceBytes(MAKEINTRESOURCEW(res::kManifestId), RT_MANIFEST);
+    ASSERT_FALSE(m.empty());
+    std::string text(m);
+    // Comments may name what the manifest leaves out; look at elements only.
+    for (auto open = text.find("<!--"); open != std::string::npos; open = text.find("<!--"))
+        text.erase(open, text.find("-->", open) + 3 - open);
+    EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+    EXPECT_NE(text.find("version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(text.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(text.find(">PerMonitorV2,PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(text.find("supportedOS"), std::string::npos);
+    EXPECT_EQ(text.find("requestedExecutionLevel"), std::string::npos);
+    EXPECT_EQ(text.find("trustInfo"), std::string::npos);
+}
+
+// The manifest takes effect: comctl32 comes from the side-by-side store's
+// version 6 assembly (Wine's reports 5.81 from DllGetVersion even there).
+TEST(Resources, ManifestBringsCommonControls6) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    HMODULE comctl = GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(comctl, nullptr);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(comctl, path, MAX_PATH);
+    std::wstring p = path;
+    for (wchar_t& c : p) c = wchar_t(towlower(c));
+    EXPECT_NE(p.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::wstring::npos) << p;
+}
+
+// The value of a string in the version resource: the key in UTF-16, then
+// padding to four bytes, then the value.
+std::wstring versionString(std::string_view block, const std::wstring& key) {
+    std::string_view k(reinterpret_cast<const char*>(key.c_str()), (key.size() + 1) * 2);
+    auto at = block.find(k);
+    if (at == std::string_view::npos) return {};
+    std::size_t value = (at + k.size() + 3) & ~std::size_t(3);
+    const auto* p = reinterpret_cast<const wchar_t*>(block.data() + value);
+    return std::wstring(p);
+}
+
+TEST(Resources, VersionInformationNamesMorvane128) {
+    std::string_view v = resourceBytes(MAKEINTRESOURCEW(res::kVersionInfoId), RT_VERSION);
+    ASSERT_FALSE(v.empty());
+    constexpr std::uint32_t signature = 0xFEEF04BD;
+    auto fixed = v.find(std::string_view(reinterpret_cast<const char*>(&signature), 4));
+    ASSERT_NE(fixed, std::string_view::npos);
+    EXPECT_EQ(u32(v, fixed + 8), (1u << 16) | 28u);  // dwFileVersionMS: 1.28
+    EXPECT_EQ(u32(v, fixed + 16), (1u << 16) | 28u);  // dwProductVersionMS
+    EXPECT_EQ(versionString(v, L"ProductName"), L"Morvane");
+    EXPECT_EQ(versionString(v, L"FileVersion"), L"1.28");
+    EXPECT_EQ(versionString(v, L"OriginalFilename"), L"Morvane.exe");
+}
+
+}  // namespace
