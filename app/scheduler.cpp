@@ -15,18 +15,19 @@ std::uint64_t monotonicNow() { return platform::os().clock.unbiasedInterruptTime
 }  // namespace
 
 void TForm1::UpDateCombos(std::uint8_t kind) {
-    ComboBox1.clear();
-    ComboBox2.clear();
-    ComboBox3.clear();
-    const int hours = kind == 1 ? 100 : 24;
-    for (int i = 0; i < hours; ++i) ComboBox1.addItem(TwoDigits(i));
-    for (int i = 0; i < 60; ++i) {
-        ComboBox2.addItem(TwoDigits(i));
-        ComboBox3.addItem(TwoDigits(i));
-    }
-    ComboBox1.setItemIndex(0);
-    ComboBox2.setItemIndex(0);
-    ComboBox3.setItemIndex(0);
+    // The lists only ever hold "00", "01", ... so a list of the right length
+    // is already right; rebuilding it would only delay the action that
+    // follows the end of a wait.
+    auto fill = [](tk::ComboBox& box, int count) {
+        if (box.items().size() != std::size_t(count)) {
+            box.clear();
+            for (int i = 0; i < count; ++i) box.addItem(TwoDigits(i));
+        }
+        box.setItemIndex(0);
+    };
+    fill(ComboBox1, kind == 1 ? 100 : 24);
+    fill(ComboBox2, 60);
+    fill(ComboBox3, 60);
 }
 
 void TForm1::BitBtn6Click() {

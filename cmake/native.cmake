@@ -21,4 +21,5 @@ if(BENCH_NATIVE)
   add_executable(morvane_bench_native ${BENCH_NATIVE})
   target_link_libraries(morvane_bench_native PRIVATE
     -Wl,--whole-archive toolkit_headless morvane_core -Wl,--no-whole-archive JPEG::JPEG)
+  target_compile_definitions(morvane_bench_native PRIVATE MORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()

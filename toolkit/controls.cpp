@@ -295,7 +295,7 @@ void ComboBox::clear() {
 
 void ComboBox::addItem(std::string s) {
     items_.push_back(std::move(s));
-    changed(Prop::Items);
+    changed(Prop::ItemAdded);
 }
 
 void ComboBox::setItemIndex(int i) {

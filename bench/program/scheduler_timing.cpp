@@ -86,9 +86,10 @@ Sample countdown(TimedPower& power, int seconds) {
     Form1->ComboBox3.setItemIndex(seconds % 60);
     power.firedAt = -1;
     plainTicks.clear();
+    // The plain timer starts where the start button starts its timer.
     const double start = nowMs();
-    Form1->BitBtn6Click();
     const UINT_PTR timer = SetTimer(nullptr, 0, 1000, plainTick);
+    Form1->BitBtn6Click();
     pumpUntil(power, std::size_t(seconds), seconds * 1000.0 + 5000);
     KillTimer(nullptr, timer);
     const double due = start + seconds * 1000.0;
@@ -109,8 +110,8 @@ Sample clockWait(TimedPower& power) {
     power.firedAt = -1;
     plainTicks.clear();
     plainTicksDay.clear();
-    Form1->BitBtn6Click();
     const UINT_PTR timer = SetTimer(nullptr, 0, 1000, plainTick);
+    Form1->BitBtn6Click();
     pumpUntil(power, 5, 6000);
     KillTimer(nullptr, timer);
     Form1->RestoreFirst();

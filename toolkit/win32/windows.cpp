@@ -510,6 +510,14 @@ void mirrorWindowed(Control& c, Prop p) {
                 SendMessageW(h, LB_SETCURSEL, WPARAM(list.itemIndex()), 0);
             }
             break;
+        case Prop::ItemAdded:
+            // One more item at the end: lists of a hundred items are built
+            // one by one, so never refill them whole here.
+            if (c.kind() == Kind::ComboBox) {
+                SendMessageW(h, CB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(widen(static_cast<ComboBox&>(c).items().back()).c_str()));
+            }
+            break;
         case Prop::ItemIndex:
             if (c.kind() == Kind::ComboBox) {
                 auto& box = static_cast<ComboBox&>(c);
