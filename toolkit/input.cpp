@@ -46,9 +46,10 @@ void input::type(Edit& e, const std::string& text) {
     guarded([&] { e.onChange(); });
 }
 
-void input::type(ComboBox& c, const std::string& text) {
+void input::type(ComboBox& c, const std::string& text, int selection) {
     if (!c.takesInput() || c.text_ == text) return;
     c.text_ = text;
+    c.itemIndex_ = selection >= 0 && selection < int(c.items_.size()) ? selection : -1;
     backend::changed(c, Prop::Text);
     guarded([&] { c.onChange(); });
 }

@@ -15,7 +15,9 @@ struct input {
     static void click(Control& c);  // buttons, labels, check and radio boxes, list boxes
     static void contextClick(Control& c, int screenX, int screenY);
     static void type(Edit& e, const std::string& text);     // replaces the text
-    static void type(ComboBox& c, const std::string& text);  // replaces the text
+    // Replaces the text; the list's selection becomes what the system made
+    // of the typing: none (-1) while the list is closed.
+    static void type(ComboBox& c, const std::string& text, int selection = -1);
     static void select(ComboBox& c, int index);
     static void select(ListBox& l, int index);
     static void drag(TrackBar& t, int position);

@@ -249,3 +249,18 @@ TEST_F(Scheduler, ClockWaitNeverMatchesABoxWithoutSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+class TypedBoxes : public Scheduler {};
+
+TEST_F(TypedBoxes, TypedTextLeavesTheBoxWithoutASelection) {
+    // The scheduler reads positions, never texts: a typed box counts as -1.
+    setBoxes(0, 1, 0);
+    input::type(Form1->ComboBox3, "05");
+    EXPECT_EQ(Form1->ComboBox3.itemIndex(), -1);
+    input::click(Form1->BitBtn6);
+    EXPECT_EQ(SecondsLeft, 59);
+}
+
+}  // namespace

@@ -158,7 +158,7 @@ void command(Control& c, HWND h, UINT code) {
         case Kind::ComboBox: {
             auto& box = static_cast<ComboBox&>(c);
             if (code == CBN_EDITCHANGE) {
-                input::type(box, narrow(windowText(h)));
+                input::type(box, narrow(windowText(h)), int(SendMessageW(h, CB_GETCURSEL, 0, 0)));
             } else if (code == CBN_SELCHANGE) {
                 const int i = int(SendMessageW(h, CB_GETCURSEL, 0, 0));
                 if (i >= 0) input::select(box, i);
