@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fakes/fake_platform.h"
 #include "fakes/profile_cases.h"
 #include "platform/win32/services.h"
@@ -14,6 +16,13 @@ namespace {
 using platform::win32::widen;
 
 constexpr const char* file = "MorvanePlatformTest.ini";
+
+struct FileCloser {
+    void operator()(HANDLE h) const {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+using UniqueFile = std::unique_ptr<void, FileCloser>;
 
 std::wstring windowsDirectoryFile() {
     wchar_t dir[MAX_PATH];
@@ -47,6 +56,28 @@ TEST_F(PlatformProfile, NonAsciiTextRoundTripsThroughUtf16) {
     // Letters of the system's code page survive the file; "é" is in every Western one.
     ASSERT_TRUE(profile.writeString(file, "Options", "Text", "caf\xC3\xA9"));
     EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "caf\xC3\xA9");
+}
+
+TEST_F(PlatformProfile, NewFileKeepsCyrillicOnAnySystem) {
+    // A new file is made in UTF-16, so the system's code page does not matter.
+    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "Ничего не сделано! :-)"));
+    EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего не сделано! :-)");
+    ASSERT_TRUE(profile.writeString(file, "View", "Top1", "246"));
+    EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего не сделано! :-)");
+    EXPECT_EQ(profile.readString(file, "view", "TOP1", ""), "246");
+}
+
+TEST_F(PlatformProfile, ExistingAnsiFileStaysReadable) {
+    const std::wstring path = windowsDirectoryFile();
+    UniqueFile f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    const char text[] = "[View]\r\nTop1=300\r\n";
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(f.get(), text, sizeof text - 1, &written, nullptr));
+    f.reset();
+    EXPECT_EQ(profile.readString(file, "View", "Top1", ""), "300");
+    ASSERT_TRUE(profile.writeString(file, "View", "Left1", "249"));
+    EXPECT_EQ(profile.readString(file, "View", "Top1", ""), "300");
+    EXPECT_EQ(profile.readString(file, "View", "Left1", ""), "249");
 }
 
 TEST_F(PlatformProfile, WriteIntoMissingDirectoryFails) {
