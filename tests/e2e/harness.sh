@@ -68,11 +68,22 @@ ini_value() {
   if [[ $1 == */* ]]; then sec=${1%%/*}; key=${1#*/}; fi
   file=$(ini_file)
   [ -f "$file" ] || return 1
-  awk -v sec="$sec" -v key="$key" '
+  ini_text "$file" | awk -v sec="$sec" -v key="$key" '
     BEGIN { RS = "\r?\n" }
     /^\[.*\]$/ { insec = (sec == "" || $0 == "[" sec "]"); next }
     insec && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }
-    END { exit found ? 0 : 1 }' "$file"
+    END { exit found ? 0 : 1 }'
+}
+
+# ini_text FILE: the file as UTF-8 text. The program makes its settings file
+# in UTF-16 (it begins with the byte-order mark); files written here stay
+# single-byte.
+ini_text() {
+  if [ "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" = fffe ]; then
+    iconv -f UTF-16 -t UTF-8 "$1"
+  else
+    cat "$1"
+  fi
 }
 
 # Answers the first-run question ahead, so the main window starts enabled.
@@ -98,6 +109,39 @@ start_main() {
   wait_state "$E2E_MAIN" alpha 233 10
 }
 
+# The main window's time boxes (hours, minutes, seconds): the middle of each
+# box's drop-down arrow, in the main window's client area. The boxes lie at
+# 11,27 / 60,27 / 109,26 (42 x 21 each) in the time frame at 4,19.
+E2E_BOX_ARROWS=("47 56" "96 56" "145 55")
+
+# set_time H M S: picks the items of the three time boxes as a person does:
+# a click on the box's arrow opens its list, Down moves from the item shown
+# ("00" after a start) to the wanted one, Enter takes it. The program reads
+# the position of the selected item; typed text would leave no item selected.
+set_time() {
+  local i n
+  for i in 0 1 2; do
+    n=$((10#${*:i+1:1}))
+    [ "$n" -gt 0 ] || continue
+    # shellcheck disable=SC2086  # "X Y"
+    click_at "$E2E_MAIN" ${E2E_BOX_ARROWS[$i]}
+    sleep 0.3
+    local keys=()
+    for ((; n > 0; n--)); do keys+=(Down); done
+    key "${keys[@]}" Return
+    sleep 0.2
+  done
+}
+
+# box_positions [TITLE]: the selected item of each time box, "H,M,S" (-1 for
+# a box without a selected item).
+box_positions() {
+  helper children "${1:-$E2E_MAIN}" | grep '^ComboBox' | sed -n 's/.* sel=\(-\?[0-9]*\).*/\1/p' |
+    paste -sd,
+}
+
+start_button() { click_at "${1:-$E2E_MAIN}" 142 83; }   # "start": 120, 75, 44 x 17
+
 # ---- the program ----------------------------------------------------------
 
 start_program() {
@@ -115,6 +159,39 @@ wait_program_exit() {
   for ((i = 0; i < t * 10; i++)); do
     program_running || { wait "$E2E_PID" 2>/dev/null; return 0; }
     sleep 0.1
+  done
+  return 1
+}
+
+# close_program [TITLE]: WM_CLOSE to the main window, as any close request
+# (the main window has no close box), and waits until the program has ended.
+close_program() {
+  helper close "${1:-$E2E_MAIN}" && wait_program_exit
+}
+
+# prefix_processes: "PID NAME" of every Wine process of the case's prefix,
+# found from outside by the prefix in its environment; the persistent
+# wineserver is one of them.
+prefix_processes() {
+  local p exe wine_dir
+  wine_dir=$(dirname "$MV_WINE")
+  for p in /proc/[0-9]*; do
+    exe=$(readlink "$p/exe" 2>/dev/null) || continue
+    [[ $exe == "$wine_dir"/* ]] || continue
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    echo "${p#/proc/} $(cat "$p/comm" 2>/dev/null)"
+  done
+}
+
+# The Wine processes of the prefix other than its wineserver.
+prefix_programs() { prefix_processes | grep -v ' wineserver' || true; }
+
+# wait_prefix_empty [SECONDS]: succeeds once no program runs in the prefix.
+wait_prefix_empty() {
+  local t=${1:-$E2E_TIMEOUT} i
+  for ((i = 0; i < t * 4; i++)); do
+    [ -z "$(prefix_programs)" ] && return 0
+    sleep 0.25
   done
   return 1
 }
@@ -158,7 +235,7 @@ wait_window_gone() {
 # iconic, alpha, window (L,T,R,B) or client (screen X,Y of the client origin, W,H).
 window_state() {
   local line
-  line=$(helper state "$1") || return 1
+  line=$(helper state "$1" 2>/dev/null) || return 1
   printf '%s\n' "$line" | tr ' ' '\n' | sed -n "s/^$2=//p"
 }
 
@@ -195,6 +272,27 @@ close_box() {
 key() { xdotool key --clearmodifiers --delay 40 "$@"; }
 
 type_text() { xdotool type --clearmodifiers --delay 40 "$1"; }
+
+# control TITLE CLASS TEXT: the line of `show_window children` for the
+# control of that class and text in the window ("CLASS<tab>TEXT<tab>visible=1
+# enabled=1 at=X,Y,W,H"); nothing when there is none.
+control() {
+  helper children "$1" | awk -F '\t' -v c="$2" -v t="$3" '$1 == c && $2 == t { print; exit }'
+}
+
+# control_state TITLE CLASS TEXT KEY: one field of that line (visible,
+# enabled, at, sel).
+control_state() {
+  control "$1" "$2" "$3" | cut -f3 | tr ' ' '\n' | sed -n "s/^$4=//p"
+}
+
+# click_control TITLE CLASS TEXT: clicks the middle of that control.
+click_control() {
+  local at
+  at=$(control_state "$1" "$2" "$3" at)
+  [ -n "$at" ] || return 1
+  click_at "$1" $(awk -F, '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$at")
+}
 
 # focused_text TITLE: the text of the control that has the keyboard focus in
 # the thread of that window.
