@@ -55,10 +55,11 @@ void Application::run() {
     terminated_ = false;
     if (mainForm_ && mainForm_->visible()) {
         // Shown by the loop itself: the design visibility is already set, so
-        // raise onShow and activation as a first show would.
+        // raise onShow and activation as a first show would. Nothing brings
+        // it to the front afterwards: its activation may have opened a window
+        // that must stay in front of it.
         mainForm_->onShow();
         backend::changed(*mainForm_, Prop::Visible);
-        mainForm_->bringToFront();
     }
     backend::run();
 }

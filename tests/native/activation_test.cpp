@@ -40,6 +40,8 @@ TEST_F(Activation, FirstStartWithoutSettingsUsesEveryDefault) {
     ASSERT_EQ(fadeSteps.size(), 234u);
     EXPECT_EQ(fadeSteps.back(), 233);
     EXPECT_TRUE(Form6->visible());
+    EXPECT_TRUE(Form6->active());
+    EXPECT_EQ(tk::headless::frontForm(), Form6);
     EXPECT_FALSE(Form1->enabled());
     EXPECT_TRUE(AtFirstForAlarmClock);
     EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);

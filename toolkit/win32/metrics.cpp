@@ -87,8 +87,11 @@ HFONT fontOf(Control& c) {
     auto& slot = caches().fonts[{f.name, f.height, f.underline, dpi}];
     if (!slot) {
         // A negative height asks for the character height, as the layouts do.
+        // The Cyrillic character set, because the texts come in Russian too:
+        // on a Western system the default set maps "MS Sans Serif" to a font
+        // without Cyrillic letters. Its fonts hold the Latin letters as well.
         slot.reset(CreateFontW(scale(f.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, f.underline, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, widen(f.name).c_str()));
     }
     return slot.get();
