@@ -111,32 +111,89 @@ mv_use_prefix() {
   export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 }
 
+# Wine draws "MS Sans Serif", the program's font, with a wide stand-in unless
+# the font files lie in the prefix's own font folder: the TrueType face and
+# the bitmap faces of every code page and both resolutions (fonts-wine).
+# Marlett draws the caption buttons' glyphs, Tahoma the message boxes' text.
+MV_FONT_SOURCE=/usr/share/wine/fonts
+MV_FONT_FILES=(ms_sans_serif.ttf sserif*.fon ssee*.fon ssef*.fon marlett.ttf tahoma.ttf tahomabd.ttf)
+
+# The names of the font files, one a line (a pattern that matches nothing
+# stays as it is, and no prefix then counts as complete).
+mv_font_files() {
+  # shellcheck disable=SC2068  # the patterns are to be expanded here
+  (cd "$MV_FONT_SOURCE" 2>/dev/null && printf '%s\n' ${MV_FONT_FILES[@]})
+}
+
+mv_prefix_has_fonts() {
+  local f
+  for f in $(mv_font_files); do
+    [ -f "$1/drive_c/windows/Fonts/$f" ] || return 1
+  done
+}
+
+# Without a window manager on the display, windows that Wine leaves to one
+# ("managed": dialogs, message boxes) get no caption or frame at all; with
+# Managed=N Wine draws every frame itself.
+mv_prefix_unmanaged() {
+  sed -n '/^\[Software\\\\Wine\\\\X11 Driver\]/,/^$/p' "$1/user.reg" 2>/dev/null |
+    grep -qx '"Managed"="N"'
+}
+
+mv_prefix_complete() {
+  [ -f "$1/.morvane-ready" ] && mv_prefix_has_fonts "$1" && mv_prefix_unmanaged "$1"
+}
+
+# mv_finish_prefix DIR: adds the fonts and the X11 setting to a prefix that
+# lacks them; no wineserver of DIR may be running.
+mv_finish_prefix() {
+  local dir=$1 f
+  mkdir -p "$dir/drive_c/windows/Fonts"
+  for f in $(mv_font_files); do
+    cp "$MV_FONT_SOURCE/$f" "$dir/drive_c/windows/Fonts/" || return 1
+  done
+  if ! mv_prefix_unmanaged "$dir"; then
+    WINEPREFIX=$dir "$MV_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+      </dev/null >/dev/null 2>&1 || return 1
+    WINEPREFIX=$dir "$MV_WINESERVER" -w
+  fi
+  mv_prefix_complete "$dir"
+}
+
 # mv_create_prefix DIR: creates DIR with wineboot when it does not hold a
-# finished prefix yet (about 10 s); a lock keeps two scripts from making it
-# at once. Needs DISPLAY: the first Wine process of a server decides whether
-# windows work at all.
+# finished prefix yet (about 10 s), and completes a finished one that lacks
+# the fonts or the X11 setting (made by an earlier version of this script);
+# a lock keeps two scripts from doing it at once. Needs DISPLAY: the first
+# Wine process of a server decides whether windows work at all.
 mv_create_prefix() {
   local dir=$1
-  [ -f "$dir/.morvane-ready" ] && return 0
+  mv_prefix_complete "$dir" && return 0
   mkdir -p "$(dirname "$dir")"
   (
     flock 9
-    [ -f "$dir/.morvane-ready" ] && exit 0
-    mv_log "creating Wine prefix $dir"
-    rm -rf "$dir"
+    mv_prefix_complete "$dir" && exit 0
     mv_use_prefix "$dir"
-    "$MV_WINE" wineboot -i >/dev/null 2>&1 && "$MV_WINESERVER" -w && touch "$dir/.morvane-ready"
-  ) 9>"$dir.lock" || mv_die "wineboot failed for $dir"
+    if [ ! -f "$dir/.morvane-ready" ]; then
+      mv_log "creating Wine prefix $dir"
+      rm -rf "$dir"
+      "$MV_WINE" wineboot -i >/dev/null 2>&1 && "$MV_WINESERVER" -w && touch "$dir/.morvane-ready" || exit 1
+    else
+      mv_log "adding fonts and settings to Wine prefix $dir"
+      mv_stop_wineserver_of "$dir"
+    fi
+    mv_finish_prefix "$dir"
+  ) 9>"$dir.lock" || mv_die "could not make the Wine prefix $dir"
 }
 
-# mv_copy_prefix DEST: a fresh copy of the template prefix (under 2 s).
+# mv_copy_prefix DEST: a fresh copy of the template prefix (under 2 s), made
+# while no other script is completing the template.
 mv_copy_prefix() {
   local dest=$1
   mv_create_prefix "$MV_TEMPLATE_PREFIX"
   mv_stop_wineserver_of "$dest"
   rm -rf "$dest"
   mkdir -p "$(dirname "$dest")"
-  cp -a --reflink=auto "$MV_TEMPLATE_PREFIX" "$dest"
+  flock -s "$MV_TEMPLATE_PREFIX.lock" cp -a --reflink=auto "$MV_TEMPLATE_PREFIX" "$dest"
 }
 
 # Starts a persistent wineserver for the current WINEPREFIX: without it,

@@ -1,17 +1,26 @@
-# Without a settings file, the first start asks for language and skin in the
-# window "Select preferences for Morvane", with the main window disabled.
+# The first start, without a settings file: every default of the settings
+# applies. The main window stands at its default place and fades in to the
+# default opacity, the window "Select preferences for Morvane" asks for
+# language and skin with the main window disabled, and closing the program
+# writes the eight window positions, the defaults of windows never shown.
 
 FIRST_RUN="Select preferences for Morvane"
 
-first_run() {
+first_start_defaults() {
+  check "no settings file before the start" test ! -e "$(ini_file)"
   start_program
   require "main window shows" wait_window "$E2E_MAIN" || return
-  if ! wait_window "$FIRST_RUN" 10; then
-    skip "the first-run window did not appear: the first-run question is not in this build yet"
-    return
-  fi
+  check "it fades in to the default opacity 233" wait_state "$E2E_MAIN" alpha 233 10
+  expect_equal "the main window stands at left 249, top 246" "249,246" \
+    "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
+  require "the first-run window shows" wait_window "$FIRST_RUN" 10 || return
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   screenshot firstrun "$FIRST_RUN"
+  # The first-run window has no close box and the main window none either;
+  # a close request ends the program all the same.
+  require "a close request to the main window ends the program" close_program || return
+  local want="Top1=246 Left1=249 Top2=326 Left2=375 Top3=320 Left3=329 Top5=205 Left5=295" kv
+  for kv in $want; do expect_ini "View/${kv%%=*}" "${kv#*=}"; done
 }
-e2e_case first_run "the first start without a settings file asks for preferences"
+e2e_case first_start_defaults "the first start uses the defaults, asks for preferences, writes the positions at close"

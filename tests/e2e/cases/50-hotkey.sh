@@ -1,5 +1,20 @@
 # WM_HOTKEY: identifier 1 (Win+Alt+F12) brings a minimized program back and
 # to the front; any other identifier changes nothing.
+#
+# Without a window manager Wine shows a minimized program as a small title
+# bar (its task-bar window, of the same title) at the bottom of the screen;
+# the main window itself is hidden.
+
+# main_on_screen: the X window shown for the main window's title is the main
+# window at its place (left 249, top 246), not the title bar of a minimized
+# program.
+main_on_screen() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN w
+  w=$(find_window "$E2E_MAIN")
+  [ -n "$w" ] && eval "$(xdotool getwindowgeometry --shell "$w")" && [ "$X,$Y" = 249,246 ]
+}
+
+main_off_screen() { ! main_on_screen; }
 
 hotkey() {
   start_main || return
@@ -10,11 +25,11 @@ hotkey() {
   after=$(helper state "$E2E_MAIN")
   expect_equal "WM_HOTKEY with identifier 2 changes nothing" "$before" "$after"
   click_at "$E2E_MAIN" 124 9   # minimize: 116, 1, 17 x 17
-  require "the minimize button takes the main window off the screen" \
-    wait_window_gone "$E2E_MAIN" 10 || return
+  require "the minimize button hides the main window" wait_state "$E2E_MAIN" visible 0 10 || return
+  check "and takes it off the screen" main_off_screen
   helper hotkey "$E2E_MAIN" 1
-  check "WM_HOTKEY with identifier 1 shows it again" wait_window "$E2E_MAIN" 10
-  check "the main window is shown" wait_state "$E2E_MAIN" visible 1 5
+  check "WM_HOTKEY with identifier 1 shows it again" wait_state "$E2E_MAIN" visible 1 10
   check "and not minimized" wait_state "$E2E_MAIN" iconic 0 5
+  check "at its place on the screen" main_on_screen
 }
 e2e_case hotkey "WM_HOTKEY 1 restores the minimized program; other identifiers do nothing"

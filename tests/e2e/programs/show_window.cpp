@@ -13,7 +13,13 @@
 //   show_window closebox TITLE        screen point of the close box (X Y)
 //   show_window focus TITLE           class and text of the focused control
 //   show_window page TITLE            selected page of its tab control (from 0)
+//   show_window children TITLE        every control in it, one a line: class, text,
+//                                     visible=1 enabled=1 at=X,Y,W,H (in its client
+//                                     area), and for combo and list boxes the
+//                                     selected item (sel=N, -1 for none) and items=N
 //   show_window list                  every top-level window with a title
+//   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
+//                                     privilege enabled, as a program asks for it
 //
 // Titles compare without regard to case; "TITLE@WxH" also asks for a client
 // area of that size. When several windows match, the largest when restored
@@ -21,7 +27,7 @@
 // small even when minimized), then a visible one.
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
-// 1 bad usage.
+// 5 ExitWindowsEx failed, 1 bad usage.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -206,10 +212,58 @@ BOOL CALLBACK print(HWND h, LPARAM) {
     return TRUE;
 }
 
+// Child windows of child windows too (group boxes hold the time boxes), with
+// places in the top window's client area.
+BOOL CALLBACK printChild(HWND h, LPARAM p) {
+    HWND top = reinterpret_cast<HWND>(p);
+    RECT r{};
+    GetWindowRect(h, &r);
+    MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&r), 2);
+    std::wstring cls = className(h);
+    std::printf("%s\t%s\tvisible=%d enabled=%d at=%ld,%ld,%ld,%ld", narrow(cls).c_str(),
+                narrow(controlText(h)).c_str(), IsWindowVisible(h) ? 1 : 0, IsWindowEnabled(h) ? 1 : 0,
+                long(r.left), long(r.top), long(r.right - r.left), long(r.bottom - r.top));
+    if (lstrcmpiW(cls.c_str(), WC_COMBOBOXW) == 0)
+        std::printf(" sel=%d items=%d", int(SendMessageW(h, CB_GETCURSEL, 0, 0)),
+                    int(SendMessageW(h, CB_GETCOUNT, 0, 0)));
+    else if (lstrcmpiW(cls.c_str(), WC_LISTBOXW) == 0)
+        std::printf(" sel=%d items=%d", int(SendMessageW(h, LB_GETCURSEL, 0, 0)),
+                    int(SendMessageW(h, LB_GETCOUNT, 0, 0)));
+    std::printf("\n");
+    return TRUE;
+}
+
+int children(HWND h) {
+    EnumChildWindows(h, printChild, reinterpret_cast<LPARAM>(h));
+    return 0;
+}
+
+// The steps a program takes to turn the computer off: the shutdown privilege
+// is off in every token until the program enables it.
+int exitWindows(UINT flags) {
+    HANDLE token = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+        TOKEN_PRIVILEGES tp{};
+        tp.PrivilegeCount = 1;
+        tp.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+        if (LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &tp.Privileges[0].Luid))
+            AdjustTokenPrivileges(token, FALSE, &tp, sizeof tp, nullptr, nullptr);
+        CloseHandle(token);
+    }
+    std::fflush(stdout);
+    if (!ExitWindowsEx(flags, 0)) {
+        std::printf("ExitWindowsEx failed: error %lu\n", GetLastError());
+        return 5;
+    }
+    std::printf("ExitWindowsEx returned TRUE\n");
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page TITLE\n"
+    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
-                         "       show_window hotkey TITLE ID | power TITLE EVENT | list\n");
+                         "       show_window hotkey TITLE ID | power TITLE EVENT\n"
+                         "       show_window list | exitwindows FLAGS\n");
     return 1;
 }
 
@@ -222,6 +276,7 @@ int main(int argc, char** argv) {
         EnumWindows(print, 0);
         return 0;
     }
+    if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (argc < 3) return usage();
     HWND h = findWindow(argv[2]);
     if (!h) {
@@ -239,6 +294,7 @@ int main(int argc, char** argv) {
     if (cmd == "closebox") return closeBox(h);
     if (cmd == "focus") return focus(h);
     if (cmd == "page") return page(h);
+    if (cmd == "children") return children(h);
     if (cmd == "post" && argc >= 4) {
         UINT msg = UINT(number(argv[3]));
         WPARAM wp = argc >= 5 ? number(argv[4]) : 0;

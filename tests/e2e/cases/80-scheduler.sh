@@ -1,0 +1,58 @@
+# The scheduler, driven as a person would: the time boxes set through their
+# drop-down lists, the start button, the countdown in the window's caption,
+# and the action performed when it runs out.
+
+COUNTING='^MV 1\.28 \(00:00:0[12]\)$'   # the caption while 2 s count down
+
+# start_countdown_of_two_seconds: 00:00:02 into the boxes, then start.
+start_countdown_of_two_seconds() {
+  set_time 00 00 02
+  require "the boxes hold 00:00:02" test "$(box_positions)" = 0,0,2 || return
+  start_button
+  require "the caption counts down: \"MV 1.28 (00:00:02)\"" test -n "$(mv_find_window "$COUNTING")"
+}
+
+# Action 1, forced turn-off (the default action), ends the Wine session of
+# the prefix, which stands for the computer here: every program of the
+# prefix ends, the program itself and a notepad started before it.
+countdown_turns_off() {
+  "$MV_WINE" notepad.exe >/dev/null 2>&1 &
+  require "notepad runs in the prefix" wait_window "Untitled - Notepad" || return
+  start_main || return
+  start_countdown_of_two_seconds || return
+  mv_screenshot "$E2E_SCREENSHOTS/countdown.png" "$(mv_find_window "$COUNTING")"
+  say "screenshot $E2E_SCREENSHOTS/countdown.png"
+  if ! check "the turn-off ends every program of the prefix" wait_prefix_empty 15; then
+    say "     still running: $(prefix_programs | paste -sd' ')"
+    # Tells the program's part from Wine's.
+    helper exitwindows 5 >/dev/null
+    if wait_prefix_empty 10; then
+      say "     ExitWindowsEx(5, 0) from the helper ends them: the program did not turn off"
+    else
+      say "     ExitWindowsEx(5, 0) from the helper does not end them either"
+    fi
+    return
+  fi
+  check "the program has ended" wait_program_exit 1
+}
+e2e_case countdown_turns_off "a countdown of 00:00:02 with action 1 turns off: every program of the prefix ends"
+
+# Action 9 shows the text of the Options window in an information box when
+# the countdown runs out; OK closes it and the window is idle again.
+text_action() {
+  start_main || return
+  choose_action 9
+  expect_ini Options/SelectedMode 9
+  start_countdown_of_two_seconds || return
+  require "the information box shows when the countdown ends" wait_window Information 10 || return
+  check "it holds the default text \"Doing nothing! :-)\"" \
+    test -n "$(control Information Static "Doing nothing! :-)")"
+  check "the caption is back to \"$E2E_MAIN\"" test -n "$(find_window "$E2E_MAIN")"
+  check "the boxes are back to 00:00:00" test "$(box_positions)" = 0,0,0
+  sleep 0.3
+  screenshot textbox Information
+  click_control Information Button OK
+  check "its OK closes it" wait_window_gone Information 5
+  check "the program goes on running" program_running
+}
+e2e_case text_action "action 9 after a countdown of 00:00:02 shows the Options text in an information box"

@@ -1,0 +1,49 @@
+# The skins and the Russian language, each from a stored setting at the
+# start: one picture of the main window per look (build/screenshots/skin-N.png,
+# skin-design.png, russian.png). Skins 0 and 1 are the same look; all the
+# others differ from each other.
+
+# show_stored KEY=VALUE...: starts the program with these Options values (and
+# the first-run question answered), waits until it has faded in.
+show_stored() {
+  local kv
+  preferences_chosen
+  for kv in "$@"; do write_ini Options "${kv%%=*}" "${kv#*=}"; done
+  start_program
+  require "main window shows with $*" wait_window "$E2E_MAIN" || return
+  require "it fades in" wait_state "$E2E_MAIN" alpha 233 10 || return
+  sleep 0.3
+}
+
+# different_pictures A B: the two screenshots differ in some pixel.
+different_pictures() {
+  [ "$(compare -metric AE "$E2E_SCREENSHOTS/$1.png" "$E2E_SCREENSHOTS/$2.png" null: 2>&1)" != 0 ]
+}
+
+skins_and_russian() {
+  local skin shots=() i j
+  for skin in 0 1 2 3 4 5 9; do
+    show_stored Skin=$skin Languadge=1 || return
+    if [ $skin = 9 ]; then shots+=(skin-design); else shots+=(skin-$skin); fi
+    screenshot "${shots[-1]}" "$E2E_MAIN"
+    require "the program ends at a close request" close_program || return
+  done
+  check "skins 0 and 1 look the same" test "$(compare -metric AE \
+    "$E2E_SCREENSHOTS/skin-0.png" "$E2E_SCREENSHOTS/skin-1.png" null: 2>&1)" = 0
+  for ((i = 1; i < ${#shots[@]}; i++)); do
+    for ((j = i + 1; j < ${#shots[@]}; j++)); do
+      check "${shots[i]} and ${shots[j]} differ" different_pictures "${shots[i]}" "${shots[j]}"
+    done
+  done
+
+  expect_equal "the prefix's locale is English" en-US \
+    "$("$MV_WINE" reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null |
+      tr -d '\r' | awk '$1 == "LocaleName" { print $3 }')"
+  show_stored Skin=1 Languadge=2 || return
+  expect_equal "the title stays \"$E2E_MAIN\"" "$E2E_MAIN" "$(xdotool getwindowname "$(find_window "$E2E_MAIN")")"
+  check "the buttons speak Russian: \"режим\", \"пуск\", \"стат.\"" test -n "$(control "$E2E_MAIN" Button режим)" \
+    -a -n "$(control "$E2E_MAIN" Button пуск)" -a -n "$(control "$E2E_MAIN" Button стат.)"
+  screenshot russian "$E2E_MAIN"
+  check "the Russian look differs from the English one" different_pictures skin-1 russian
+}
+e2e_case skins_and_russian "skins 0 to 5, an unknown skin (the design look) and Russian, each stored before the start"
