@@ -9,6 +9,13 @@ public:
 
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {40, 32, 113, 25}, .caption = "Stop Playing",
                               .showHint = false}};
+
+    void FormActivate();
+    void BitBtn1Click();
+    void FormClose(tk::CloseAction& action);
+
+private:
+    void enableOthers(bool enabled);
 };
 
 extern TForm9* Form9;

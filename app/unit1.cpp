@@ -72,6 +72,7 @@ TForm1::TForm1()
     onActivate = [this] { FormActivate(); };
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
     onHotKey = [this](int id) { WMHotKey(id); };
+    onPowerBroadcast = [this](unsigned event) { WMPowerBroadcast(event); };
 }
 
 void TForm1::BitBtn1Click() { tk::application.minimize(); }
@@ -103,6 +104,11 @@ void TForm1::BitBtn9Click() {
 }
 
 void TForm1::Timer2Timer() { repaint(); }
+
+void TForm1::WMPowerBroadcast(unsigned event) {
+    constexpr unsigned PBT_APMRESUMEAUTOMATIC = 0x12;
+    if (event == PBT_APMRESUMEAUTOMATIC) Form9->show();
+}
 
 void TForm1::WMHotKey(int id) {
     if (id != 1) return;

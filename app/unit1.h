@@ -111,6 +111,8 @@ public:
     void FormActivate();
     void FormClose(tk::CloseAction& action);
     void WMHotKey(int id);
+    // After a resume the ring window comes up.
+    void WMPowerBroadcast(unsigned event);
 
     // Applies the current action code: the action label and its extra button.
     void SelectedMode();

@@ -177,3 +177,25 @@ TEST_F(WindowSet, SecondTimerRepaintsTheMainWindowEverySecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowSet, ResumeShowsTheRingWindowWhichHoldsEveryOtherWindowUntilStopped) {
+    start();
+    for (unsigned event : {7u, 4u, 0u, 10u}) tk::input::powerBroadcast(*Form1, event);
+    EXPECT_FALSE(Form9->visible());
+
+    tk::input::click(Form1->BitBtn9);  // a dialog is open when the computer wakes
+    tk::input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(Form9->visible());
+    EXPECT_TRUE(Form9->active());
+    for (tk::Form* f : {static_cast<tk::Form*>(Form1), static_cast<tk::Form*>(Form8)}) EXPECT_FALSE(f->enabled());
+
+    tk::input::click(Form9->BitBtn1);
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+    EXPECT_TRUE(Form8->enabled());
+    EXPECT_EQ(os.calls("sound.stop").size(), 1u);
+}
+
+}  // namespace
