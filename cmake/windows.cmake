@@ -2,6 +2,12 @@
 # the Windows test tier and the test harness's helper programs.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Sections start on page boundaries in the file, so the loader can map the
+# image straight from it: Wine copies every section of an image with the
+# default 512-byte alignment into private memory (about 1 MB for Morvane.exe).
+# Release builds carry no symbols or debugging sections, which would be
+# mapped too.
+add_link_options(-Wl,--file-alignment=4096 $<$<CONFIG:Release,MinSizeRel>:-s>)
 enable_language(RC)
 
 file(GLOB TOOLKIT_WIN32 CONFIGURE_DEPENDS toolkit/win32/*.cpp)
@@ -42,6 +48,11 @@ foreach(src ${BENCH_PROGRAMS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} WIN32 ${src})
   target_link_libraries(${name} PRIVATE user32 gdi32 psapi)
+  # A program's own resources (a manifest) sit beside it as NAME.rc.
+  get_filename_component(dir ${src} DIRECTORY)
+  if(EXISTS ${dir}/${name}.rc)
+    target_sources(${name} PRIVATE ${dir}/${name}.rc)
+  endif()
 endforeach()
 
 # Benchmarks that run the program's own code on the real system.

@@ -1,9 +1,10 @@
 // Start-up benchmark driver: starts programs one after another, times each
 // from CreateProcess until its first visible top-level window with a client
-// area has been painted (shown, with an empty update region), then reads its
-// peak memory and ends it. Programs take turns, so slow drifts of the machine hit them
-// alike. Prints every run, then the medians and the ratios of the first
-// program to the second.
+// area has been painted (shown, with empty update regions: its own and those
+// of its shown child windows), then reads its peak memory and ends it.
+// Programs take turns, so slow drifts of the machine hit them alike. Prints
+// every run, then the medians and the ratios of the first program to the
+// second.
 //
 //   measure [--runs N] [--warmup N] [--settle MS] [--out FILE] SUBJECT.exe FLOOR.exe
 //
@@ -60,6 +61,25 @@ HWND visibleWindow(DWORD pid) {
     return f.found;
 }
 
+BOOL CALLBACK childUnpainted(HWND h, LPARAM p) {
+    if (IsWindowVisible(h) && GetUpdateRect(h, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(p) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// An update region that is empty again means WM_PAINT has run. A parent's
+// region leaves out its child windows (controls paint themselves, after it),
+// so the window counts as painted once none of its shown children waits for
+// WM_PAINT either.
+bool painted(HWND h) {
+    if (GetUpdateRect(h, nullptr, FALSE)) return false;
+    bool unpainted = false;
+    EnumChildWindows(h, childUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+
 double now(const LARGE_INTEGER& freq) {
     LARGE_INTEGER t;
     QueryPerformanceCounter(&t);
@@ -87,8 +107,7 @@ Sample runOnce(const std::wstring& exe, DWORD settleMs) {
         return s;
     for (;;) {
         HWND h = visibleWindow(pi.dwProcessId);
-        // An update region that is empty again means WM_PAINT has run.
-        if (h && !GetUpdateRect(h, nullptr, FALSE)) {
+        if (h && painted(h)) {
             s.ms = now(freq) - t0;
             s.ok = true;
             break;

@@ -6,10 +6,20 @@
 namespace platform::win32 {
 namespace {
 
+// winmm, with the libraries it imports, is loaded at the first media command
+// rather than at every start. Without it every command fails as a driver
+// that cannot be loaded.
+MCIERROR sendCommand(MCIDEVICEID device, UINT message, DWORD_PTR flags, DWORD_PTR parms) {
+    static const auto call = systemFunction<decltype(&mciSendCommandW)>(L"winmm.dll", "mciSendCommandW");
+    return call ? call(device, message, flags, parms) : MCIERR_CANNOT_LOAD_DRIVER;
+}
+
 SysError mciError(MCIERROR code) {
     if (code == 0) return {};
+    static const auto describe =
+        systemFunction<decltype(&mciGetErrorStringW)>(L"winmm.dll", "mciGetErrorStringW");
     wchar_t text[256] = L"";
-    mciGetErrorStringW(code, text, 256);
+    if (describe) describe(code, text, 256);
     return {static_cast<long>(code), narrow(text)};
 }
 
@@ -21,7 +31,7 @@ public:
         const std::wstring element = widen(file);
         MCI_OPEN_PARMSW parms{};
         parms.lpstrElementName = element.c_str();
-        if (const MCIERROR rc = mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&parms)))
+        if (const MCIERROR rc = sendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&parms)))
             return {{}, mciError(rc)};
         return {{*this, parms.wDeviceID}, {}};
     }
@@ -29,18 +39,18 @@ public:
     SysError play(RawHandle device) override {
         MCI_PLAY_PARMS parms{};
         parms.dwFrom = 0;
-        return mciError(mciSendCommandW(toDevice(device), MCI_PLAY, MCI_FROM, reinterpret_cast<DWORD_PTR>(&parms)));
+        return mciError(sendCommand(toDevice(device), MCI_PLAY, MCI_FROM, reinterpret_cast<DWORD_PTR>(&parms)));
     }
 
     SysError stop(RawHandle device) override {
         MCI_GENERIC_PARMS parms{};
-        return mciError(mciSendCommandW(toDevice(device), MCI_STOP, 0, reinterpret_cast<DWORD_PTR>(&parms)));
+        return mciError(sendCommand(toDevice(device), MCI_STOP, 0, reinterpret_cast<DWORD_PTR>(&parms)));
     }
 
     MediaMode mode(RawHandle device) override {
         MCI_STATUS_PARMS parms{};
         parms.dwItem = MCI_STATUS_MODE;
-        if (mciSendCommandW(toDevice(device), MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&parms)) != 0)
+        if (sendCommand(toDevice(device), MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&parms)) != 0)
             return MediaMode::other;
         switch (parms.dwReturn) {
             case MCI_MODE_STOP: return MediaMode::stopped;
@@ -51,7 +61,7 @@ public:
 
     void close(RawHandle device) override {
         MCI_GENERIC_PARMS parms{};
-        mciSendCommandW(toDevice(device), MCI_CLOSE, 0, reinterpret_cast<DWORD_PTR>(&parms));
+        sendCommand(toDevice(device), MCI_CLOSE, 0, reinterpret_cast<DWORD_PTR>(&parms));
     }
 };
 

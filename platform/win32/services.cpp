@@ -16,6 +16,14 @@ static_assert(swShowNormal == SW_SHOWNORMAL);
 static_assert(errorFileNotFound == ERROR_FILE_NOT_FOUND && errorAccessDenied == ERROR_ACCESS_DENIED);
 static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
 
+// From the system folder only: a library of the same name beside the program
+// must not be picked up instead. Systems without that search flag refuse it
+// as an invalid parameter, and get the plain search.
+HMODULE systemLibrary(const wchar_t* name) {
+    if (const HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
+    return GetLastError() == ERROR_INVALID_PARAMETER ? LoadLibraryW(name) : nullptr;
+}
+
 std::string errorText(DWORD code) {
     wchar_t* buffer = nullptr;
     const DWORD n = FormatMessageW(

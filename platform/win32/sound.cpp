@@ -6,6 +6,13 @@
 namespace platform::win32 {
 namespace {
 
+// winmm, with the libraries it imports, is loaded at the first sound rather
+// than at every start.
+BOOL playSound(LPCWSTR sound, UINT flags) {
+    static const auto call = systemFunction<decltype(&sndPlaySoundW)>(L"winmm.dll", "sndPlaySoundW");
+    return call ? call(sound, flags) : FALSE;
+}
+
 class Win32Sound final : public Sound {
 public:
     bool playResource(const std::string& name, std::uint32_t flags) override {
@@ -17,10 +24,10 @@ public:
         const HGLOBAL loaded = LoadResource(self, found);
         const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
         if (bytes == nullptr) return false;
-        return sndPlaySoundW(static_cast<LPCWSTR>(bytes), flags) != 0;
+        return playSound(static_cast<LPCWSTR>(bytes), flags) != 0;
     }
 
-    bool stop() override { return sndPlaySoundW(nullptr, SND_ASYNC) != 0; }
+    bool stop() override { return playSound(nullptr, SND_ASYNC) != 0; }
 };
 
 }  // namespace

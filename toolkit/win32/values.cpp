@@ -37,11 +37,6 @@ void civilFromDays(long long z, int& y, unsigned& m, unsigned& d) {
 constexpr long long kEpochOffset = 25569;  // days from 1899-12-30 to 1970-01-01
 constexpr long long kDayMs = 86400000;
 
-std::uint32_t readU32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-std::uint16_t readU16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
-
 }  // namespace
 
 // Before the epoch the day counts down while the time of day still counts
