@@ -1,14 +1,8 @@
 #pragma once
-// Date-time values: days since 1899-12-30 00:00, the fraction being the time
-// of day.
+// The program's date-time values (platform/datetime.h): now, and as text.
 
 #include <string>
 
-#include "platform/platform.h"
-
-double EncodeDateTime(const platform::SystemTime& t);
-// Splits a value into its calendar fields (the day of the week included).
-platform::SystemTime DecodeDateTime(double value);
 // The local time now, with milliseconds.
 double Now();
 // "dd.mm.yyyy hh:mm:ss"

@@ -1,9 +1,14 @@
 // The floor of the start-up benchmark: the least a Win32 program does to put
 // up one window shaped like Morvane's main window (a black tool window with a
 // 171 x 94 client area). Morvane's start-up time and memory are compared
-// with this program's.
+// with this program's. floor_controls.cpp builds it again with the main
+// window's three combo boxes.
 
 #include <windows.h>
+
+#ifndef FLOOR_COMBO_BOXES
+#define FLOOR_COMBO_BOXES 0
+#endif
 
 namespace {
 
@@ -34,12 +39,19 @@ int main() {
     wc.lpszClassName = L"MorvaneFloor";
     if (!RegisterClassW(&wc)) return 1;
 
-    DWORD style = WS_POPUP | WS_CAPTION, exStyle = WS_EX_TOOLWINDOW;
+    DWORD style = WS_POPUP | WS_CAPTION | (FLOOR_COMBO_BOXES ? WS_CLIPCHILDREN : 0), exStyle = WS_EX_TOOLWINDOW;
     RECT r{0, 0, 171, 94};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
     HWND h = CreateWindowExW(exStyle, wc.lpszClassName, L"floor", style, 281, 227, r.right - r.left,
                              r.bottom - r.top, nullptr, nullptr, inst, nullptr);
     if (!h) return 1;
+    // Under a Common Controls 6 manifest the class maps to comctl32's themed
+    // one, which loads the library.
+    for (int i = 0; i < FLOOR_COMBO_BOXES; ++i) {
+        if (!CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                             15 + 49 * i, 46, 42, 181, h, reinterpret_cast<HMENU>(INT_PTR(100 + i)), inst, nullptr))
+            return 1;
+    }
     ShowWindow(h, SW_SHOWNORMAL);
     UpdateWindow(h);
 

@@ -5,56 +5,5 @@
 // (loading comctl32 version 6 and its start-up work), which no program that
 // shows them can avoid.
 
-#include <windows.h>
-
-namespace {
-
-LRESULT CALLBACK floorProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        EndPaint(h, &ps);
-        return 0;
-    }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(h, msg, wp, lp);
-}
-
-}  // namespace
-
-int main() {
-    HINSTANCE inst = GetModuleHandleW(nullptr);
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = floorProc;
-    wc.hInstance = inst;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.lpszClassName = L"MorvaneFloorControls";
-    if (!RegisterClassW(&wc)) return 1;
-
-    DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN, exStyle = WS_EX_TOOLWINDOW;
-    RECT r{0, 0, 171, 94};
-    AdjustWindowRectEx(&r, style, FALSE, exStyle);
-    HWND h = CreateWindowExW(exStyle, wc.lpszClassName, L"floor", style, 281, 227, r.right - r.left,
-                             r.bottom - r.top, nullptr, nullptr, inst, nullptr);
-    if (!h) return 1;
-    // The manifest maps the class to comctl32's themed one, which loads the library.
-    for (int i = 0; i < 3; ++i) {
-        if (!CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                             15 + 49 * i, 46, 42, 181, h, reinterpret_cast<HMENU>(INT_PTR(100 + i)), inst, nullptr))
-            return 1;
-    }
-    ShowWindow(h, SW_SHOWNORMAL);
-    UpdateWindow(h);
-
-    MSG m;
-    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-        TranslateMessage(&m);
-        DispatchMessageW(&m);
-    }
-    return 0;
-}
+#define FLOOR_COMBO_BOXES 3
+#include "floor.cpp"
