@@ -70,19 +70,20 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
     return p;
 }
 
-Picture decodeJpeg(std::span<const std::uint8_t> file) {
-    if (file.size() < 4) return {};
+namespace {
+
+// The part of the decoding that libjpeg may leave by its error jump: no object
+// with a destructor lives in this frame, and after the jump only what libjpeg
+// keeps in memory is read; the caller owns the picture and the row.
+bool runJpegDecoder(std::span<const std::uint8_t> file, Picture& picture, std::vector<JSAMPLE>& row) {
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegFail;
     error.manager.emit_message = jpegWarning;
-    // Everything the jump can skip lives outside this frame's locals that
-    // change after setjmp, so nothing is left half-made.
-    Picture picture;
     if (setjmp(error.back)) {
         jpeg_destroy_decompress(&info);
-        return {};
+        return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
@@ -92,25 +93,30 @@ Picture decodeJpeg(std::span<const std::uint8_t> file) {
     picture.width = int(info.output_width);
     picture.height = int(info.output_height);
     picture.pixels.resize(std::size_t(picture.width) * std::size_t(picture.height));
-    std::vector<JSAMPLE> row(std::size_t(info.output_width) * 3);
-    while (info.output_scanline < info.output_height) {
+    row.resize(std::size_t(info.output_width) * 3);
+    // A file cut short ends in a warning and grey rows; refuse it.
+    while (info.output_scanline < info.output_height && error.manager.num_warnings == 0) {
         JSAMPROW rows[] = {row.data()};
-        const auto y = info.output_scanline;
+        const std::size_t y = info.output_scanline;
         jpeg_read_scanlines(&info, rows, 1);
-        // A file cut short ends in a warning and grey rows; refuse it.
-        if (error.manager.num_warnings > 0) break;
         for (std::size_t x = 0; x < info.output_width; ++x) {
-            picture.pixels[std::size_t(y) * info.output_width + x] =
+            picture.pixels[y * info.output_width + x] =
                 std::uint32_t(row[x * 3]) << 16 | std::uint32_t(row[x * 3 + 1]) << 8 | row[x * 3 + 2];
         }
     }
-    const bool damaged = error.manager.num_warnings > 0;
-    if (damaged) {
-        jpeg_destroy_decompress(&info);
-        return {};
-    }
-    jpeg_finish_decompress(&info);
+    const bool whole = error.manager.num_warnings == 0;
+    if (whole) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    return whole;
+}
+
+}  // namespace
+
+Picture decodeJpeg(std::span<const std::uint8_t> file) {
+    if (file.size() < 4) return {};
+    Picture picture;
+    std::vector<JSAMPLE> row;
+    if (!runJpegDecoder(file, picture, row)) return {};
     return picture;
 }
 

@@ -39,7 +39,9 @@ TEST_F(Selection, StatusButtonStepsThroughAllElevenCodes) {
         EXPECT_EQ(Form1->Label1.caption(), s.label);
         EXPECT_EQ(Form1->BitBtn7.visible(), s.task) << s.from;
         EXPECT_EQ(Form1->BitBtn8.visible(), s.extra) << s.from;
-        if (s.extra) EXPECT_EQ(Form1->BitBtn8.caption(), s.extraCaption);
+        if (s.extra) {
+            EXPECT_EQ(Form1->BitBtn8.caption(), s.extraCaption);
+        }
     }
 }
 
