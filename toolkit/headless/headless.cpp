@@ -23,12 +23,12 @@ struct State {
     std::vector<Timer*> timerOrder;       // creation order breaks ties
     std::map<const Control*, int> repaints;
     std::map<const void*, std::uintptr_t> handles;
+    std::uintptr_t nextHandle = 0x10000;  // never reused, as a system would
     std::vector<Form*> activation;  // most recent last
     PopupMenu* lastPopup = nullptr;
     Form* front = nullptr;
     bool iconic = false;
     bool taskbarVisible = true;
-    bool running = false;
 };
 
 State& state() {
@@ -160,7 +160,7 @@ std::uintptr_t handle(Form& f) {
     auto& handles = state().handles;
     auto it = handles.find(&f);
     if (it != handles.end()) return it->second;
-    return handles[&f] = 0x10000 + 4 * handles.size();
+    return handles[&f] = state().nextHandle += 4;
 }
 
 void bringToFront(Form& f) {
