@@ -15,10 +15,10 @@ std::string CountdownShortText(std::int32_t s) {
 
 std::string CountdownTimeText(std::int32_t s, bool allInMinutes) {
     if (allInMinutes) return std::to_string(s / 60) + Lang[3];
-    const std::string minutesAndSeconds = ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
+    const std::string minutesAndSeconds = TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
     // Hours run up to 24 before whole days are counted apart.
-    if (s <= 86400) return TwoDigits(s / 3600) + minutesAndSeconds;
-    return std::to_string(s / 86400) + " " + Lang[29] + " " + TwoDigits(s / 3600 % 24) + minutesAndSeconds;
+    if (s <= 86400) return TwoDigits(s / 3600) + ":" + minutesAndSeconds;
+    return std::to_string(s / 86400) + " " + Lang[29] + " " + TwoDigits(s / 3600 % 24) + ":" + minutesAndSeconds;
 }
 
 long long RoundHalfEven(long double x) {
