@@ -1,18 +1,11 @@
 #pragma once
-// The one place where the program acts on the computer: TForm1::Mode and the
-// system calls behind it.
+// The system calls behind the actions that end the session, sleep, and end
+// processes.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/platform.h"
-
-// ExitWindowsEx flags (EWX_...).
-inline constexpr std::uint32_t ewxLogoff = 0x0;
-inline constexpr std::uint32_t ewxShutdown = 0x1;
-inline constexpr std::uint32_t ewxReboot = 0x2;
-inline constexpr std::uint32_t ewxForce = 0x4;
-inline constexpr std::uint32_t ewxPowerOff = 0x8;
 
 // Address of SetSuspendState, found on first use and kept; a failed lookup
 // leaves it empty, so the next call looks again.

@@ -2,7 +2,7 @@
 // message loop. The process ends when the loop returns.
 #include <windows.h>
 
-#include "app/unit1.h"
+#include "app/main_window.h"
 #include "platform/win32/services.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

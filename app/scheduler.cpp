@@ -1,136 +1,74 @@
-// The scheduler: counts a delay down, or waits for a time of day, and then
-// performs the selected action.
 #include "app/scheduler.h"
 
-#include "app/settings.h"
-#include "app/unit1.h"
-#include "options/unit2.h"
+#include <cmath>
+
+#include "ui/language.h"
+
+std::string TwoDigits(int n) {
+    std::string text = std::to_string(n);
+    return n < 10 ? "0" + text : text;
+}
+
+std::string CountdownShortText(std::int32_t s) {
+    if (s >= 60) return std::to_string(s / 60) + " " + Lang[3];
+    return std::to_string(s) + " " + Lang[4];
+}
+
+std::string CountdownTimeText(std::int32_t s, bool allInMinutes) {
+    if (allInMinutes) return std::to_string(s / 60) + Lang[3];
+    const std::string minutesAndSeconds = TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
+    // Hours run up to 24 before whole days are counted apart.
+    if (s <= 86400) return TwoDigits(s / 3600) + ":" + minutesAndSeconds;
+    return std::to_string(s / 86400) + " " + Lang[29] + " " + TwoDigits(s / 3600 % 24) + ":" + minutesAndSeconds;
+}
+
+long long RoundHalfEven(long double x) {
+    const long double floor = std::floor(x);
+    const long double rest = x - floor;
+    auto n = static_cast<long long>(floor);
+    if (rest > 0.5L || (rest == 0.5L && n % 2 != 0)) ++n;
+    return n;
+}
+
+std::string CountdownHint(std::int32_t s) {
+    // Divided step by step in extended precision, as the hint always was.
+    const long double minutes = static_cast<long double>(s) / 60;
+    const long double hours = minutes / 60;
+    const long double days = hours / 24;
+    const char cr = '\r';
+    return std::to_string(s) + " " + Lang[4] + cr +
+           "~ " + TwoDigits(int(RoundHalfEven(minutes))) + " " + Lang[3] + cr +
+           "~ " + TwoDigits(int(RoundHalfEven(hours))) + " " + Lang[6] + cr +
+           "~ " + TwoDigits(int(RoundHalfEven(days))) + " " + Lang[7];
+}
 
 namespace {
-
-const std::string IdleTitle = "Morvane 1.28 ";
-
-std::uint64_t monotonicNow() { return platform::os().clock.unbiasedInterruptTime(); }
-
+constexpr std::uint64_t unitsPerSecond = 10'000'000;
+constexpr std::uint64_t unitsPerMs = 10'000;
 }  // namespace
 
-void TForm1::UpDateCombos(std::uint8_t kind) {
-    // The lists only ever hold "00", "01", ... so a list of the right length
-    // is already right; rebuilding it would only delay the action that
-    // follows the end of a wait.
-    auto fill = [](tk::ComboBox& box, int count) {
-        if (box.items().size() != std::size_t(count)) {
-            box.clear();
-            for (int i = 0; i < count; ++i) box.addItem(TwoDigits(i));
-        }
-        box.setItemIndex(0);
-    };
-    fill(ComboBox1, kind == 1 ? 100 : 24);
-    fill(ComboBox2, 60);
-    fill(ComboBox3, 60);
+std::int32_t Countdown::secondsLeft(std::uint64_t now) const {
+    if (now >= deadline) return 0;
+    return std::int32_t((deadline - now + unitsPerSecond - 1) / unitsPerSecond);
 }
 
-void TForm1::BitBtn6Click() {
-    if (::SelectedMode == 11) {
-        tk::showInformation(Lang[88]);
-        return;
-    }
-    Timer1.setEnabled(false);
-    if (ModeWork == 1) {
-        SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
-        if (SecondsLeft <= 0) {
-            Mode(::SelectedMode);
-            return;
-        }
-        countdown_.deadline = monotonicNow() + std::uint64_t(SecondsLeft) * 10'000'000;
-        Timer1.restart(1000);
-        Label2.setCaption(CountdownShortText(SecondsLeft));
-        TimeChange();
-        BitBtn5.setCaption(Lang[0]);
-        BitBtn5.setHint(Lang[0]);
-    } else {
-        clockWatch_.reset();
-        Timer1.restart(1000);
-        BitBtn5.setCaption(Lang[0]);
-        BitBtn5.setHint(Lang[0]);
-        TimeChange2();
-    }
+unsigned Countdown::msToNextSecond(std::uint64_t now) const {
+    const std::int32_t left = secondsLeft(now);
+    if (left <= 0) return 1;
+    const std::uint64_t change = deadline - std::uint64_t(left - 1) * unitsPerSecond;
+    // Never early: round the wait up to the next millisecond.
+    return unsigned(std::max<std::uint64_t>(1, (change - now + unitsPerMs - 1) / unitsPerMs));
 }
 
-void TForm1::Timer1Timer() {
-    if (ModeWork != 1) {
-        TimeChange2();
-        return;
+bool ClockWatch::passed(int target, int secondOfDay, std::uint64_t mono) {
+    const std::optional<Check> previous = last_;
+    last_ = Check{secondOfDay, mono};
+    if (!previous || target < 0 || target >= 86400) return false;
+    const int wallGap = (secondOfDay - previous->secondOfDay + 86400) % 86400;
+    const std::uint64_t monoGap = mono - previous->mono;
+    if (wallGap == 0 || wallGap > maxGapSeconds || monoGap > std::uint64_t(maxGapSeconds + 1) * unitsPerSecond) {
+        return false;
     }
-    // The seconds come from the deadline, not from counting ticks, so late
-    // ticks never make the action late; the next tick is set for the moment
-    // the shown seconds change.
-    const std::uint64_t now = monotonicNow();
-    SecondsLeft = countdown_.secondsLeft(now);
-    if (SecondsLeft <= 0) {
-        RestoreFirst();
-        Mode(::SelectedMode);
-        return;
-    }
-    Label2.setCaption(CountdownShortText(SecondsLeft));
-    TimeChange();
-    Timer1.restart(countdown_.msToNextSecond(now));
-}
-
-void TForm1::TimeChange() {
-    const std::string t = CountdownTimeText(SecondsLeft, Form2->CheckBox5.checked());
-    tk::application.setTitle(Lang[5] + ": " + t);
-    setCaption("MV 1.28 (" + t + ")");
-    Label2.setHint(CountdownHint(SecondsLeft));
-}
-
-void TForm1::TimeChange2() {
-    const platform::SystemTime now = platform::os().clock.localTime();
-    const int h = ComboBox1.itemIndex(), m = ComboBox2.itemIndex(), s = ComboBox3.itemIndex();
-    const bool inRange = h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
-    const int secondOfDay = (now.hour * 60 + now.minute) * 60 + now.second;
-    const bool caughtUp = clockWatch_.passed(inRange ? (h * 60 + m) * 60 + s : -1, secondOfDay, monotonicNow());
-    if ((h == now.hour && m == now.minute && s == now.second) || caughtUp) {
-        Timer1.setEnabled(false);
-        tk::application.setTitle(IdleTitle);
-        Label2.setHint(Lang[2]);
-        Label2.setCaption(Lang[2]);
-        setCaption(IdleTitle);
-        BitBtn5.setCaption(Lang[1]);
-        BitBtn5.setHint(Lang[10]);
-        Mode(::SelectedMode);
-        return;
-    }
-    const std::string target = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
-    const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
-    Label2.setCaption(" " + current);
-    Label2.setHint(Label2.caption());
-    tk::application.setTitle(current + " -> " + target);
-    // Tick just after the next second begins, so the shown time follows the
-    // clock.
-    if (Timer1.enabled()) Timer1.restart(unsigned(1000 - now.milliseconds + 1));
-}
-
-void TForm1::RestoreFirst() {
-    Timer1.setEnabled(false);
-    clockWatch_.reset();
-    tk::application.setTitle(IdleTitle);
-    Label2.setCaption(Lang[2]);
-    setCaption(IdleTitle);
-    Label2.setHint(Lang[2]);
-    BitBtn5.setCaption(Lang[1]);
-    BitBtn5.setHint(Lang[10]);
-    UpDateCombos(ModeWork);
-}
-
-void TForm1::BitBtn5Click() {
-    if (BitBtn5.caption() == Lang[1]) {
-        ModeWork = ModeWork == 0 ? 1 : 0;
-        {
-            SettingsScope settings;
-            settings->WriteBool("Options", "ModeWork", ModeWork == 1);
-        }
-        Image1.setVisible(ModeWork != 1);
-    }
-    RestoreFirst();
+    const int sincePrevious = (target - previous->secondOfDay + 86400) % 86400;
+    return sincePrevious >= 1 && sincePrevious <= wallGap;
 }

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app/unit1.h"
+#include "app/local_time.h"
+#include "app/program_state.h"
 #include "platform/platform.h"
-#include "app/datetime.h"
 
 std::optional<TIniFile> SettingsIni;
 

@@ -1,25 +1,41 @@
 # Native build: the portable code on the headless widget backend, with the
-# native test tier.
+# native test tier, the native benchmarks and the picture generators.
+morvane_layer(toolkit_headless FOLDERS toolkit/headless USES toolkit)
+morvane_layer(native_tests FOLDERS USES program toolkit_headless)
+
 file(GLOB TOOLKIT_HEADLESS CONFIGURE_DEPENDS toolkit/headless/*.cpp)
-add_library(toolkit_headless STATIC ${TOOLKIT_HEADLESS})
-target_link_libraries(toolkit_headless PUBLIC morvane_core)
+add_library(morvane_toolkit_headless OBJECT ${TOOLKIT_HEADLESS})
+morvane_layer_view(morvane_toolkit_headless toolkit_headless)
+
+# What a program on the headless backend links.
+set(MORVANE_HEADLESS morvane_program morvane_toolkit morvane_toolkit_headless)
 
 find_package(GTest REQUIRED)
 file(GLOB NATIVE_TESTS CONFIGURE_DEPENDS tests/native/*.cpp tests/portable/*.cpp tests/contract/*.cpp tests/fakes/*.cpp tests/driver/*.cpp)
 add_executable(morvane_tests ${NATIVE_TESTS})
+morvane_layer_view(morvane_tests native_tests)
 target_include_directories(morvane_tests PRIVATE tests)
 target_compile_definitions(morvane_tests PRIVATE MORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-# Whole archives: the headless backend defines what the core declares.
-target_link_libraries(morvane_tests PRIVATE
-  -Wl,--whole-archive toolkit_headless morvane_core -Wl,--no-whole-archive
-  JPEG::JPEG GTest::gtest GTest::gtest_main)
-include(GoogleTest)
+target_link_libraries(morvane_tests PRIVATE ${MORVANE_HEADLESS} GTest::gtest GTest::gtest_main)
 add_test(NAME native COMMAND morvane_tests --gtest_brief=0)
+
+# A layer includes nothing from a layer above it or beside it.
+morvane_layer_probe(platform toolkit/application.h)
+morvane_layer_probe(toolkit app/main_window.h)
+morvane_layer_probe(toolkit platform/platform.h)
+morvane_layer_probe(toolkit toolkit/headless/headless.h)
+morvane_layer_probe(toolkit_headless app/main_window.h)
+morvane_layer_probe(program toolkit/headless/headless.h)
 
 file(GLOB BENCH_NATIVE CONFIGURE_DEPENDS bench/native/*.cpp)
 if(BENCH_NATIVE)
   add_executable(morvane_bench_native ${BENCH_NATIVE})
-  target_link_libraries(morvane_bench_native PRIVATE
-    -Wl,--whole-archive toolkit_headless morvane_core -Wl,--no-whole-archive JPEG::JPEG)
+  morvane_layer_view(morvane_bench_native native_tests)
+  target_link_libraries(morvane_bench_native PRIVATE ${MORVANE_HEADLESS})
   target_compile_definitions(morvane_bench_native PRIVATE MORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+
+# The generators of the committed pictures (scripts/pictures runs them).
+add_executable(make_pictures resources/generator/make_pictures.cpp)
+add_executable(make_skins resources/generator/make_skins.cpp)
+target_link_libraries(make_skins PRIVATE JPEG::JPEG)

@@ -10,27 +10,58 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 add_link_options(-Wl,--file-alignment=4096 $<$<CONFIG:Release,MinSizeRel>:-s>)
 enable_language(RC)
 
-file(GLOB TOOLKIT_WIN32 CONFIGURE_DEPENDS toolkit/win32/*.cpp)
-file(GLOB PLATFORM_WIN32 CONFIGURE_DEPENDS platform/win32/*.cpp)
-add_library(morvane_win32 STATIC ${TOOLKIT_WIN32} ${PLATFORM_WIN32})
-target_link_libraries(morvane_win32 PUBLIC morvane_core
+# The system libraries of every Windows program of the project.
+set(MORVANE_SYSTEM_LIBS
   comctl32 uxtheme gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
 
-set(MORVANE_LIBS -Wl,--whole-archive morvane_win32 morvane_core -Wl,--no-whole-archive
-  comctl32 uxtheme gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
+morvane_layer(base_win32 FOLDERS base/win32 USES platform)
+morvane_layer(platform_win32 FOLDERS platform/win32 USES base_win32)
+morvane_layer(toolkit_win32 FOLDERS toolkit/win32 USES toolkit base_win32 resources)
+morvane_layer(windows_tests FOLDERS USES program platform_win32 toolkit_win32)
+
+# What every Win32 layer shares: text conversion, system libraries, window
+# classes, resources and SYSTEMTIME.
+file(GLOB BASE_WIN32 CONFIGURE_DEPENDS base/win32/*.cpp)
+add_library(morvane_base_win32 STATIC ${BASE_WIN32})
+morvane_layer_view(morvane_base_win32 base_win32)
+target_link_libraries(morvane_base_win32 PUBLIC morvane_platform)
+
+file(GLOB PLATFORM_WIN32 CONFIGURE_DEPENDS platform/win32/*.cpp)
+add_library(morvane_platform_win32 STATIC ${PLATFORM_WIN32})
+morvane_layer_view(morvane_platform_win32 platform_win32)
+target_link_libraries(morvane_platform_win32 PUBLIC morvane_base_win32 ${MORVANE_SYSTEM_LIBS})
+
+file(GLOB TOOLKIT_WIN32 CONFIGURE_DEPENDS toolkit/win32/*.cpp)
+add_library(morvane_toolkit_win32 OBJECT ${TOOLKIT_WIN32})
+morvane_layer_view(morvane_toolkit_win32 toolkit_win32)
+target_link_libraries(morvane_toolkit_win32 PUBLIC morvane_base_win32 ${MORVANE_SYSTEM_LIBS})
+
+# What a program on the real system links.
+set(MORVANE_WIN32 morvane_program morvane_toolkit morvane_toolkit_win32 morvane_platform_win32)
 
 add_executable(Morvane WIN32 app/main_win32.cpp resources/morvane.rc)
-target_link_libraries(Morvane PRIVATE ${MORVANE_LIBS})
+morvane_layer_view(Morvane windows_tests)
+target_include_directories(Morvane PRIVATE ${MORVANE_GENERATED})
+target_link_libraries(Morvane PRIVATE ${MORVANE_WIN32})
 target_link_options(Morvane PRIVATE -municode)
+
+# A layer includes nothing from a layer above it or beside it.
+morvane_layer_probe(base_win32 toolkit/win32/handles.h)
+morvane_layer_probe(toolkit_win32 platform/win32/services.h)
+morvane_layer_probe(platform_win32 toolkit/application.h)
+morvane_layer_probe(program base/win32/text.h)
 
 file(GLOB WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp tests/portable/*.cpp tests/contract/*.cpp tests/fakes/*.cpp)
 if(WIN_TESTS)
+  # GoogleTest from Debian's sources, compiled here without our warnings.
   set(GTEST_SRC /usr/src/googletest/googletest)
   add_library(gtest_win STATIC ${GTEST_SRC}/src/gtest-all.cc ${GTEST_SRC}/src/gtest_main.cc)
-  target_include_directories(gtest_win PUBLIC ${GTEST_SRC}/include PRIVATE ${GTEST_SRC})
+  target_include_directories(gtest_win SYSTEM PUBLIC ${GTEST_SRC}/include PRIVATE ${GTEST_SRC})
+  target_compile_options(gtest_win PRIVATE -w)
   add_executable(morvane_win_tests ${WIN_TESTS} resources/morvane.rc)
-  target_include_directories(morvane_win_tests PRIVATE tests)
-  target_link_libraries(morvane_win_tests PRIVATE ${MORVANE_LIBS} gtest_win)
+  morvane_layer_view(morvane_win_tests windows_tests)
+  target_include_directories(morvane_win_tests PRIVATE tests ${MORVANE_GENERATED})
+  target_link_libraries(morvane_win_tests PRIVATE ${MORVANE_WIN32} gtest_win)
   # gtest_main provides main(); the console subsystem must not ask for wmain.
   target_link_options(morvane_win_tests PRIVATE -mconsole)
   add_test(NAME windows COMMAND morvane_win_tests)
@@ -40,18 +71,19 @@ file(GLOB HARNESS_PROGRAMS CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)
 foreach(src ${HARNESS_PROGRAMS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE user32 gdi32)
+  target_link_libraries(${name} PRIVATE ${MORVANE_SYSTEM_LIBS})
 endforeach()
 
 file(GLOB BENCH_PROGRAMS CONFIGURE_DEPENDS bench/win32/*.cpp)
 foreach(src ${BENCH_PROGRAMS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} WIN32 ${src})
-  target_link_libraries(${name} PRIVATE user32 gdi32 psapi)
+  target_link_libraries(${name} PRIVATE ${MORVANE_SYSTEM_LIBS})
   # A program's own resources (a manifest) sit beside it as NAME.rc.
   get_filename_component(dir ${src} DIRECTORY)
   if(EXISTS ${dir}/${name}.rc)
     target_sources(${name} PRIVATE ${dir}/${name}.rc)
+    target_include_directories(${name} PRIVATE ${MORVANE_GENERATED})
   endif()
 endforeach()
 
@@ -60,6 +92,7 @@ file(GLOB BENCH_PROGRAM CONFIGURE_DEPENDS bench/program/*.cpp)
 foreach(src ${BENCH_PROGRAM})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE ${MORVANE_LIBS})
+  morvane_layer_view(${name} windows_tests)
+  target_link_libraries(${name} PRIVATE ${MORVANE_WIN32})
   target_link_options(${name} PRIVATE -municode)
 endforeach()

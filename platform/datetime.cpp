@@ -15,7 +15,7 @@ constexpr long long msPerDay = 86400000;
 }  // namespace
 
 double encodeDateTime(const SystemTime& t) {
-    const sys_days date = sys_days{year{t.year} / month{unsigned(t.month)} / unsigned(t.day)};
+    const sys_days date = sys_days{year{t.year} / month{unsigned(t.month)} / day{unsigned(t.day)}};
     const double day = double((date - epoch).count());
     const double time = double(((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.milliseconds) / msPerDay;
     return day >= 0 ? day + time : day - time;

@@ -31,6 +31,12 @@ inline constexpr int swShowNormal = 1;
 inline constexpr long errorFileNotFound = 2;
 inline constexpr long errorAccessDenied = 5;
 inline constexpr long errorHotkeyAlreadyRegistered = 1409;
+inline constexpr std::uint32_t ewxLogoff = 0x0;
+inline constexpr std::uint32_t ewxShutdown = 0x1;
+inline constexpr std::uint32_t ewxReboot = 0x2;
+inline constexpr std::uint32_t ewxForce = 0x4;
+inline constexpr std::uint32_t ewxPowerOff = 0x8;
+inline constexpr unsigned pbtApmResumeAutomatic = 0x12;
 
 // A failed call: the system's error code and its text (text may be empty).
 struct SysError {

@@ -22,7 +22,7 @@ enum class Kind {
 
 // What changed in a control's state; the backend mirrors it.
 enum class Prop {
-    Bounds, Visible, Enabled, Caption, Hint, Color, Font, Items, ItemAdded, ItemIndex, Text,
+    Bounds, Visible, Enabled, Caption, Hint, Background, Font, Items, ItemAdded, ItemIndex, Text,
     Checked, Position, Picture, Alpha, ActivePage, DateTime, Frame, Transparent,
 };
 

@@ -44,7 +44,7 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 
     bool empty() const { return width <= 0 || height <= 0; }
-    std::uint32_t pixel(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    std::uint32_t pixel(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     bool operator==(const Picture&) const = default;
 };
 

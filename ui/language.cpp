@@ -3,6 +3,8 @@
 // carriage returns.
 #include "ui/language.h"
 
+LanguageTable Lang;
+
 const LanguageTable LangEnglish = {
     /*   0 */ "cancel",
     /*   1 */ "mode",

@@ -2,10 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/unit1.h"
-#include "platform/platform.h"
-#include "wol/unit7.h"
-
 namespace {
 
 int hexDigit(char c) {
@@ -40,17 +36,17 @@ MagicPacket BuildMagicPacket(const std::string& macText) {
     return packet;
 }
 
-void TForm1::WOL() {
-    const MagicPacket packet = BuildMagicPacket(Form7->Edit1.text());
+void SendMagicPacket(platform::Owned<platform::Udp>& socket, const std::string& macText, const std::string& host) {
+    const MagicPacket packet = BuildMagicPacket(macText);
     auto& udp = platform::os().udp;
-    const auto address = udp.resolve(Form7->Edit2.text());
+    const auto address = udp.resolve(host);
     if (!address.ok()) throw std::runtime_error(systemErrorText(address.error));
-    if (!IdUDPClient1) {
-        auto socket = udp.openBroadcastSocket();
-        if (!socket.ok()) throw std::runtime_error(systemErrorText(socket.error));
-        IdUDPClient1 = std::move(socket.value);
+    if (!socket) {
+        auto opened = udp.openBroadcastSocket();
+        if (!opened.ok()) throw std::runtime_error(systemErrorText(opened.error));
+        socket = std::move(opened.value);
     }
-    const auto sent = udp.sendTo(IdUDPClient1.get(), address.value, WolPort, packet);
+    const auto sent = udp.sendTo(socket.get(), address.value, WolPort, packet);
     if (!sent.ok()) throw std::runtime_error(systemErrorText(sent.error));
     if (sent.value != packet.size()) throw std::runtime_error("Not all bytes were sent");
 }

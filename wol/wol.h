@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform.h"
+
 inline constexpr std::uint16_t WolPort = 80;
 using MagicPacket = std::array<std::uint8_t, 102>;
 
@@ -12,3 +14,8 @@ using MagicPacket = std::array<std::uint8_t, 102>;
 // twelve characters of the text once every ":" is removed, read as six
 // hexadecimal pairs; anything else raises a conversion error.
 MagicPacket BuildMagicPacket(const std::string& macText);
+
+// Sends the magic packet for macText to the host (a dotted IPv4 address or a
+// name) on WolPort, with broadcast permission. The socket is made at the
+// first send and kept in `socket`. Any failure raises an error with its text.
+void SendMagicPacket(platform::Owned<platform::Udp>& socket, const std::string& macText, const std::string& host);

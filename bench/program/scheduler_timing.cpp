@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/unit1.h"
+#include "app/main_window.h"
 #include "platform/win32/services.h"
 
 namespace {

@@ -15,6 +15,9 @@ static_assert(sndAsync == SND_ASYNC && sndMemory == SND_MEMORY && sndLoop == SND
 static_assert(swShowNormal == SW_SHOWNORMAL);
 static_assert(errorFileNotFound == ERROR_FILE_NOT_FOUND && errorAccessDenied == ERROR_ACCESS_DENIED);
 static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
+static_assert(ewxLogoff == EWX_LOGOFF && ewxShutdown == EWX_SHUTDOWN && ewxReboot == EWX_REBOOT &&
+              ewxForce == EWX_FORCE && ewxPowerOff == EWX_POWEROFF);
+static_assert(pbtApmResumeAutomatic == PBT_APMRESUMEAUTOMATIC);
 
 // From the system folder only: a library of the same name beside the program
 // must not be picked up instead. Systems without that search flag refuse it

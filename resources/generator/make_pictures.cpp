@@ -46,13 +46,13 @@ constexpr double kPi = 3.14159265358979323846;
 
 class Canvas {
 public:
-    Canvas(int w, int h, Rgba fill) : w_(w), h_(h), px_(std::size_t(w) * h, fill) {}
+    Canvas(int w, int h, Rgba fill) : w_(w), h_(h), px_(std::size_t(w) * std::size_t(h), fill) {}
     int width() const { return w_; }
     int height() const { return h_; }
-    Rgba at(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
+    Rgba at(int x, int y) const { return px_[index(x, y)]; }
 
     void set(int x, int y, Rgba c) {
-        if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[std::size_t(y) * w_ + x] = c;
+        if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[index(x, y)] = c;
     }
 
     // Paints every pixel whose centre satisfies the predicate; shapes are
@@ -92,6 +92,7 @@ public:
     }
 
 private:
+    std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(w_) + std::size_t(x); }
     int w_, h_;
     std::vector<Rgba> px_;
 };
@@ -159,7 +160,7 @@ void infoHeader(Bytes& out, int w, int h, int bits, std::uint32_t imageSize) {
 // Uncompressed 24-bit BMP, rows bottom-up and padded to four bytes.
 Bytes bmp24(const Canvas& c) {
     int stride = (c.width() * 3 + 3) & ~3;
-    std::uint32_t imageSize = std::uint32_t(stride) * c.height();
+    std::uint32_t imageSize = std::uint32_t(stride) * std::uint32_t(c.height());
     Bytes out;
     out.u8('B');
     out.u8('M');

@@ -91,8 +91,8 @@ auto segment(double x0, double y0, double x1, double y1, double width) {
 
 auto triangle(double ax, double ay, double bx, double by, double cx, double cy) {
     return [=](double x, double y) {
-        auto side = [](double x0, double y0, double x1, double y1, double x, double y) {
-            return (x1 - x0) * (y - y0) - (y1 - y0) * (x - x0);
+        auto side = [](double x0, double y0, double x1, double y1, double px, double py) {
+            return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
         };
         const double d1 = side(ax, ay, bx, by, x, y), d2 = side(bx, by, cx, cy, x, y), d3 = side(cx, cy, ax, ay, x, y);
         return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));

@@ -84,8 +84,8 @@ std::optional<std::int64_t> FakePower::lookupPrivilegeValue(const std::string& n
     return luid.next();
 }
 
-bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) {
-    record("adjustTokenPrivileges", token, luid, attributes);
+bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t privilege, std::uint32_t attributes) {
+    record("adjustTokenPrivileges", token, privilege, attributes);
     return adjusts.next();
 }
 
@@ -155,13 +155,13 @@ std::optional<std::vector<std::uint32_t>> FakeProcesses::enumProcesses() {
 
 std::optional<std::string> FakeProcesses::processBaseName(std::uint32_t pid) {
     record("processBaseName", pid);
-    const auto p = std::find_if(running.begin(), running.end(), [&](const Process& p) { return p.pid == pid; });
+    const auto p = std::find_if(running.begin(), running.end(), [&](const Process& q) { return q.pid == pid; });
     return p == running.end() ? std::nullopt : p->baseName;
 }
 
 bool FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
     record("terminate", pid, exitCode);
-    const auto p = std::find_if(running.begin(), running.end(), [&](const Process& p) { return p.pid == pid; });
+    const auto p = std::find_if(running.begin(), running.end(), [&](const Process& q) { return q.pid == pid; });
     if (p == running.end() || !p->terminable) return false;
     running.erase(p);
     terminated.push_back(pid);

@@ -37,7 +37,7 @@ private:
 // Scripted results: queued values first, then the fallback for every later call.
 template <class T>
 struct Script {
-    Script(T fallback = T{}) : fallback(std::move(fallback)) {}
+    Script(T initial = T{}) : fallback(std::move(initial)) {}
     T fallback;
     std::deque<T> queued;
     Script& then(T value) {

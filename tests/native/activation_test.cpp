@@ -2,7 +2,7 @@
 // settings file and registry.
 #include "native/window_set_fixture.h"
 
-#include "app/registry.h"
+#include "app/registry_access.h"
 
 namespace {
 

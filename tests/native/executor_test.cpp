@@ -115,7 +115,7 @@ TEST_F(Executor, TextCodeShowsTheOptionsTextEvenWhenEmpty) {
 }
 
 TEST_F(Executor, AlarmCodeZeroAndCodesAboveElevenDoNothing) {
-    for (std::uint16_t code : {11, 0, 12, 65535}) Form1->Mode(code);
+    for (int code : {11, 0, 12, 65535}) Form1->Mode(std::uint16_t(code));
     EXPECT_TRUE(os.calls().empty());
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
 }

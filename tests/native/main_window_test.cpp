@@ -106,8 +106,8 @@ TEST_P(Openers, MainWindowTakesNoInputUntilTheOpenedWindowClosesByAnyMeans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOpeners, Openers, ::testing::Range(0, 6),
-                         [](const auto& info) {
-                             std::string n = openers()[std::size_t(info.param)].name;
+                         [](const auto& test) {
+                             std::string n = openers()[std::size_t(test.param)].name;
                              for (char& c : n) if (c == ' ') c = '_';
                              return n;
                          });

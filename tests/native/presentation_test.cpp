@@ -120,7 +120,7 @@ TEST_F(Presentation, ExtraButtonTextsFollowTheActionCode) {
         EXPECT_EQ(Form1->BitBtn8.caption(), caption);
         EXPECT_EQ(Form1->BitBtn8.hint(), hint);
     }
-    for (std::uint16_t code : {1, 7, 9}) {
+    for (std::uint16_t code : {std::uint16_t(1), std::uint16_t(7), std::uint16_t(9)}) {
         SelectedMode = code;
         chooseLanguage(2);
         EXPECT_EQ(Form1->BitBtn8.caption(), "ac") << code;

@@ -7,20 +7,20 @@
 
 #include <chrono>
 
-#include "actions/unit3.h"
-#include "actions/unit5.h"
-#include "alarm/unit8.h"
-#include "alarm/unit9.h"
+#include "actions/task_editor.h"
+#include "actions/process_chooser.h"
+#include "alarm/alarm_dialog.h"
+#include "alarm/ring_window.h"
 #include "actions/executor.h"
-#include "app/unit1.h"
+#include "app/main_window.h"
 #include "fakes/fake_platform.h"
-#include "options/unit2.h"
-#include "options/unit6.h"
+#include "options/options_dialog.h"
+#include "options/first_run.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/input.h"
 #include "ui/language.h"
-#include "ui/unit4.h"
-#include "wol/unit7.h"
+#include "ui/picture_store.h"
+#include "wol/wol_dialog.h"
 
 class WindowSet : public ::testing::Test {
 protected:
@@ -33,15 +33,7 @@ protected:
 
     // The program's state as a new process has it, with its nine windows.
     void newProcess() {
-        Lang = LanguageTable{};
-        FirstActivationDone = false;
-        ModeWork = 1;
-        SelectedMode = 1;
-        Opacity = 255;
-        SecondsLeft = 0;
-        LanguageChoice = 0;
-        AtFirstForAlarmClock = false;
-        SetSuspendStateEntry = 0;
+        ResetProgramState();
         tk::application.initialize();
         CreateWindowSet();
     }

@@ -1,6 +1,4 @@
-#include "actions/unit5.h"
-
-#include "app/unit1.h"
+#include "actions/process_chooser.h"
 
 TForm5* Form5 = nullptr;
 
@@ -15,4 +13,4 @@ TForm5::TForm5()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
 
-void TForm5::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }
+void TForm5::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

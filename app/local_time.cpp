@@ -1,4 +1,4 @@
-#include "app/datetime.h"
+#include "app/local_time.h"
 
 #include <cstdio>
 

@@ -1,6 +1,4 @@
-#include "alarm/unit8.h"
-
-#include "app/unit1.h"
+#include "alarm/alarm_dialog.h"
 
 TForm8* Form8 = nullptr;
 
@@ -19,4 +17,4 @@ TForm8::TForm8()
 
 void TForm8::BitBtn7Click() { close(); }
 
-void TForm8::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }
+void TForm8::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

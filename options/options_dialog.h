@@ -2,6 +2,7 @@
 // The Options dialog: General, Tools and About pages.
 
 #include "toolkit/application.h"
+#include "version.h"
 
 class TForm2 : public tk::Form {
 public:
@@ -39,7 +40,7 @@ public:
     tk::TabSheet TabSheet3{&PageControl1, {.name = "TabSheet3", .caption = "About..."}};
     tk::GroupBox GroupBox7{&TabSheet3, {.name = "GroupBox7", .at = {8, 8, 273, 129}}};
     tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .stretch = true}};
-    tk::Label Label4{&GroupBox7, {.name = "Label4", .at = {80, 16}, .caption = "Morvane 1.28 ",
+    tk::Label Label4{&GroupBox7, {.name = "Label4", .at = {80, 16}, .caption = "Morvane " MORVANE_VERSION_TEXT " ",
                                   .fontColor = tk::clNavy, .fontHeight = -16}};
     tk::Label Label8{&GroupBox7, {.name = "Label8", .at = {81, 40}, .caption = "Shutdown and wake-up timer"}};
     tk::Label Label12{&GroupBox7, {.name = "Label12", .at = {81, 54}, .caption = "by the Morvane team"}};

@@ -1,23 +1,13 @@
-#include "app/unit1.h"
+#include "app/main_window.h"
 
-#include "actions/unit3.h"
-#include "actions/unit5.h"
-#include "alarm/unit8.h"
-#include "alarm/unit9.h"
-#include "options/unit2.h"
-#include "options/unit6.h"
-#include "ui/unit4.h"
-#include "wol/unit7.h"
-
-LanguageTable Lang;
-const std::string IniFileName = "Morvane7.ini";
-bool FirstActivationDone = false;
-std::uint8_t ModeWork = 1;
-std::uint16_t SelectedMode = 1;
-std::uint16_t Opacity = 255;
-std::int32_t SecondsLeft = 0;
-std::uint16_t LanguageChoice = 0;
-bool AtFirstForAlarmClock = false;
+#include "actions/task_editor.h"
+#include "actions/process_chooser.h"
+#include "alarm/alarm_dialog.h"
+#include "alarm/ring_window.h"
+#include "options/options_dialog.h"
+#include "options/first_run.h"
+#include "ui/picture_store.h"
+#include "wol/wol_dialog.h"
 
 TForm1* Form1 = nullptr;
 
@@ -106,8 +96,7 @@ void TForm1::BitBtn9Click() {
 void TForm1::Timer2Timer() { repaint(); }
 
 void TForm1::WMPowerBroadcast(unsigned event) {
-    constexpr unsigned PBT_APMRESUMEAUTOMATIC = 0x12;
-    if (event == PBT_APMRESUMEAUTOMATIC) Form9->show();
+    if (event == platform::pbtApmResumeAutomatic) Form9->show();
 }
 
 void TForm1::WMHotKey(int id) {

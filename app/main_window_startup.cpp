@@ -2,18 +2,17 @@
 // working state, and its close.
 #include <algorithm>
 
-#include "actions/unit3.h"
-#include "actions/unit5.h"
-#include "app/registry.h"
+#include "actions/task_editor.h"
+#include "actions/process_chooser.h"
+#include "app/registry_access.h"
 #include "app/settings.h"
-#include "app/unit1.h"
-#include "options/unit2.h"
-#include "options/unit6.h"
-#include "wol/unit7.h"
+#include "app/main_window.h"
+#include "options/options_dialog.h"
+#include "options/first_run.h"
+#include "wol/wol_dialog.h"
 
 namespace {
 
-const std::string Title = "Morvane 1.28 ";
 constexpr int HotKeyId = 1;
 
 // The one-time reset of the Explorer policy; true when it was written.
@@ -52,8 +51,8 @@ void TForm1::FormActivate() {
     if (FirstActivationDone) return;
     FirstActivationDone = true;
     try {
-        setCaption(Title);
-        tk::application.setTitle(Title);
+        setCaption(IdleTitle);
+        tk::application.setTitle(IdleTitle);
         SettingsScope ini;
 
         setTop(ini->ReadInteger("View", "Top1", 246));

@@ -1,10 +1,10 @@
 // Choosing the action: the status button, the status menu and the extra
 // buttons that open an action's dialog.
-#include "actions/unit5.h"
-#include "alarm/unit8.h"
+#include "actions/process_chooser.h"
+#include "alarm/alarm_dialog.h"
 #include "app/settings.h"
-#include "app/unit1.h"
-#include "wol/unit7.h"
+#include "app/main_window.h"
+#include "wol/wol_dialog.h"
 
 namespace {
 
@@ -21,6 +21,8 @@ void storeCode(int code) {
 
 }  // namespace
 
+// Inside TForm1 this method hides the global action code of the same name,
+// which is therefore always written ::SelectedMode.
 void TForm1::SelectedMode() {
     BitBtn7.hide();
     BitBtn8.hide();

@@ -1,6 +1,4 @@
-#include "actions/unit3.h"
-
-#include "app/unit1.h"
+#include "actions/task_editor.h"
 
 TForm3* Form3 = nullptr;
 
@@ -15,4 +13,4 @@ TForm3::TForm3()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
 
-void TForm3::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }
+void TForm3::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

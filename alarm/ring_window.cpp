@@ -1,14 +1,6 @@
-#include "alarm/unit9.h"
+#include "alarm/ring_window.h"
 
-#include "actions/unit3.h"
-#include "actions/unit5.h"
-#include "alarm/unit8.h"
-#include "app/unit1.h"
-#include "options/unit2.h"
-#include "options/unit6.h"
 #include "platform/platform.h"
-#include "ui/unit4.h"
-#include "wol/unit7.h"
 
 TForm9* Form9 = nullptr;
 
@@ -26,8 +18,8 @@ TForm9::TForm9()
 }
 
 void TForm9::enableOthers(bool enabled) {
-    for (tk::Form* f : std::initializer_list<tk::Form*>{Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8}) {
-        f->setEnabled(enabled);
+    for (tk::Form* f : tk::application.forms()) {
+        if (f != this) f->setEnabled(enabled);
     }
 }
 

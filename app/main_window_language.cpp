@@ -1,12 +1,12 @@
 // Writing the current language into every window.
-#include "actions/unit3.h"
-#include "actions/unit5.h"
-#include "alarm/unit8.h"
-#include "alarm/unit9.h"
-#include "app/unit1.h"
-#include "options/unit2.h"
+#include "actions/task_editor.h"
+#include "actions/process_chooser.h"
+#include "alarm/alarm_dialog.h"
+#include "alarm/ring_window.h"
+#include "app/main_window.h"
+#include "options/options_dialog.h"
 #include "ui/language.h"
-#include "wol/unit7.h"
+#include "wol/wol_dialog.h"
 
 void TForm1::LOADINGLANGUADGE() {
     switch (Form2->ComboBox1.itemIndex()) {

@@ -1,6 +1,4 @@
-#include "options/unit6.h"
-
-#include "app/unit1.h"
+#include "options/first_run.h"
 
 TForm6* Form6 = nullptr;
 
@@ -15,4 +13,4 @@ TForm6::TForm6()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
 
-void TForm6::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }
+void TForm6::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -1,6 +1,4 @@
-#include "wol/unit7.h"
-
-#include "app/unit1.h"
+#include "wol/wol_dialog.h"
 
 TForm7* Form7 = nullptr;
 
@@ -16,4 +14,4 @@ TForm7::TForm7()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
 
-void TForm7::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }
+void TForm7::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

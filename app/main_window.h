@@ -2,27 +2,13 @@
 // The main window: three time boxes, the start and mode buttons, the status
 // button with the action menu and the status line.
 
-#include <array>
 #include <cstdint>
-#include <string>
 
+#include "app/program_state.h"
 #include "app/scheduler.h"
 #include "platform/platform.h"
 #include "toolkit/application.h"
-
-// Texts of the current language, by slot.
-inline constexpr int LanguageSlots = 110;
-using LanguageTable = std::array<std::string, LanguageSlots>;
-
-extern LanguageTable Lang;
-extern const std::string IniFileName;
-extern bool FirstActivationDone;
-extern std::uint8_t ModeWork;          // 1 countdown, 0 time of day
-extern std::uint16_t SelectedMode;     // action code 1 to 11
-extern std::uint16_t Opacity;          // alpha after the fade-in
-extern std::int32_t SecondsLeft;
-extern std::uint16_t LanguageChoice;
-extern bool AtFirstForAlarmClock;
+#include "ui/language.h"
 
 class TForm1 : public tk::Form {
 public:

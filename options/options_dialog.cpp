@@ -1,6 +1,4 @@
-#include "options/unit2.h"
-
-#include "app/unit1.h"
+#include "options/options_dialog.h"
 
 TForm2* Form2 = nullptr;
 
@@ -19,11 +17,11 @@ TForm2::TForm2()
 }
 
 // Previews the opacity on the main window while the bar moves.
-void TForm2::TrackBar1Change() { Form1->setAlphaBlendValue(TrackBar1.position()); }
+void TForm2::TrackBar1Change() { tk::application.mainForm()->setAlphaBlendValue(TrackBar1.position()); }
 
 // Hiding at start needs the restore hotkey.
 void TForm2::CheckBox3Click() {
     if (CheckBox3.checked()) CheckBox4.setChecked(true);
 }
 
-void TForm2::FormClose(tk::CloseAction&) { Form1->setEnabled(true); }
+void TForm2::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -1,4 +1,4 @@
-#include "ui/unit4.h"
+#include "ui/picture_store.h"
 
 #include <string>
 

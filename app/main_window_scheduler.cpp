@@ -1,0 +1,133 @@
+// The scheduler: counts a delay down, or waits for a time of day, and then
+// performs the selected action.
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "options/options_dialog.h"
+#include "version.h"
+
+namespace {
+
+std::uint64_t monotonicNow() { return platform::os().clock.unbiasedInterruptTime(); }
+
+}  // namespace
+
+void TForm1::UpDateCombos(std::uint8_t kind) {
+    // The lists only ever hold "00", "01", ... so a list of the right length
+    // is already right; rebuilding it would only delay the action that
+    // follows the end of a wait.
+    auto fill = [](tk::ComboBox& box, int count) {
+        if (box.items().size() != std::size_t(count)) {
+            box.clear();
+            for (int i = 0; i < count; ++i) box.addItem(TwoDigits(i));
+        }
+        box.setItemIndex(0);
+    };
+    fill(ComboBox1, kind == 1 ? 100 : 24);
+    fill(ComboBox2, 60);
+    fill(ComboBox3, 60);
+}
+
+void TForm1::BitBtn6Click() {
+    if (::SelectedMode == 11) {
+        tk::showInformation(Lang[88]);
+        return;
+    }
+    Timer1.setEnabled(false);
+    if (ModeWork == 1) {
+        SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
+        if (SecondsLeft <= 0) {
+            Mode(::SelectedMode);
+            return;
+        }
+        countdown_.deadline = monotonicNow() + std::uint64_t(SecondsLeft) * 10'000'000;
+        Timer1.restart(1000);
+        Label2.setCaption(CountdownShortText(SecondsLeft));
+        TimeChange();
+        BitBtn5.setCaption(Lang[0]);
+        BitBtn5.setHint(Lang[0]);
+    } else {
+        clockWatch_.reset();
+        Timer1.restart(1000);
+        BitBtn5.setCaption(Lang[0]);
+        BitBtn5.setHint(Lang[0]);
+        TimeChange2();
+    }
+}
+
+void TForm1::Timer1Timer() {
+    if (ModeWork != 1) {
+        TimeChange2();
+        return;
+    }
+    // The seconds come from the deadline, not from counting ticks, so late
+    // ticks never make the action late; the next tick is set for the moment
+    // the shown seconds change.
+    const std::uint64_t now = monotonicNow();
+    SecondsLeft = countdown_.secondsLeft(now);
+    if (SecondsLeft <= 0) {
+        RestoreFirst();
+        Mode(::SelectedMode);
+        return;
+    }
+    Label2.setCaption(CountdownShortText(SecondsLeft));
+    TimeChange();
+    Timer1.restart(countdown_.msToNextSecond(now));
+}
+
+void TForm1::TimeChange() {
+    const std::string t = CountdownTimeText(SecondsLeft, Form2->CheckBox5.checked());
+    tk::application.setTitle(Lang[5] + ": " + t);
+    setCaption("MV " MORVANE_VERSION_TEXT " (" + t + ")");
+    Label2.setHint(CountdownHint(SecondsLeft));
+}
+
+void TForm1::TimeChange2() {
+    const platform::SystemTime now = platform::os().clock.localTime();
+    const int h = ComboBox1.itemIndex(), m = ComboBox2.itemIndex(), s = ComboBox3.itemIndex();
+    const bool inRange = h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
+    const int secondOfDay = (now.hour * 60 + now.minute) * 60 + now.second;
+    const bool caughtUp = clockWatch_.passed(inRange ? (h * 60 + m) * 60 + s : -1, secondOfDay, monotonicNow());
+    if ((h == now.hour && m == now.minute && s == now.second) || caughtUp) {
+        Timer1.setEnabled(false);
+        tk::application.setTitle(IdleTitle);
+        Label2.setHint(Lang[2]);
+        Label2.setCaption(Lang[2]);
+        setCaption(IdleTitle);
+        BitBtn5.setCaption(Lang[1]);
+        BitBtn5.setHint(Lang[10]);
+        Mode(::SelectedMode);
+        return;
+    }
+    const std::string target = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+    const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+    Label2.setCaption(" " + current);
+    Label2.setHint(Label2.caption());
+    tk::application.setTitle(current + " -> " + target);
+    // Tick just after the next second begins, so the shown time follows the
+    // clock.
+    if (Timer1.enabled()) Timer1.restart(unsigned(1000 - now.milliseconds + 1));
+}
+
+void TForm1::RestoreFirst() {
+    Timer1.setEnabled(false);
+    clockWatch_.reset();
+    tk::application.setTitle(IdleTitle);
+    Label2.setCaption(Lang[2]);
+    setCaption(IdleTitle);
+    Label2.setHint(Lang[2]);
+    BitBtn5.setCaption(Lang[1]);
+    BitBtn5.setHint(Lang[10]);
+    UpDateCombos(ModeWork);
+}
+
+void TForm1::BitBtn5Click() {
+    if (BitBtn5.caption() == Lang[1]) {
+        ModeWork = ModeWork == 0 ? 1 : 0;
+        {
+            SettingsScope settings;
+            settings->WriteBool("Options", "ModeWork", ModeWork == 1);
+        }
+        Image1.setVisible(ModeWork != 1);
+    }
+    RestoreFirst();
+}
