@@ -136,7 +136,7 @@ void Control::setHint(std::string v) {
 void Control::setColor(Color c) {
     if (c == color_) return;
     color_ = c;
-    changed(Prop::Color);
+    changed(Prop::Background);
 }
 
 void Control::setFont(Font f) {
