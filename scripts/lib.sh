@@ -29,27 +29,25 @@ mv_die() { mv_log "error: $*"; exit 1; }
 
 # ---- building ---------------------------------------------------------
 
-# mv_configure DIR [cmake arguments...]: configures DIR with Ninja. Running
-# cmake on a configured tree only refreshes it, so this is cheap to repeat.
+# Every tree is one of the CMake presets (CMakePresets.json): native,
+# native-asan, win64, win32, each in build/<preset>.
+
+# mv_configure PRESET: configures the preset's tree. Running it on a
+# configured tree only refreshes it, so this is cheap to repeat.
 mv_configure() {
-  local dir=$1; shift
-  cmake -S "$MV_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  (cd "$MV_ROOT" && cmake --preset "$1" >/dev/null)
 }
 
-mv_configure_win64() {
-  mv_configure "$MV_BUILD/win64" -DCMAKE_TOOLCHAIN_FILE="$MV_ROOT/cmake/mingw-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release
-}
-
-mv_configure_win32() {
-  mv_configure "$MV_BUILD/win32" -DCMAKE_TOOLCHAIN_FILE="$MV_ROOT/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release
-}
-
-# mv_build DIR [targets...]
+# mv_build PRESET [cmake --build arguments...], e.g. --target Morvane
 mv_build() {
-  local dir=$1; shift
-  ninja -C "$dir" -j"$MV_JOBS" "$@"
+  local preset=$1; shift
+  (cd "$MV_ROOT" && cmake --build --preset "$preset" -j "$MV_JOBS" "$@")
+}
+
+# mv_ctest PRESET [ctest arguments...]
+mv_ctest() {
+  local preset=$1; shift
+  (cd "$MV_ROOT" && ctest --preset "$preset" "$@")
 }
 
 # ---- virtual display ----------------------------------------------------
