@@ -149,10 +149,9 @@ void TForm1::FormClose(tk::CloseAction&) {
         ini->WriteInteger("View", "Top5", Form5->top());
         ini->WriteInteger("View", "Left5", Form5->left());
     } catch (...) {
-        // Reported, and the program still ends: a settings file that cannot
-        // be written must not keep the user from closing it.
+        // Reported, and the close goes on: a settings file that cannot be
+        // written must not keep the user from closing the program.
         tk::application.handleException(std::current_exception());
-        return;
     }
     for (int v = Opacity; v >= 0; --v) {
         setAlphaBlendValue(v);

@@ -14,28 +14,26 @@ SettingsScope::~SettingsScope() { SettingsIni.reset(); }
 
 std::optional<int> ParseIniInteger(const std::string& text) {
     std::string_view s = text;
+    std::uint64_t magnitude = 0;
+    auto whole = [&](int base) {
+        if (s.empty()) return false;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
+        return ec == std::errc() && end == s.data() + s.size();
+    };
+    // Hexadecimal only right at the start ("-0x10" is no number) and naming
+    // the 32 bits themselves: 0xFFFFFFFF is -1.
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        s.remove_prefix(2);
+        if (!whole(16) || magnitude > 0xFFFFFFFFull) return std::nullopt;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+    }
     bool negative = false;
     if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
         negative = s[0] == '-';
         s.remove_prefix(1);
     }
-    int base = 10;
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        base = 16;
-        s.remove_prefix(2);
-    }
-    if (s.empty()) return std::nullopt;
-    std::uint64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    if (base == 16) {
-        // Hexadecimal text names the 32 bits themselves: 0xFFFFFFFF is -1.
-        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
-        auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
-        return negative ? -bits : bits;
-    }
-    if (magnitude > (negative ? 2147483648ull : 2147483647ull)) return std::nullopt;
-    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+    if (!whole(10) || magnitude > (negative ? 2147483648ull : 2147483647ull)) return std::nullopt;
+    return static_cast<int>(negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {

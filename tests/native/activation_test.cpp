@@ -197,12 +197,18 @@ TEST_F(Activation, CloseWritesAllEightPositionsFadesOutAndEnds) {
     EXPECT_TRUE(tk::application.terminated());
 }
 
-TEST_F(Activation, RefusedWriteAtCloseIsReportedAndTheProgramStillEnds) {
+TEST_F(Activation, RefusedWriteAtCloseIsReportedThenTheCloseGoesOn) {
+    store("Options", "HotKey", "1");
     start();
+    ASSERT_EQ(os.hotkeys.registered.size(), 1u);
     os.profile.failWrites = true;
+    recordFade();
     input::click(Form1->BitBtn3);
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
+    EXPECT_EQ(fadeSteps.size(), 234u);
+    EXPECT_EQ(fadeSteps.back(), 0);
+    EXPECT_TRUE(os.hotkeys.registered.empty());
     EXPECT_TRUE(tk::application.terminated());
 }
 

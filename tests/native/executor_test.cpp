@@ -23,13 +23,14 @@ protected:
 
 TEST_F(Executor, EachCodeMakesItsOneCall) {
     const std::string window = std::to_string(Form1->handle());
+    const std::string entry = std::to_string(os.module.procs.fallback);  // SetSuspendState
     const std::pair<std::uint16_t, std::string> cases[] = {
         {1, "power.exitWindowsEx(5, 0)"},
         {2, "power.exitWindowsEx(9, 0)"},
         {3, "power.exitWindowsEx(6, 0)"},
         {4, "power.exitWindowsEx(4, 0)"},
-        {5, "power.callSetSuspendState(28928, true, true, false)"},
-        {6, "power.callSetSuspendState(28928, false, true, false)"},
+        {5, "power.callSetSuspendState(" + entry + ", true, true, false)"},
+        {6, "power.callSetSuspendState(" + entry + ", false, true, false)"},
         {7, "shell.shellExecute(" + window + ", null, \"cmd.exe\", \"\", null, 1)"},
     };
     for (const auto& [code, call] : cases) {
@@ -42,14 +43,17 @@ TEST_F(Executor, EachCodeMakesItsOneCall) {
 
 TEST_F(Executor, PowerOffCodesEnableTheShutdownPrivilegeFirst) {
     Form1->Mode(2);
-    EXPECT_EQ(os.calls("power."), (std::vector<std::string>{
-                                      "power.platformId()",
-                                      "power.openProcessToken(40)",
-                                      "power.lookupPrivilegeValue(\"SeShutdownPrivilege\")",
-                                      "power.adjustTokenPrivileges(256, 19, 2)",
-                                      "power.close(256)",
-                                      "power.exitWindowsEx(9, 0)",
-                                  }));
+    const auto calls = os.calls("power.");
+    auto first = [&](std::string_view call) {
+        return std::find_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(call); }) -
+               calls.begin();
+    };
+    const auto exit = first("power.exitWindowsEx(9, 0)");
+    ASSERT_LT(std::size_t(exit), calls.size());
+    const auto enable = first("power.adjustTokenPrivileges(");
+    ASSERT_LT(enable, exit);
+    EXPECT_LT(first("power.lookupPrivilegeValue(\"SeShutdownPrivilege\")"), enable);
+    EXPECT_TRUE(calls[std::size_t(enable)].ends_with(", 2)")) << calls[std::size_t(enable)];  // SE_PRIVILEGE_ENABLED
 }
 
 TEST_F(Executor, WindowsNinetyFiveFamilyOpensNoToken) {

@@ -12,6 +12,9 @@ TEST(IniInteger, DecimalOrHexadecimalElseNothing) {
         {"2147483648", std::nullopt},     {"0x100000000", std::nullopt}, {"abc", std::nullopt},
         {"", std::nullopt}, {"12abc", std::nullopt}, {"0x", std::nullopt}, {"1.5", std::nullopt},
         {"$10", std::nullopt}, {"- 1", std::nullopt},
+        // Hexadecimal only at the very start: a sign before it makes no number.
+        {"0x80000000", -2147483647 - 1}, {"-0x10", std::nullopt}, {"+0x10", std::nullopt},
+        {"-0x80000000", std::nullopt}, {"0x-5", std::nullopt}, {"--5", std::nullopt},
     };
     for (auto [text, value] : cases) EXPECT_EQ(ParseIniInteger(text), value) << text;
 }
