@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_platform.h"
+#include "fakes/hotkey_cases.h"
 #include "fakes/profile_cases.h"
+#include "fakes/registry_cases.h"
 
 namespace {
 
@@ -37,36 +39,22 @@ TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
 
 constexpr const char* policies = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
 
-TEST(FakeRegistry, OpeningWithoutCreateNeedsTheKey) {
-    fake::FakePlatform os;
-    auto missing = os.registry.openKey(policies, false);
-    EXPECT_EQ(missing.error.code, platform::errorFileNotFound);
-    EXPECT_FALSE(missing.value);
-
-    auto created = os.registry.openKey(policies, true);
-    ASSERT_TRUE(created.ok());
-    EXPECT_TRUE(os.registry.hasKey("Software\\Microsoft\\Windows"));  // parents made too
-    created.value.reset();
-    EXPECT_TRUE(os.registry.openKey("software\\MICROSOFT\\windows\\CurrentVersion\\Policies\\Explorer", false).ok());
-    EXPECT_EQ(os.registry.openHandles(), 0u);  // temporaries closed their keys
+TEST(FakeRegistry, FollowsTheRegistryRules) {
+    for (const fake::RegistryCase& c : fake::registryCases()) {
+        fake::FakePlatform os;
+        EXPECT_EQ(c.run(os.registry, "\\Software\\MorvanePlatformTest"), c.expected) << c.what;
+        EXPECT_EQ(os.registry.openHandles(), 0u) << c.what;  // every key it opened is closed
+    }
 }
 
-TEST(FakeRegistry, ReadsTellMissingWrongTypeAndValue) {
+TEST(FakeRegistry, ParentsAreMadeAndBinaryValuesAreAWrongType) {
     fake::FakePlatform os;
-    os.registry.set(policies, "NoClose", std::int32_t{1});
-    os.registry.set(policies, "Text", std::string("x"));
     os.registry.set(policies, "Blob", fake::FakeRegistry::Binary{{1, 2}});
+    EXPECT_TRUE(os.registry.hasKey("Software\\Microsoft\\Windows"));
     auto key = os.registry.openKey(policies, false);
     ASSERT_TRUE(key.ok());
-    const auto h = key.value.get();
-
-    EXPECT_EQ(os.registry.readInteger(h, "noclose").status, ReadStatus::ok);
-    EXPECT_EQ(os.registry.readInteger(h, "noclose").value, 1);
-    EXPECT_EQ(os.registry.readInteger(h, "Text").status, ReadStatus::wrongType);
-    EXPECT_EQ(os.registry.readInteger(h, "Blob").status, ReadStatus::wrongType);
-    EXPECT_EQ(os.registry.readString(h, "NoClose").status, ReadStatus::wrongType);
-    EXPECT_EQ(os.registry.readString(h, "Gone").status, ReadStatus::missing);
-    EXPECT_EQ(os.registry.readString(h, "TEXT").value, "x");
+    EXPECT_EQ(os.registry.readInteger(key.value.get(), "Blob").status, ReadStatus::wrongType);
+    EXPECT_EQ(os.registry.readString(key.value.get(), "Blob").status, ReadStatus::wrongType);
 }
 
 TEST(FakeRegistry, WritesAndDeletesCanBeRefused) {
@@ -125,12 +113,7 @@ TEST(FakeClock, AdvancesAcrossMidnightAndStopsInterruptTimeWhileAsleep) {
 
 TEST(FakeHotkeys, ACombinationIsHeldByOneOwner) {
     fake::FakePlatform os;
-    const unsigned mods = platform::modAlt | platform::modWin;
-    EXPECT_TRUE(os.hotkeys.registerHotKey(100, 1, mods, platform::vkF12));
-    EXPECT_FALSE(os.hotkeys.registerHotKey(200, 1, mods, platform::vkF12));
-    EXPECT_TRUE(os.hotkeys.unregisterHotKey(100, 1));
-    EXPECT_FALSE(os.hotkeys.unregisterHotKey(100, 1));
-    EXPECT_TRUE(os.hotkeys.registerHotKey(200, 1, mods, platform::vkF12));
+    EXPECT_EQ(fake::runHotkeySteps(os.hotkeys, {100, 200}), fake::expectedHotkeyResults());
 
     os.hotkeys.takenElsewhere.insert({platform::modAlt, platform::vkF12});
     EXPECT_FALSE(os.hotkeys.registerHotKey(100, 2, platform::modAlt, platform::vkF12));

@@ -1,8 +1,11 @@
-// HKEY_CURRENT_USER through the real registry calls, under a key of our own.
+// HKEY_CURRENT_USER through the real registry calls, under a key of our own,
+// against the same cases as the fake.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "fakes/fake_platform.h"
+#include "fakes/registry_cases.h"
 #include "platform/win32/services.h"
 
 namespace {
@@ -18,41 +21,17 @@ protected:
     platform::Registry& registry = platform::win32::services().registry;
 };
 
-TEST_F(PlatformRegistry, OpeningWithoutCreateFailsOnAMissingKey) {
-    const auto opened = registry.openKey(std::string(root) + "\\Policies", false);
-    EXPECT_FALSE(opened.value);
-    EXPECT_EQ(opened.error.code, platform::errorFileNotFound);
-    EXPECT_FALSE(opened.error.text.empty());
+TEST_F(PlatformRegistry, SystemAndFakeAgreeOnEveryCase) {
+    for (const fake::RegistryCase& c : fake::registryCases()) {
+        SetUp();
+        EXPECT_EQ(c.run(registry, root), c.expected) << "system: " << c.what;
+        fake::FakePlatform os;
+        EXPECT_EQ(c.run(os.registry, root), c.expected) << "fake: " << c.what;
+    }
 }
 
-TEST_F(PlatformRegistry, ValuesRoundTripAndReadsTellMissingAndWrongType) {
-    {
-        auto created = registry.openKey(std::string(root) + "\\Policies\\Explorer", true);
-        ASSERT_TRUE(created.ok()) << created.error.text;
-        const auto key = created.value.get();
-        EXPECT_EQ(registry.writeInteger(key, "NoClose", -2), 0);
-        EXPECT_EQ(registry.writeString(key, "Morvane 9", "C:\\Program Files\\M\xC3\xA9\\Morvane.exe"), 0);
-    }
-    // The key exists now, so it opens without create, by a path in other case.
-    auto opened = registry.openKey("\\software\\morvaneplatformtest\\POLICIES\\explorer", false);
-    ASSERT_TRUE(opened.ok()) << opened.error.text;
-    const auto key = opened.value.get();
-
-    const auto number = registry.readInteger(key, "noclose");
-    EXPECT_EQ(number.status, ReadStatus::ok);
-    EXPECT_EQ(number.value, -2);
-    const auto text = registry.readString(key, "Morvane 9");
-    EXPECT_EQ(text.status, ReadStatus::ok);
-    EXPECT_EQ(text.value, "C:\\Program Files\\M\xC3\xA9\\Morvane.exe");
-
-    EXPECT_EQ(registry.readInteger(key, "Morvane 9").status, ReadStatus::wrongType);
-    EXPECT_EQ(registry.readString(key, "NoClose").status, ReadStatus::wrongType);
-    EXPECT_EQ(registry.readInteger(key, "Absent").status, ReadStatus::missing);
-    EXPECT_EQ(registry.readString(key, "Absent").status, ReadStatus::missing);
-
-    EXPECT_EQ(registry.deleteValue(key, "Morvane 9"), 0);
-    EXPECT_EQ(registry.readString(key, "Morvane 9").status, ReadStatus::missing);
-    EXPECT_EQ(registry.deleteValue(key, "Morvane 9"), platform::errorFileNotFound);
+TEST_F(PlatformRegistry, FailedOpenCarriesTheSystemsText) {
+    EXPECT_FALSE(registry.openKey(std::string(root) + "\\Policies", false).error.text.empty());
 }
 
 TEST_F(PlatformRegistry, StringsOfOtherLayoutsReadAsStored) {
