@@ -47,3 +47,37 @@ options_general() {
   screenshot options-general "$OPTIONS"
 }
 e2e_case options_general "the status menu's Options item opens Options on General"
+
+# The language box's line in Options: "ComboBox<tab>TEXT<tab>... sel=N ...".
+language_box() { helper children "$OPTIONS" | awk -F '\t' '$1 == "ComboBox"' | sed -n 1p; }
+
+# A language picked in the Options box with the mouse and the keyboard, and
+# Options then closed by its close box (no OK: nothing is stored), is the
+# language of the next language application: choosing the kill-process
+# action applies it to every window.
+options_language_by_input() {
+  local at x y
+  start_main || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  at=$(language_box | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
+  require "the language box is on the General page" test -n "$at" || return
+  # The arrow at the box's right end opens the list; Down and Enter pick the
+  # item after "English": "Russian".
+  x=$(awk -F, '{ print $1 + $3 - 8 }' <<<"$at")
+  y=$(awk -F, '{ print $2 + int($4 / 2) }' <<<"$at")
+  click_at "$OPTIONS" "$x" "$y"
+  sleep 0.3
+  key Down Return
+  sleep 0.3
+  check "the box shows \"Russian\"" test "$(language_box | cut -f2)" = Russian
+  close_box "$OPTIONS"
+  require "its close box closes Options" wait_window_gone "$OPTIONS" 10 || return
+  wait_state "$E2E_MAIN" enabled 1 5
+  check "nothing is applied before the next language application" test -n "$(control "$E2E_MAIN" Button start)"
+  choose_action 8
+  check "choosing an action applies Russian: \"start\" reads \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
+  check "and the kill-process button reads \"уп\"" test -n "$(control "$E2E_MAIN" Button уп)"
+  check "the language is not stored without OK" test -z "$(ini_value Options/Languadge)"
+  screenshot options-language-russian "$E2E_MAIN"
+}
+e2e_case options_language_by_input "a language picked by mouse and keys, Options closed by its close box, applies at the next language application"

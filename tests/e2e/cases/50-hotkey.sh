@@ -33,3 +33,27 @@ hotkey() {
   check "at its place on the screen" main_on_screen
 }
 e2e_case hotkey "WM_HOTKEY 1 restores the minimized program; other identifiers do nothing"
+
+# A real Win+Alt+F12 key press, typed through X, brings back a program that
+# hid itself at the start. Wine sees a global hotkey only in key events that
+# reach one of its own windows (with the focus on no Wine window the press
+# is lost, as it would be for any X program), so Notepad of the same prefix
+# takes the focus first, as another program would on Windows.
+NOTEPAD="Untitled - Notepad"
+hotkey_by_key_press() {
+  preferences_chosen
+  write_ini Options HideMV 1
+  write_ini Options HotKey 1
+  start_program
+  require "the program starts hidden" wait_state "$E2E_MAIN" visible 0 || return
+  "$MV_WINE" notepad >/dev/null 2>&1 &
+  mv_track_pid $!
+  require "Notepad shows" wait_window "$NOTEPAD" || return
+  click_at "$NOTEPAD" 100 100
+  sleep 0.3
+  check "the main window is still hidden" test "$(window_state "$E2E_MAIN" visible)" = 0
+  xdotool key --delay 40 super+alt+F12
+  check "Win+Alt+F12 shows the main window" wait_state "$E2E_MAIN" visible 1 10
+  check "at its place on the screen" main_on_screen
+}
+e2e_case hotkey_by_key_press "a Win+Alt+F12 key press brings back a program hidden at start"
