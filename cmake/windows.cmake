@@ -10,9 +10,10 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 add_link_options(-Wl,--file-alignment=4096 $<$<CONFIG:Release,MinSizeRel>:-s>)
 enable_language(RC)
 
+file(GLOB BASE_WIN32 CONFIGURE_DEPENDS base/win32/*.cpp)
 file(GLOB TOOLKIT_WIN32 CONFIGURE_DEPENDS toolkit/win32/*.cpp)
 file(GLOB PLATFORM_WIN32 CONFIGURE_DEPENDS platform/win32/*.cpp)
-add_library(morvane_win32 STATIC ${TOOLKIT_WIN32} ${PLATFORM_WIN32})
+add_library(morvane_win32 STATIC ${BASE_WIN32} ${TOOLKIT_WIN32} ${PLATFORM_WIN32})
 target_link_libraries(morvane_win32 PUBLIC morvane_core
   comctl32 uxtheme gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
 

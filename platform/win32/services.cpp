@@ -1,7 +1,6 @@
 #include "platform/win32/services.h"
 
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 #include <mmsystem.h>
 
@@ -15,25 +14,6 @@ static_assert(sndAsync == SND_ASYNC && sndMemory == SND_MEMORY && sndLoop == SND
 static_assert(swShowNormal == SW_SHOWNORMAL);
 static_assert(errorFileNotFound == ERROR_FILE_NOT_FOUND && errorAccessDenied == ERROR_ACCESS_DENIED);
 static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
-
-// From the system folder only: a library of the same name beside the program
-// must not be picked up instead. Systems without that search flag refuse it
-// as an invalid parameter, and get the plain search.
-HMODULE systemLibrary(const wchar_t* name) {
-    if (const HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
-    return GetLastError() == ERROR_INVALID_PARAMETER ? LoadLibraryW(name) : nullptr;
-}
-
-std::string errorText(DWORD code) {
-    wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text(buffer != nullptr ? buffer : L"", n);
-    LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
-    return narrow(text);
-}
 
 SysError sysError(DWORD code) { return {static_cast<long>(code), errorText(code)}; }
 

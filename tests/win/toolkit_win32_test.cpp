@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <oleauto.h>
 
 #include <cctype>
@@ -12,7 +13,10 @@
 #include "contract/driver.h"
 #include "toolkit/input.h"
 #include "toolkit/picture.h"
-#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/metrics.h"
+#include "toolkit/win32/paint.h"
+#include "toolkit/win32/peers.h"
+#include "toolkit/win32/values.h"
 #include "win/win_input.h"
 
 namespace {
