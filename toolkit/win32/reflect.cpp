@@ -17,9 +17,8 @@ namespace {
 
 using base::win32::narrow;
 
-// The user's input comes in through tk::input, which updates the state and
-// runs the handler; where the state then differs from the control (a
-// handler undid the change), it is mirrored back.
+// Input goes through tk::input, which sets the state and runs the handler;
+// a control whose state the handler left otherwise is made to show it.
 void command(Control& c, HWND h, UINT code) {
     auto& p = *peerOf(c);
     if (p.mirroring) return;
