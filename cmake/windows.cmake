@@ -14,27 +14,27 @@ enable_language(RC)
 set(MORVANE_SYSTEM_LIBS
   comctl32 uxtheme gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
 
-morvane_layer(base_win32 FOLDERS base/win32 USES platform)
-morvane_layer(platform_win32 FOLDERS platform/win32 USES base_win32)
-morvane_layer(toolkit_win32 FOLDERS toolkit/win32 USES toolkit base_win32 resources)
+morvane_layer(base_win32 FOLDERS base/win32)
+morvane_layer(platform_win32 FOLDERS platform/win32 USES base_win32 platform)
+morvane_layer(toolkit_win32 FOLDERS toolkit/win32 USES toolkit base_win32 platform resources)
 morvane_layer(windows_tests FOLDERS USES program platform_win32 toolkit_win32)
 
-# What every Win32 layer shares: text conversion, system libraries, window
-# classes, resources and SYSTEMTIME.
+# What the Win32 layers share: text conversion, system error texts, system
+# libraries, window classes and windows, resources and SYSTEMTIME.
 file(GLOB BASE_WIN32 CONFIGURE_DEPENDS base/win32/*.cpp)
 add_library(morvane_base_win32 STATIC ${BASE_WIN32})
 morvane_layer_view(morvane_base_win32 base_win32)
-target_link_libraries(morvane_base_win32 PUBLIC morvane_platform)
+target_link_libraries(morvane_base_win32 PUBLIC ${MORVANE_SYSTEM_LIBS})
 
 file(GLOB PLATFORM_WIN32 CONFIGURE_DEPENDS platform/win32/*.cpp)
 add_library(morvane_platform_win32 STATIC ${PLATFORM_WIN32})
 morvane_layer_view(morvane_platform_win32 platform_win32)
-target_link_libraries(morvane_platform_win32 PUBLIC morvane_base_win32 ${MORVANE_SYSTEM_LIBS})
+target_link_libraries(morvane_platform_win32 PUBLIC morvane_base_win32 morvane_platform)
 
 file(GLOB TOOLKIT_WIN32 CONFIGURE_DEPENDS toolkit/win32/*.cpp)
 add_library(morvane_toolkit_win32 OBJECT ${TOOLKIT_WIN32})
 morvane_layer_view(morvane_toolkit_win32 toolkit_win32)
-target_link_libraries(morvane_toolkit_win32 PUBLIC morvane_base_win32 ${MORVANE_SYSTEM_LIBS})
+target_link_libraries(morvane_toolkit_win32 PUBLIC morvane_base_win32 morvane_platform)
 
 # What a program on the real system links.
 set(MORVANE_WIN32 morvane_program morvane_toolkit morvane_toolkit_win32 morvane_platform_win32)
@@ -47,6 +47,7 @@ target_link_options(Morvane PRIVATE -municode)
 
 # A layer includes nothing from a layer above it or beside it.
 morvane_layer_probe(base_win32 toolkit/win32/handles.h)
+morvane_layer_probe(base_win32 platform/platform.h)
 morvane_layer_probe(toolkit_win32 platform/win32/services.h)
 morvane_layer_probe(platform_win32 toolkit/application.h)
 morvane_layer_probe(program base/win32/text.h)
@@ -71,6 +72,7 @@ file(GLOB HARNESS_PROGRAMS CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)
 foreach(src ${HARNESS_PROGRAMS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
+  morvane_layer_view(${name} base_win32)
   target_link_libraries(${name} PRIVATE ${MORVANE_SYSTEM_LIBS})
 endforeach()
 

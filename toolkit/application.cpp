@@ -57,9 +57,16 @@ void Application::run() {
         // Shown by the loop itself: the design visibility is already set, so
         // raise onShow and activation as a first show would. Nothing brings
         // it to the front afterwards: its activation may have opened a window
-        // that must stay in front of it.
-        mainForm_->onShow();
-        backend::changed(*mainForm_, Prop::Visible);
+        // that must stay in front of it. A main form that cannot be shown
+        // leaves the program nothing to run: the error report says why, and
+        // the loop never starts.
+        try {
+            mainForm_->onShow();
+            backend::changed(*mainForm_, Prop::Visible);
+        } catch (...) {
+            handleException(std::current_exception());
+            return;
+        }
     }
     backend::run();
 }

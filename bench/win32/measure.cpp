@@ -147,7 +147,7 @@ std::vector<double> field(const Target& t, double Sample::*member) {
 
 std::wstring widen(const char* s) {
     int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
-    std::wstring w(n > 0 ? n - 1 : 0, L'\0');
+    std::wstring w(n > 0 ? std::size_t(n - 1) : 0, L'\0');
     if (n > 1) MultiByteToWideChar(CP_ACP, 0, s, -1, w.data(), n);
     return w;
 }

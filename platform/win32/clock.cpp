@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/win32/system_time.h"
 #include "platform/win32/impl.h"
 
 namespace platform::win32 {
@@ -14,11 +15,8 @@ using PreciseUnbiased = VOID(WINAPI*)(PULONGLONG);
 // than a tick or so (after a sleep, which only the coarse value leaves out).
 class AwakeClock {
 public:
-    AwakeClock() {
-        if (HMODULE kernel = GetModuleHandleW(L"kernelbase.dll")) {
-            precise_ = reinterpret_cast<PreciseUnbiased>(
-                reinterpret_cast<void*>(GetProcAddress(kernel, "QueryUnbiasedInterruptTimePrecise")));
-        }
+    AwakeClock()
+        : precise_(systemFunction<PreciseUnbiased>(L"kernelbase.dll", "QueryUnbiasedInterruptTimePrecise")) {
         LARGE_INTEGER f;
         QueryPerformanceFrequency(&f);
         frequency_ = std::uint64_t(f.QuadPart);
@@ -51,7 +49,7 @@ private:
         return std::uint64_t(c.QuadPart);
     }
 
-    PreciseUnbiased precise_ = nullptr;
+    PreciseUnbiased precise_;
     std::uint64_t frequency_ = 1;
     bool anchored_ = false;
     std::uint64_t anchorCounter_ = 0;
@@ -64,7 +62,7 @@ public:
     SystemTime localTime() override {
         SYSTEMTIME t;
         GetLocalTime(&t);
-        return {t.wYear, t.wMonth, t.wDayOfWeek, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+        return base::win32::fromSystemTime<SystemTime>(t);
     }
 
     std::uint64_t unbiasedInterruptTime() override { return awake_.now(); }

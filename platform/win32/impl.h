@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "base/win32/error.h"
+#include "base/win32/library.h"
+#include "base/win32/text.h"
 #include "platform/platform.h"
 
 namespace platform::win32 {
@@ -19,19 +22,12 @@ using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 inline HANDLE toHandle(RawHandle h) { return reinterpret_cast<HANDLE>(h); }
 inline RawHandle fromHandle(HANDLE h) { return reinterpret_cast<RawHandle>(h); }
 
-// A function of a system library that the program needs only for rare
-// actions. The library is loaded at the first call rather than imported, so
-// a start does not pay for loading it (and what it loads in turn). Null when
-// the library or the function is missing; callers then report the failure
-// the system call would.
-HMODULE systemLibrary(const wchar_t* name);
-template <class F>
-F systemFunction(const wchar_t* library, const char* name) {
-    const HMODULE module = systemLibrary(library);
-    return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
+using base::win32::errorText;
+using base::win32::narrow;
+using base::win32::systemFunction;
+using base::win32::systemLibrary;
+using base::win32::widen;
 
-std::string errorText(DWORD code);  // the system's message, without the line break
 SysError sysError(DWORD code);
 
 Power& power();

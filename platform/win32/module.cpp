@@ -1,5 +1,4 @@
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 namespace platform::win32 {
 namespace {
@@ -20,8 +19,9 @@ public:
         return reinterpret_cast<RawHandle>(GetModuleHandleW(widen(name).c_str()));
     }
 
+    // The libraries asked for by name are the system's own (POWRPROF.dll).
     RawHandle loadLibrary(const std::string& name) override {
-        return reinterpret_cast<RawHandle>(LoadLibraryW(widen(name).c_str()));
+        return reinterpret_cast<RawHandle>(systemLibrary(widen(name).c_str()));
     }
 
     ProcAddress procAddress(RawHandle module, const std::string& name) override {

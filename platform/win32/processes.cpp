@@ -1,5 +1,4 @@
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 #include <psapi.h>
 #include <tlhelp32.h>

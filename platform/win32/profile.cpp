@@ -1,5 +1,4 @@
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 namespace platform::win32 {
 namespace {

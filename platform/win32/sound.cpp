@@ -1,5 +1,5 @@
+#include "base/win32/resources.h"
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 #include <mmsystem.h>
 
@@ -18,13 +18,9 @@ public:
     bool playResource(const std::string& name, std::uint32_t flags) override {
         // A resource of the program's own module stays mapped for the whole run,
         // so the sound may go on playing from it after this returns.
-        const HMODULE self = GetModuleHandleW(nullptr);
-        const HRSRC found = FindResourceW(self, widen(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
-        if (found == nullptr) return false;
-        const HGLOBAL loaded = LoadResource(self, found);
-        const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-        if (bytes == nullptr) return false;
-        return playSound(static_cast<LPCWSTR>(bytes), flags) != 0;
+        const auto bytes = base::win32::rcData(name);
+        if (bytes.data() == nullptr) return false;
+        return playSound(reinterpret_cast<LPCWSTR>(bytes.data()), flags) != 0;
     }
 
     bool stop() override { return playSound(nullptr, SND_ASYNC) != 0; }

@@ -1,5 +1,5 @@
+#include "base/win32/system_time.h"
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 namespace platform::win32 {
 namespace {
@@ -22,10 +22,7 @@ public:
     bool cancel(RawHandle timer) override { return CancelWaitableTimer(toHandle(timer)) != 0; }
 
     std::optional<std::int64_t> localToUtcFileTime(const SystemTime& t) override {
-        const SYSTEMTIME st{static_cast<WORD>(t.year),   static_cast<WORD>(t.month),
-                            static_cast<WORD>(t.dayOfWeek), static_cast<WORD>(t.day),
-                            static_cast<WORD>(t.hour),   static_cast<WORD>(t.minute),
-                            static_cast<WORD>(t.second), static_cast<WORD>(t.milliseconds)};
+        const SYSTEMTIME st = base::win32::toSystemTime(t);
         FILETIME local{}, utc{};
         if (!SystemTimeToFileTime(&st, &local) || !LocalFileTimeToFileTime(&local, &utc)) return std::nullopt;
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(utc.dwHighDateTime) << 32) | utc.dwLowDateTime);

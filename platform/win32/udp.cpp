@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/win32/impl.h"
-#include "platform/win32/text.h"
 
 namespace platform::win32 {
 namespace {

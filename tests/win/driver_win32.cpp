@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-#include "toolkit/win32/win32_backend.h"
+#include "base/win32/text.h"
+#include "toolkit/win32/peers.h"
 #include "win/win_input.h"
 
 namespace drv {
@@ -51,7 +52,7 @@ LRESULT CALLBACK cbtHook(int code, WPARAM wp, LPARAM lp) {
         wchar_t cls[16] = {};
         GetClassNameW(dialog, cls, 16);
         if (lstrcmpW(cls, L"#32770") == 0) {
-            boxes.push_back({tk::win32::narrow(boxText(dialog)), tk::win32::narrow(textOf(dialog))});
+            boxes.push_back({base::win32::narrow(boxText(dialog)), base::win32::narrow(textOf(dialog))});
             HWND ok = GetDlgItem(dialog, IDOK);
             if (!ok) ok = GetDlgItem(dialog, IDCANCEL);
             PostMessageW(ok, BM_CLICK, 0, 0);
@@ -102,7 +103,7 @@ void pump() { wininput::settle(); }
 std::string shownText(tk::Control& c) {
     HWND h = c.windowed() ? hwndOf(c) : tk::win32::containerOf(c);
     if (!h) return {};
-    if (c.kind() == tk::Kind::Edit) return tk::win32::narrow(textOf(h));
+    if (c.kind() == tk::Kind::Edit) return base::win32::narrow(textOf(h));
     // What is painted is recorded as it is painted: paint now.
     RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     auto* peer = tk::win32::peerOf(c);

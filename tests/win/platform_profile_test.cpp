@@ -8,12 +8,12 @@
 
 #include "fakes/fake_platform.h"
 #include "fakes/profile_cases.h"
+#include "base/win32/text.h"
 #include "platform/win32/services.h"
-#include "platform/win32/text.h"
 
 namespace {
 
-using platform::win32::widen;
+using base::win32::widen;
 
 constexpr const char* file = "MorvanePlatformTest.ini";
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/win32/services.h"
-#include "platform/win32/text.h"
+#include "base/win32/text.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(PlatformClock, LocalTimeAndCountersFollowTheSystem) {
 TEST(PlatformModule, ExePathAndRuntimeLookups) {
     wchar_t path[MAX_PATH];
     const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    EXPECT_EQ(os().module.exePath(), platform::win32::narrow(std::wstring_view(path, n)));
+    EXPECT_EQ(os().module.exePath(), base::win32::narrow(std::wstring_view(path, n)));
 
     EXPECT_NE(os().module.moduleHandle("kernel32.dll"), 0u);
     EXPECT_EQ(os().module.moduleHandle("no-such-module.dll"), 0u);
@@ -128,7 +128,7 @@ void writeWave(const std::wstring& path) {
 }
 
 TEST(PlatformMedia, MissingFileFailsWithText) {
-    const auto opened = os().media.open(platform::win32::narrow(tempFile(L"morvane-no-such-song.wav")));
+    const auto opened = os().media.open(base::win32::narrow(tempFile(L"morvane-no-such-song.wav")));
     EXPECT_FALSE(opened.value);
     EXPECT_NE(opened.error.code, 0);
     EXPECT_FALSE(opened.error.text.empty());
@@ -138,7 +138,7 @@ TEST(PlatformMedia, WaveFileOpensPlaysAndStops) {
     const std::wstring path = tempFile(L"morvane-platform-test.wav");
     writeWave(path);
     {
-        auto opened = os().media.open(platform::win32::narrow(path));
+        auto opened = os().media.open(base::win32::narrow(path));
         ASSERT_TRUE(opened.ok()) << opened.error.text;
         const auto device = opened.value.get();
         EXPECT_EQ(os().media.mode(device), platform::MediaMode::stopped);

@@ -32,7 +32,7 @@ struct Receiver {
     std::vector<std::uint8_t> receive() {
         std::vector<std::uint8_t> bytes(2048);
         const int n = recv(s, reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
-        bytes.resize(n > 0 ? n : 0);
+        bytes.resize(n > 0 ? std::size_t(n) : 0);
         return bytes;
     }
     SOCKET s;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <oleauto.h>
 
 #include <cctype>
@@ -12,7 +13,10 @@
 #include "contract/driver.h"
 #include "toolkit/input.h"
 #include "toolkit/picture.h"
-#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/metrics.h"
+#include "toolkit/win32/paint.h"
+#include "toolkit/win32/peers.h"
+#include "toolkit/win32/values.h"
 #include "win/win_input.h"
 
 namespace {
@@ -461,6 +465,93 @@ TEST_F(Win32Toolkit, OpenDialogReturnsTheConfirmedPathWithTheDefaultExtension) {
     std::string name = d.fileName();
     for (auto& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(name, "c:\\windows\\win.ini");
+}
+
+// ---------------------------------------------------------------- refused windows
+
+const wchar_t* refusedClass = nullptr;
+HHOOK refuseHook = nullptr;
+
+// Refuses every window of one class, as a system out of resources would.
+LRESULT CALLBACK refuseClass(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTW* cs = reinterpret_cast<const CBT_CREATEWNDW*>(lp)->lpcs;
+        if (!IS_INTRESOURCE(cs->lpszClass) && lstrcmpiW(cs->lpszClass, refusedClass) == 0) return 1;
+    }
+    return CallNextHookEx(refuseHook, code, wp, lp);
+}
+
+class Refused {
+public:
+    explicit Refused(const wchar_t* cls) {
+        refusedClass = cls;
+        refuseHook = SetWindowsHookExW(WH_CBT, refuseClass, nullptr, GetCurrentThreadId());
+    }
+    Refused(const Refused&) = delete;
+    ~Refused() { UnhookWindowsHookEx(refuseHook); }
+};
+
+TEST_F(Win32Toolkit, AWindowThatCannotBeMadeStopsTheHandlerAndIsReported) {
+    SmallTool f;
+    tk::Form other({.name = "Other", .caption = "Other", .left = 300, .top = 60, .clientWidth = 100,
+                    .clientHeight = 50});
+    int shown = 0;
+    f.Start.onClick = [&] {
+        other.show();
+        ++shown;
+    };
+    drv::showForm(f);
+    {
+        Refused refused(L"MorvaneForm");
+        drv::click(f.Start);
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(hwndOf(other), nullptr);
+    const auto boxes = drv::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("MorvaneForm"), std::string::npos) << boxes[0].text;
+
+    // The program goes on, and the next try makes the window.
+    other.hide();
+    drv::click(f.Start);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(hwndOf(other), nullptr);
+    EXPECT_TRUE(IsWindowVisible(hwndOf(other)));
+    drv::hideForm(other);
+    drv::hideForm(f);
+}
+
+class ShownAtStart : public tk::Form {
+public:
+    ShownAtStart()
+        : Form({.name = "ShownAtStart", .caption = "Shown at start", .left = 60, .top = 60, .clientWidth = 100,
+                .clientHeight = 50, .visible = true}) {}
+};
+
+bool loopRan = false;
+
+void CALLBACK endLoop(HWND, UINT, UINT_PTR, DWORD) {
+    loopRan = true;
+    PostQuitMessage(0);
+}
+
+TEST_F(Win32Toolkit, AMainWindowThatCannotBeMadeIsReportedAndNoLoopStarts) {
+    ASSERT_EQ(tk::application.mainForm(), nullptr);
+    ShownAtStart* main = nullptr;
+    tk::application.createForm(main);
+    loopRan = false;
+    const UINT_PTR guard = SetTimer(nullptr, 0, 2000, endLoop);  // a loop that did start still ends
+    {
+        Refused refused(L"MorvaneForm");
+        tk::application.run();
+    }
+    KillTimer(nullptr, guard);
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(hwndOf(*main), nullptr);
+    const auto boxes = drv::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("MorvaneForm"), std::string::npos) << boxes[0].text;
+    tk::application.destroyForms();
 }
 
 // ---------------------------------------------------------------- conversions

@@ -1,6 +1,8 @@
 #include "win/win_input.h"
 
-#include "toolkit/win32/win32_backend.h"
+#include "base/win32/text.h"
+#include "toolkit/win32/layout.h"
+#include "toolkit/win32/loop.h"
 
 namespace wininput {
 
@@ -99,7 +101,7 @@ void pressShifted(WORD k) { send({key(VK_SHIFT, false), key(k, false), key(k, tr
 
 void type(const std::string& text) {
     std::vector<INPUT> in;
-    for (wchar_t ch : tk::win32::widen(text)) {
+    for (wchar_t ch : base::win32::widen(text)) {
         in.push_back(unicode(ch, false));
         in.push_back(unicode(ch, true));
     }

@@ -1,9 +1,13 @@
 // Message boxes and the open-file dialog.
 
 #include <algorithm>
+#include <string>
 
+#include "base/win32/library.h"
+#include "base/win32/text.h"
 #include "toolkit/backend.h"
-#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/peers.h"
+#include "toolkit/win32/values.h"
 
 #include <commdlg.h>
 
@@ -24,11 +28,7 @@ HWND dialogOwner() {
 using GetOpenFileNameFn = BOOL(WINAPI*)(OPENFILENAMEW*);
 
 GetOpenFileNameFn openFileName() {
-    static const GetOpenFileNameFn fn = [] {
-        HMODULE lib = LoadLibraryW(L"comdlg32.dll");
-        return lib ? reinterpret_cast<GetOpenFileNameFn>(reinterpret_cast<void*>(GetProcAddress(lib, "GetOpenFileNameW")))
-                   : nullptr;
-    }();
+    static const auto fn = base::win32::systemFunction<GetOpenFileNameFn>(L"comdlg32.dll", "GetOpenFileNameW");
     return fn;
 }
 
@@ -39,6 +39,8 @@ GetOpenFileNameFn openFileName() {
 namespace tk::backend {
 
 using namespace tk::win32;
+using base::win32::narrow;
+using base::win32::widen;
 
 // MessageBoxW runs its own modal loop, which goes on dispatching WM_TIMER:
 // window timers keep ticking while the box is open.

@@ -1,13 +1,19 @@
 // Popup menus: built from the items' state when shown, the chosen item's
 // handler run through tk::input.
 
+#include <string>
+
+#include "base/win32/text.h"
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
-#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/paint.h"
+#include "toolkit/win32/peers.h"
 
 namespace tk::win32 {
 
 namespace {
+
+using base::win32::widen;
 
 MenuPeer& menuPeer(PopupMenu& m) {
     if (!m.peer()) m.setPeer(std::make_unique<MenuPeer>());

@@ -1,9 +1,12 @@
-// DPI scaling, colours, brushes and fonts.
+#include "toolkit/win32/metrics.h"
 
 #include <map>
+#include <string>
 #include <tuple>
 
-#include "toolkit/win32/win32_backend.h"
+#include "base/win32/library.h"
+#include "base/win32/text.h"
+#include "toolkit/win32/handles.h"
 
 namespace tk::win32 {
 
@@ -13,11 +16,12 @@ namespace {
 // runs where they do not, at the system DPI.
 template <class F>
 F user32Function(const char* name) {
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+    return base::win32::systemFunction<F>(L"user32.dll", name);
 }
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetDpiForSystemFn = UINT(WINAPI*)();
+using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
 bool cachesGone = false;
 
@@ -39,9 +43,8 @@ Caches& caches() {
 UINT systemDpi() {
     static const GetDpiForSystemFn fn = user32Function<GetDpiForSystemFn>("GetDpiForSystem");
     if (fn) return fn();
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const ClientDC screen;
+    const int dpi = GetDeviceCaps(screen.dc(), LOGPIXELSY);
     return dpi > 0 ? UINT(dpi) : 96;
 }
 
@@ -56,21 +59,18 @@ UINT windowDpi(HWND h) {
 
 int scale(int v, UINT dpi) { return dpi == 96 ? v : MulDiv(v, int(dpi), 96); }
 
-UINT dpiOf(Control& c) {
-    Form& f = c.form();
-    if (hwndOf(f)) return formPeer(f).dpi;
-    return systemDpi();
+void adjustWindowRect(RECT& r, DWORD style, DWORD ex, UINT dpi) {
+    static const AdjustForDpiFn fn = user32Function<AdjustForDpiFn>("AdjustWindowRectExForDpi");
+    if (fn) {
+        fn(&r, style, FALSE, ex, dpi);
+    } else {
+        AdjustWindowRectEx(&r, style, FALSE, ex);
+    }
 }
 
 COLORREF resolve(Color c) {
     if (isSystemColor(c)) return GetSysColor(int(c & 0xFF));
     return COLORREF(c & 0xFFFFFF);
-}
-
-COLORREF backgroundOf(const Control& c) {
-    const Control* p = &c;
-    while (p && p->color() == clParent) p = p->parent();
-    return resolve(p ? p->color() : clBtnFace);
 }
 
 HBRUSH brush(COLORREF c) {
@@ -80,19 +80,17 @@ HBRUSH brush(COLORREF c) {
     return slot.get();
 }
 
-HFONT fontOf(Control& c) {
+HFONT font(const Font& f, UINT dpi) {
     if (cachesGone) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const Font& f = c.font();
-    const UINT dpi = dpiOf(c);
     auto& slot = caches().fonts[{f.name, f.height, f.underline, dpi}];
     if (!slot) {
         // A negative height asks for the character height, as the layouts do.
         // The Cyrillic character set, because the texts come in Russian too:
         // on a Western system the default set maps "MS Sans Serif" to a font
         // without Cyrillic letters. Its fonts hold the Latin letters as well.
-        slot.reset(CreateFontW(scale(f.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, f.underline, FALSE,
-                               RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               DEFAULT_PITCH | FF_DONTCARE, widen(f.name).c_str()));
+        slot.reset(CreateFontW(scale(f.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, f.underline, FALSE, RUSSIAN_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                               base::win32::widen(f.name).c_str()));
     }
     return slot.get();
 }

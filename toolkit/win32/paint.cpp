@@ -1,46 +1,42 @@
-// Painting: our containers paint their background and their graphic
-// controls (labels and pictures) in creation order; bitmap buttons are drawn
-// by the toolkit.
-
-#include <algorithm>
-#include <cstring>
-
-#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/paint.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "base/win32/text.h"
+#include "toolkit/win32/metrics.h"
+
 namespace tk::win32 {
+
+using base::win32::widen;
 
 namespace {
 
-constexpr UINT kLabelFormat = DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOCLIP;
-
-// Selects a GDI object for the life of the scope.
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ obj) : dc_(dc), old_(SelectObject(dc, obj)) {}
-    Selected(const Selected&) = delete;
-    ~Selected() { SelectObject(dc_, old_); }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-// Keeps the DC's state (clip region, colours, modes) of the scope's start.
-class SavedDC {
-public:
-    explicit SavedDC(HDC dc) : dc_(dc), id_(SaveDC(dc)) {}
-    SavedDC(const SavedDC&) = delete;
-    ~SavedDC() { RestoreDC(dc_, id_); }
-
-private:
-    HDC dc_;
-    int id_;
-};
-
 void fill(HDC dc, const RECT& r, COLORREF c) { FillRect(dc, &r, brush(c)); }
+
+HBITMAP dibSection(int width, int height, void** bits) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;  // top-down, as a picture's rows are
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+HBITMAP pictureBitmap(const Picture& p, BitmapHandle& cache) {
+    if (cache || p.empty()) return cache.get();
+    void* bits = nullptr;
+    cache.reset(dibSection(p.width, p.height, &bits));
+    // 0x00RRGGBB in memory is the B, G, R, 0 byte order of a 32-bit DIB.
+    if (bits) std::memcpy(bits, p.pixels.data(), p.pixels.size() * sizeof(std::uint32_t));
+    return cache.get();
+}
 
 COLORREF textColor(Control& c) { return c.enabled() ? resolve(c.font().color) : GetSysColor(COLOR_GRAYTEXT); }
 
@@ -128,50 +124,9 @@ bool themed() {
 
 }  // namespace
 
-MemoryDC::MemoryDC(HDC like, int width, int height)
-    : dc_(CreateCompatibleDC(like)), bitmap_(CreateCompatibleBitmap(like, width, height)) {
-    oldBitmap_ = SelectObject(dc_, bitmap_.get());
-}
-
-MemoryDC::MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
-
-void MemoryDC::select(HBITMAP b) {
-    HGDIOBJ old = SelectObject(dc_, b);
-    if (!oldBitmap_) oldBitmap_ = old;
-}
-
-MemoryDC::~MemoryDC() {
-    if (oldBitmap_) SelectObject(dc_, oldBitmap_);
-    DeleteDC(dc_);
-}
-
 COLORREF keyColor(const Picture& p) {
     const std::uint32_t px = p.pixel(0, p.height - 1);
     return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-}
-
-namespace {
-
-HBITMAP dibSection(int width, int height, void** bits) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;  // top-down, as a picture's rows are
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
-}
-
-}  // namespace
-
-HBITMAP pictureBitmap(const Picture& p, BitmapHandle& cache) {
-    if (cache || p.empty()) return cache.get();
-    void* bits = nullptr;
-    cache.reset(dibSection(p.width, p.height, &bits));
-    // 0x00RRGGBB in memory is the B, G, R, 0 byte order of a 32-bit DIB.
-    if (bits) std::memcpy(bits, p.pixels.data(), p.pixels.size() * sizeof(std::uint32_t));
-    return cache.get();
 }
 
 HBITMAP menuBitmap(const Picture& p) {
@@ -189,23 +144,6 @@ HBITMAP menuBitmap(const Picture& p) {
     return bmp;
 }
 
-SIZE measureLabel(Control& label) {
-    auto& p = ensurePeer(label);
-    if (p.measured) return p.textSize;
-    HDC dc = GetDC(nullptr);
-    {
-        Selected font(dc, fontOf(label));
-        const std::wstring text = widen(label.caption());
-        RECT r{0, 0, 0, 0};
-        // An empty caption still takes one line's height.
-        DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &r, kLabelFormat | DT_CALCRECT);
-        p.textSize = {text.empty() ? 0 : r.right, r.bottom};
-    }
-    ReleaseDC(nullptr, dc);
-    p.measured = true;
-    return p.textSize;
-}
-
 void paintContainer(Control& c, HDC dc, const RECT& client) {
     fill(dc, client, backgroundOf(c));
     if (c.kind() == Kind::GroupBox) paintGroupFrame(c, dc, client);
@@ -214,6 +152,18 @@ void paintContainer(Control& c, HDC dc, const RECT& client) {
         if (child->kind() == Kind::Label) paintLabel(static_cast<Label&>(*child), dc);
         if (child->kind() == Kind::Image) paintImage(static_cast<Image&>(*child), dc);
     }
+}
+
+void paintWindow(Control& c, HWND h) {
+    const PaintDC painting(h);
+    RECT client;
+    GetClientRect(h, &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    MemoryDC buffer(painting.dc(), client.right, client.bottom);
+    paintContainer(c, buffer.dc(), client);
+    const RECT& area = painting.area();
+    BitBlt(painting.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.dc(), area.left,
+           area.top, SRCCOPY);
 }
 
 void drawButton(Control& button, const DRAWITEMSTRUCT& item) {

@@ -38,21 +38,12 @@
 #include <tuple>
 #include <vector>
 
+#include "base/win32/text.h"
+
 namespace {
 
-std::wstring widen(const char* s) {
-    int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
-    std::wstring w(n > 0 ? n - 1 : 0, L'\0');
-    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, s, -1, w.data(), n);
-    return w;
-}
-
-std::string narrow(const std::wstring& w) {
-    int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string s(n > 0 ? n - 1 : 0, '\0');
-    if (n > 1) WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, s.data(), n, nullptr, nullptr);
-    return s;
-}
+using base::win32::narrow;
+using base::win32::widen;
 
 std::wstring windowText(HWND h) {
     wchar_t buf[512] = {};
@@ -103,12 +94,12 @@ HWND findWindow(const char* spec) {
         s.clientHeight = h;
         title.resize(at);
     }
-    s.title = widen(title.c_str());
+    s.title = widen(title);
     EnumWindows(collect, reinterpret_cast<LPARAM>(&s));
-    auto rank = [](HWND h) { return std::tuple(restoredArea(h), IsWindowVisible(h) != FALSE); };
+    auto rank = [](HWND win) { return std::tuple(restoredArea(win), IsWindowVisible(win) != FALSE); };
     HWND best = nullptr;
-    for (HWND h : s.found)
-        if (!best || rank(h) > rank(best)) best = h;
+    for (HWND win : s.found)
+        if (!best || rank(win) > rank(best)) best = win;
     return best;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::win32 {
+namespace base::win32 {
 
 inline std::wstring widen(std::string_view s) {
     if (s.empty()) return {};
@@ -23,4 +23,4 @@ inline std::string narrow(std::wstring_view w) {
     return s;
 }
 
-}  // namespace platform::win32
+}  // namespace base::win32

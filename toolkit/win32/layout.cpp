@@ -1,0 +1,109 @@
+#include "toolkit/win32/layout.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "base/win32/text.h"
+#include "toolkit/win32/metrics.h"
+
+namespace tk::win32 {
+
+namespace {
+
+constexpr int kComboDropDown = 160;  // height of a combo box's list, 96-dpi pixels
+
+}  // namespace
+
+UINT dpiOf(Control& c) {
+    Form& f = c.form();
+    if (hwndOf(f)) return formPeer(f).dpi;
+    return systemDpi();
+}
+
+HFONT fontOf(Control& c) { return font(c.font(), dpiOf(c)); }
+
+COLORREF backgroundOf(const Control& c) {
+    const Control* p = &c;
+    while (p && p->color() == clParent) p = p->parent();
+    return resolve(p ? p->color() : clBtnFace);
+}
+
+RECT placeOf(Control& c) {
+    const UINT dpi = dpiOf(c);
+    if (c.kind() == Kind::Image && static_cast<Image&>(c).fillParent()) {
+        RECT r{};
+        if (HWND parent = containerOf(c)) GetClientRect(parent, &r);
+        return r;
+    }
+    if (c.kind() == Kind::TabSheet) {
+        RECT r{};
+        if (HWND tabs = containerOf(c)) {
+            GetClientRect(tabs, &r);
+            SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+        }
+        return r;
+    }
+    const Bounds& b = c.bounds();
+    RECT r{scale(b.left, dpi), scale(b.top, dpi), scale(b.left + b.width, dpi), scale(b.top + b.height, dpi)};
+    if (c.kind() == Kind::Label && (b.width == 0 || b.height == 0)) {
+        const SIZE s = measureLabel(c);
+        if (b.width == 0) r.right = r.left + s.cx;
+        if (b.height == 0) r.bottom = r.top + s.cy;
+    }
+    return r;
+}
+
+// Measured at the form's DPI, once for each change of caption, font or place.
+SIZE measureLabel(Control& label) {
+    auto& p = ensurePeer(label);
+    if (p.measured) return p.textSize;
+    const ClientDC screen;
+    const Selected selected(screen.dc(), fontOf(label));
+    const std::wstring text = base::win32::widen(label.caption());
+    RECT r{0, 0, 0, 0};
+    // An empty caption still takes one line's height.
+    DrawTextW(screen.dc(), text.empty() ? L" " : text.c_str(), -1, &r, kLabelFormat | DT_CALCRECT);
+    p.textSize = {text.empty() ? 0 : r.right, r.bottom};
+    p.measured = true;
+    return p.textSize;
+}
+
+// A combo box's window also holds its dropped-down list.
+RECT windowRect(Control& c) {
+    RECT r = placeOf(c);
+    if (c.kind() == Kind::ComboBox) r.bottom += scale(kComboDropDown, dpiOf(c));
+    return r;
+}
+
+void moveWindow(Control& c) {
+    const RECT r = windowRect(c);
+    SetWindowPos(hwndOf(c), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+DWORD formStyle(const Form& f, DWORD& ex) {
+    DWORD style = WS_CLIPCHILDREN;
+    ex = WS_EX_CONTROLPARENT;
+    const BorderIcons& icons = f.borderIcons();
+    const DWORD sysMenu = icons.systemMenu ? WS_SYSMENU : 0;
+    const DWORD boxes = icons.systemMenu ? (icons.minimize ? WS_MINIMIZEBOX : 0) | (icons.maximize ? WS_MAXIMIZEBOX : 0) : 0;
+    switch (f.borderStyle()) {
+        case BorderStyle::None: style |= WS_POPUP; break;
+        // A tool window shows at most the close box.
+        case BorderStyle::ToolWindow: style |= WS_CAPTION | sysMenu; ex |= WS_EX_TOOLWINDOW; break;
+        case BorderStyle::Single: style |= WS_CAPTION | sysMenu | boxes; break;
+        case BorderStyle::Sizeable: style |= WS_CAPTION | WS_THICKFRAME | sysMenu | boxes; break;
+    }
+    if (f.alphaBlend()) ex |= WS_EX_LAYERED;
+    return style;
+}
+
+SIZE formSize(const Form& f, DWORD style, DWORD ex, UINT dpi) {
+    if (!f.clientSized()) return {scale(f.width(), dpi), scale(f.height(), dpi)};
+    RECT r{0, 0, scale(f.clientWidth(), dpi), scale(f.clientHeight(), dpi)};
+    adjustWindowRect(r, style, ex, dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace tk::win32
