@@ -1,6 +1,6 @@
 #pragma once
-// The system calls behind the actions that end the session, sleep, and end
-// processes.
+// The system calls behind the actions that end the session and put the
+// computer to sleep.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,3 @@ bool SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEven
 // The address of a module's export, loading the module when it is not yet
 // loaded (and never freeing it); 0 when either is missing.
 platform::ProcAddress GetLibraryProc(const std::string& module, const std::string& name);
-// Ends every process of the named executable; the result of the last
-// termination, false when none matched.
-bool KillProcessByName(const std::string& name);

@@ -1,5 +1,8 @@
 #include "actions/process_chooser.h"
 
+#include "actions/process_killer.h"
+#include "app/settings.h"
+
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5()
@@ -10,7 +13,33 @@ TForm5::TForm5()
             .clientWidth = 354,
             .clientHeight = 403,
             .border = tk::BorderStyle::Single}) {
+    onShow = [this] { FormShow(); };
+    BitBtn2.onClick = [this] { BitBtn2Click(); };
+    ListBox1.onClick = [this] { ListBox1Click(); };
+    BitBtn1.onClick = [this] { BitBtn1Click(); };
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+// The list is built afresh at every opening and refresh.
+void TForm5::FormShow() {
+    std::vector<std::string> names;
+    FillProcessList(names);
+    ListBox1.setItems(std::move(names));
+}
+
+void TForm5::ListBox1Click() {
+    if (ListBox1.itemIndex() < 0) ListBox1.setItemIndex(0);
+    const int chosen = ListBox1.itemIndex();
+    if (chosen >= 0) Label2.setCaption(ListBox1.items()[std::size_t(chosen)]);  // an empty list names nothing
+}
+
+// Stores the chosen name, which the kill action uses after a restart too.
+void TForm5::BitBtn1Click() {
+    {
+        SettingsScope ini;
+        ini->WriteString("Options", "LastKillProcc", Label2.caption());
+    }
+    close();
 }
 
 void TForm5::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

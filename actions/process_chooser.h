@@ -17,6 +17,10 @@ public:
     tk::BitBtn BitBtn1{&GroupBox1, {.name = "BitBtn1", .at = {261, 364, 67, 21}, .caption = "ок",
                                     .showHint = false}};
 
+    void FormShow();
+    void BitBtn2Click() { FormShow(); }
+    void ListBox1Click();
+    void BitBtn1Click();
     void FormClose(tk::CloseAction& action);
 };
 

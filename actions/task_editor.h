@@ -17,6 +17,8 @@ public:
                               .tabOrder = 2}};
     tk::OpenDialog OpenDialog1;
 
+    void BitBtn1Click();
+    void BitBtn2Click();
     void FormClose(tk::CloseAction& action);
 };
 

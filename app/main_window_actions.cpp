@@ -1,6 +1,7 @@
 // Performing the selected action.
 #include "actions/executor.h"
 #include "actions/process_chooser.h"
+#include "actions/process_killer.h"
 #include "actions/task_editor.h"
 #include "app/main_window.h"
 #include "options/options_dialog.h"

@@ -1,4 +1,6 @@
-#include "actions/executor.h"
+#include "actions/process_killer.h"
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -30,4 +32,20 @@ bool KillProcessByName(const std::string& name) {
         }
     }
     return result;
+}
+
+void FillProcessList(std::vector<std::string>& list) {
+    list.clear();
+    auto& os = platform::os();
+    if (os.power.platformId() == platform::platformWin32Windows) {
+        if (const auto entries = os.processes.snapshot()) {
+            for (const auto& entry : *entries) list.push_back(entry.exeFile);
+        }
+        return;
+    }
+    const auto ids = os.processes.enumProcesses();
+    if (!ids) return;
+    for (const std::uint32_t id : *ids) {
+        if (auto name = os.processes.processBaseName(id)) list.push_back(std::move(*name));
+    }
 }

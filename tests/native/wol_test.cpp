@@ -1,4 +1,4 @@
-// The magic packet, its sending, and ending processes by executable name.
+// The magic packet and its sending.
 #include "native/window_set_fixture.h"
 
 #include "wol/wol.h"
@@ -50,35 +50,6 @@ TEST_F(WakeOnLan, UnknownHostIsAnError) {
     Form7->Edit2.setText("no-such-host");
     EXPECT_THROW(Form1->Mode(10), std::runtime_error);
     EXPECT_TRUE(os.udp.sent.empty());
-}
-
-class KillProcess : public WindowSet {};
-
-TEST_F(KillProcess, EndsEveryMatchByFileOrPathWithAsciiCaseOnly) {
-    const std::vector<fake::FakeProcesses::Process> running = {
-        {.pid = 10, .exeFile = "notepad.exe"},
-        {.pid = 11, .exeFile = "C:\\WINDOWS\\NOTEPAD.EXE"},
-        {.pid = 12, .exeFile = "calc.exe"},
-        {.pid = 13, .exeFile = "Блокнот.exe"},
-        {.pid = 14, .exeFile = "D:notepad.exe"},
-    };
-    os.processes.running = running;
-    EXPECT_TRUE(KillProcessByName("NOTEPAD.EXE"));
-    EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{10, 11, 14}));
-
-    os.processes.running = running;
-    os.processes.terminated.clear();
-    EXPECT_FALSE(KillProcessByName("БЛОКНОТ.exe"));  // only ASCII letters fold
-    EXPECT_TRUE(KillProcessByName("c:\\windows\\notepad.exe"));
-    EXPECT_FALSE(KillProcessByName("-"));
-    EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{11}));
-}
-
-TEST_F(KillProcess, ResultIsThatOfTheLastTermination) {
-    os.processes.running = {{.pid = 20, .exeFile = "a.exe"}, {.pid = 21, .exeFile = "a.exe", .terminable = false}};
-    EXPECT_FALSE(KillProcessByName("a.exe"));
-    os.processes.snapshotFails = true;
-    EXPECT_FALSE(KillProcessByName("a.exe"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Listing the running programs and ending every process of one of them.
+
+#include <string>
+#include <vector>
+
+// Empties the list and adds the executable of each running process whose
+// name can be read, in the system's order, duplicates kept: a full path from
+// the process snapshot on the Windows 95 family, the main module's base name
+// on the NT family. A failed enumeration leaves the list empty.
+void FillProcessList(std::vector<std::string>& list);
+
+// Ends every process of the named executable, matched by the snapshot's file
+// part or whole path, ASCII letters without regard to case; the result of the
+// last termination, false when none matched.
+bool KillProcessByName(const std::string& name);
