@@ -271,7 +271,7 @@ close_box() {
 # that has the focus.
 key() { xdotool key --clearmodifiers --delay 40 "$@"; }
 
-type_text() { xdotool type --clearmodifiers --delay 40 "$1"; }
+type_text() { xdotool type --clearmodifiers --delay 40 -- "$1"; }
 
 # control TITLE CLASS TEXT: the line of `show_window children` for the
 # control of that class and text in the window ("CLASS<tab>TEXT<tab>visible=1

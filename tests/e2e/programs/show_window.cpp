@@ -17,6 +17,7 @@
 //                                     visible=1 enabled=1 at=X,Y,W,H (in its client
 //                                     area), and for combo and list boxes the
 //                                     selected item (sel=N, -1 for none) and items=N
+//   show_window items TITLE           the entries of its (first) list box, one a line
 //   show_window list                  every top-level window with a title
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
@@ -229,6 +230,26 @@ int children(HWND h) {
     return 0;
 }
 
+BOOL CALLBACK firstListBox(HWND h, LPARAM p) {
+    if (lstrcmpiW(className(h).c_str(), WC_LISTBOXW) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(p) = h;
+    return FALSE;
+}
+
+// The entries of the window's (first) list box, one a line.
+int items(HWND h) {
+    HWND list = nullptr;
+    EnumChildWindows(h, firstListBox, reinterpret_cast<LPARAM>(&list));
+    if (!list) return 4;
+    const int count = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring text(std::size_t(SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+        text.resize(std::size_t(SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()))));
+        std::printf("%s\n", narrow(text).c_str());
+    }
+    return 0;
+}
+
 // The steps a program takes to turn the computer off: the shutdown privilege
 // is off in every token until the program enables it.
 int exitWindows(UINT flags) {
@@ -251,7 +272,7 @@ int exitWindows(UINT flags) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children TITLE\n"
+    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
                          "       show_window list | exitwindows FLAGS\n");
@@ -286,6 +307,7 @@ int main(int argc, char** argv) {
     if (cmd == "focus") return focus(h);
     if (cmd == "page") return page(h);
     if (cmd == "children") return children(h);
+    if (cmd == "items") return items(h);
     if (cmd == "post" && argc >= 4) {
         UINT msg = UINT(number(argv[3]));
         WPARAM wp = argc >= 5 ? number(argv[4]) : 0;
