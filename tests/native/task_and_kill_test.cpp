@@ -193,6 +193,13 @@ TEST_F(KillProcess, EndsEveryMatchByFileOrPathWithAsciiCaseOnly) {
     EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{11}));
 }
 
+TEST_F(KillProcess, ALongNameMatchesOnlyTheWholeName) {
+    const std::string name(300, 'a');
+    os.processes.running = {{.pid = 30, .exeFile = name.substr(0, 260)}, {.pid = 31, .exeFile = "C:\\" + name}};
+    EXPECT_TRUE(KillProcessByName(name));
+    EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{31}));
+}
+
 TEST_F(KillProcess, ResultIsThatOfTheLastTermination) {
     os.processes.running = {{.pid = 20, .exeFile = "a.exe"}, {.pid = 21, .exeFile = "a.exe", .terminable = false}};
     EXPECT_FALSE(KillProcessByName("a.exe"));
