@@ -37,6 +37,11 @@ inline constexpr std::uint32_t ewxReboot = 0x2;
 inline constexpr std::uint32_t ewxForce = 0x4;
 inline constexpr std::uint32_t ewxPowerOff = 0x8;
 inline constexpr unsigned pbtApmResumeAutomatic = 0x12;
+inline constexpr std::uint8_t ncbEnum = 0x37;
+inline constexpr std::uint8_t ncbReset = 0x32;
+inline constexpr std::uint8_t ncbAstat = 0x33;
+inline constexpr std::uint8_t nrcGoodRet = 0;
+inline constexpr std::uint8_t nrcIncomp = 6;
 
 // A failed call: the system's error code and its text (text may be empty).
 struct SysError {

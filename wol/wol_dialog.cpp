@@ -1,5 +1,9 @@
 #include "wol/wol_dialog.h"
 
+#include "app/settings.h"
+#include "ui/language.h"
+#include "wol/local_mac.h"
+
 TForm7* Form7 = nullptr;
 
 TForm7::TForm7()
@@ -11,7 +15,27 @@ TForm7::TForm7()
             .clientHeight = 167,
             .border = tk::BorderStyle::ToolWindow,
             .icons = {.systemMenu = true}}) {
+    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    BitBtn2.onClick = [this] { BitBtn2Click(); };
+    BitBtn3.onClick = [this] { BitBtn3Click(); };
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+void TForm7::BitBtn1Click() { tk::showInformation(Lang[79]); }
+
+// Shows this computer's address only; the MAC field is the computer to wake.
+void TForm7::BitBtn2Click() { tk::showInformation(Lang[80] + ": " + GetFirstAdapterMac()); }
+
+// Neither field is checked here: the wake-on-LAN action reports what it
+// cannot use. The host's key ends in a blank, as the first activation reads it.
+void TForm7::BitBtn3Click() {
+    tk::application.mainForm()->setEnabled(true);
+    {
+        SettingsScope ini;
+        ini->WriteString("Options", "WOLMAC", Edit1.text());
+        ini->WriteString("Options", "WOLIP ", Edit2.text());
+    }
+    close();
 }
 
 void TForm7::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -18,6 +18,9 @@ public:
     tk::BitBtn BitBtn3{this, {.name = "BitBtn3", .at = {7, 141, 121, 20}, .caption = "OK", .showHint = false,
                               .tabOrder = 3}};
 
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
     void FormClose(tk::CloseAction& action);
 };
 

@@ -5,6 +5,10 @@
 #include <cstring>
 
 namespace platform::win32 {
+
+static_assert(ncbEnum == NCBENUM && ncbReset == NCBRESET && ncbAstat == NCBASTAT);
+static_assert(nrcGoodRet == NRC_GOODRET && nrcIncomp == NRC_INCOMP);
+
 namespace {
 
 class Win32NetBios final : public NetBios {

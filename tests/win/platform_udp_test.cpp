@@ -4,25 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <numeric>
 
 #include "platform/win32/services.h"
+#include "wol/local_mac.h"
+#include "wol/wol.h"
 
 namespace {
 
+// A socket bound on loopback, at the given port or one the system picks.
 struct Receiver {
-    Receiver() {
+    explicit Receiver(std::uint16_t at_port = 0, DWORD waitMs = 5000) {
         WSADATA data;
         WSAStartup(MAKEWORD(2, 2), &data);
         s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
         sockaddr_in at{};
         at.sin_family = AF_INET;
         at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        at.sin_port = htons(at_port);
+        if (bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) return;
         int length = sizeof at;
         getsockname(s, reinterpret_cast<sockaddr*>(&at), &length);
         port = ntohs(at.sin_port);
-        const DWORD waitMs = 5000;
         setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&waitMs), sizeof waitMs);
     }
     ~Receiver() {
@@ -81,6 +85,49 @@ TEST(PlatformUdp, UnknownHostAndFailedSendCarryTheirCodes) {
     const std::vector<std::uint8_t> tooLarge(70000);
     const auto sent = udp.sendTo(socket.value.get(), 0x7F000001, 9, tooLarge);
     EXPECT_EQ(sent.error.code, WSAEMSGSIZE);
+}
+
+// The wake-on-LAN send of the program, on the real sockets.
+class WakeOnLan : public ::testing::Test {
+protected:
+    void SetUp() override { platform::install(platform::win32::services()); }
+    platform::Owned<platform::Udp> socket;
+};
+
+TEST_F(WakeOnLan, OneMagicPacketReachesPortEighty) {
+    Receiver receiver(WolPort, 1000);
+    ASSERT_EQ(receiver.port, WolPort) << "port 80 on loopback is taken";
+    SendMagicPacket(socket, "00:1a:2B:3c:4D:5e", "LOCALHOST");
+    const MagicPacket expected = BuildMagicPacket("001A2B3C4D5E");
+    EXPECT_EQ(receiver.receive(), std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    EXPECT_TRUE(receiver.receive().empty());  // one datagram only
+
+    SendMagicPacket(socket, "00:00:00:00:00:00", "127.0.0.1");  // the same socket again
+    EXPECT_EQ(receiver.receive().size(), 102u);
+}
+
+TEST_F(WakeOnLan, AHostThatDoesNotResolveIsAnErrorWithItsText) {
+    try {
+        SendMagicPacket(socket, "00:1A:2B:3C:4D:5E", "no-such-host.invalid");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Socket Error # ")) << e.what();
+    }
+    EXPECT_FALSE(socket);  // nothing was opened for a send that could not go
+}
+
+TEST_F(WakeOnLan, ThisComputersAddressComesFromNetBios) {
+    const std::string mac = GetFirstAdapterMac();
+    ASSERT_EQ(mac.size(), 17u) << mac;
+    for (std::size_t i = 0; i < mac.size(); ++i) {
+        if (i % 3 == 2) {
+            EXPECT_EQ(mac[i], ':') << mac;
+        } else {
+            const auto c = static_cast<unsigned char>(mac[i]);
+            EXPECT_TRUE(std::isxdigit(c) && !std::islower(c)) << mac;
+        }
+    }
+    EXPECT_NE(mac, "00:00:00:00:00:00");
 }
 
 }  // namespace
