@@ -18,6 +18,7 @@
 //                                     area), and for combo and list boxes the
 //                                     selected item (sel=N, -1 for none) and items=N
 //   show_window items TITLE           the entries of its (first) list box, one a line
+//   show_window messagebox            caption and texts of the message box shown
 //   show_window list                  every top-level window with a title
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
@@ -230,6 +231,31 @@ int children(HWND h) {
     return 0;
 }
 
+BOOL CALLBACK shownMessageBox(HWND h, LPARAM p) {
+    if (!IsWindowVisible(h) || lstrcmpW(className(h).c_str(), L"#32770") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(p) = h;
+    return FALSE;
+}
+
+BOOL CALLBACK printStatic(HWND h, LPARAM) {
+    if (lstrcmpiW(className(h).c_str(), L"Static") == 0) {
+        const std::wstring text = controlText(h);
+        if (!text.empty()) std::printf("\t%s", narrow(text).c_str());
+    }
+    return TRUE;
+}
+
+// The caption and the texts of the message box on the screen, tab-separated.
+int messageBox() {
+    HWND box = nullptr;
+    EnumWindows(shownMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return 2;
+    std::printf("%s", narrow(windowText(box)).c_str());
+    EnumChildWindows(box, printStatic, 0);
+    std::printf("\n");
+    return 0;
+}
+
 BOOL CALLBACK firstListBox(HWND h, LPARAM p) {
     if (lstrcmpiW(className(h).c_str(), WC_LISTBOXW) != 0) return TRUE;
     *reinterpret_cast<HWND*>(p) = h;
@@ -275,7 +301,7 @@ int usage() {
     std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | exitwindows FLAGS\n");
+                         "       show_window list | messagebox | exitwindows FLAGS\n");
     return 1;
 }
 
@@ -284,6 +310,7 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string cmd = argv[1];
+    if (cmd == "messagebox") return messageBox();
     if (cmd == "list") {
         EnumWindows(print, 0);
         return 0;

@@ -1,0 +1,120 @@
+# The wake-on-LAN action, set up in its dialog as a person does. A listener
+# on the Linux side of loopback (socat on UDP port 80) receives what the
+# program sends, and the network analyser tshark, capturing on loopback,
+# decodes it as a Wake-on-LAN packet by itself.
+
+WOL=WOL
+WOL_MAIN="$E2E_MAIN@171x94"   # the main window, not a message box of the same title
+
+# wol_set MAC HOST: types both fields of the dialog over what they hold.
+wol_set() {
+  click_at "$WOL" 68 34   # MAC: 8, 24, 121 x 21
+  key End shift+Home
+  type_text "$1"
+  click_at "$WOL" 68 74   # host: 8, 64, 121 x 21
+  key End shift+Home
+  type_text "$2"
+}
+
+open_wol_dialog() {
+  start_main || return
+  choose_action 10
+  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
+  wait_window "$WOL" 10 && sleep 0.5
+}
+
+# listen_on_port_80: starts the listener and the capture; WOL_RECEIVED and
+# WOL_CAPTURE name their files.
+listen_on_port_80() {
+  local log i
+  WOL_RECEIVED=$E2E_PREFIX.received
+  WOL_CAPTURE=$E2E_PREFIX.pcap
+  log=$E2E_PREFIX.tshark.log
+  rm -f "$WOL_RECEIVED" "$WOL_CAPTURE" "$log"
+  socat -u UDP-RECV:80,bind=127.0.0.1,reuseaddr OPEN:"$WOL_RECEIVED",creat,append &
+  mv_track_pid $!
+  tshark -i lo -f 'udp dst port 80' -w "$WOL_CAPTURE" >/dev/null 2>"$log" &
+  WOL_TSHARK=$!
+  mv_track_pid $WOL_TSHARK
+  for ((i = 0; i < 100; i++)); do
+    grep -q 'Capturing on' "$log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# stop_capture: ends tshark, so that its file is complete.
+stop_capture() {
+  kill -INT "$WOL_TSHARK" 2>/dev/null
+  wait "$WOL_TSHARK" 2>/dev/null
+  return 0
+}
+
+received_bytes() { stat -c %s "$WOL_RECEIVED" 2>/dev/null || echo 0; }
+
+wol_sends_packet() {
+  require "a listener and a capture run on UDP port 80" listen_on_port_80 || return
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
+  wol_set 00:1a:2b:3c:4d:5e 127.0.0.1
+  check "the fields hold what was typed" test -n "$(control "$WOL" Edit 00:1a:2b:3c:4d:5e)"
+  screenshot wol-filled "$WOL"
+  click_at "$WOL" 67 151   # OK: 7, 141, 121 x 20
+  require "OK closes the dialog" wait_window_gone "$WOL" 10 || return
+  expect_ini Options/WOLMAC 00:1a:2b:3c:4d:5e
+  expect_ini "Options/WOLIP " 127.0.0.1   # the key ends in a blank
+  check "and no five-letter key WOLIP" test -z "$(ini_value Options/WOLIP)"
+  wait_state "$WOL_MAIN" enabled 1 5
+  start_countdown_of_two_seconds || return
+  sleep 4
+  stop_capture
+  check "the listener received one datagram of 102 bytes" test "$(received_bytes)" = 102
+  check "the capture holds one datagram" test "$(tshark -r "$WOL_CAPTURE" 2>/dev/null | wc -l)" = 1
+  # tshark lists the address of each of the packet's sixteen copies.
+  expect_equal "tshark decodes it as Wake-on-LAN for the typed MAC, sixteen times" \
+    "$(printf '00:1a:2b:3c:4d:5e\n%.0s' {1..16})" \
+    "$(tshark -r "$WOL_CAPTURE" -Y wol -T fields -e wol.mac 2>/dev/null | tr ',' '\n')"
+  check "the program goes on running" program_running
+}
+e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes"
+
+wol_unknown_host() {
+  require "a listener and a capture run on UDP port 80" listen_on_port_80 || return
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
+  wol_set 00:1A:2B:3C:4D:5E no-such-host.invalid
+  click_at "$WOL" 67 151
+  require "OK closes the dialog" wait_window_gone "$WOL" 10 || return
+  wait_state "$WOL_MAIN" enabled 1 5
+  start_countdown_of_two_seconds || return
+  local i box=
+  for ((i = 0; i < 40; i++)); do
+    box=$(helper messagebox) && break
+    sleep 0.25
+  done
+  require "an error box shows when the countdown ends" test -n "$box" || return
+  say "     it reads \"$(cut -f2- <<<"$box" | tr '\r\t' '  ')\""
+  check "it tells the socket error" grep -q $'\tSocket Error # ' <<<"$box"
+  screenshot wol-error
+  key Return
+  sleep 0.5
+  stop_capture
+  check "nothing was sent" test "$(received_bytes)" = 0
+  check "the program goes on running" program_running
+  check "and its main window takes input" wait_state "$WOL_MAIN" enabled 1 5
+}
+e2e_case wol_unknown_host "action 10 with a host that does not resolve shows the error and the program goes on"
+
+wol_local_mac() {
+  local want shown
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
+  click_at "$WOL" 68 127   # "Get MAC on this PC": 8, 117, 121 x 20
+  require "an information box shows" wait_window Information 10 || return
+  shown=$(helper children Information | awk -F '\t' '$1 == "Static" && $2 ~ /^First Network Adapter MAC address: / { print $2 }')
+  say "     it reads \"$shown\""
+  want=$(cat /sys/class/net/*/address | grep -v '^00:00:00:00:00:00$' | tr a-f A-F | paste -sd'|')
+  check "with the address of one of this machine's network adapters" \
+    grep -qE "^First Network Adapter MAC address: ($want)\$" <<<"$shown"
+  screenshot wol-local-mac Information
+  click_control Information Button OK
+  check "the MAC field is unchanged" test -n "$(control "$WOL" Edit 00:00:00:00:00:00)"
+}
+e2e_case wol_local_mac "\"Get MAC on this PC\" shows the adapter address Wine reports"
