@@ -1,5 +1,17 @@
 #include "alarm/alarm_dialog.h"
 
+#include <cmath>
+
+#include "app/local_time.h"
+#include "app/scheduler.h"
+#include "app/settings.h"
+#include "platform/datetime.h"
+#include "ui/language.h"
+
+std::int32_t AlarmHour = 0, AlarmMinute = 0, AlarmSecond = 0;
+TWaitableTimer* AlarmTimer = nullptr;
+bool AlarmArmed = false;
+
 TForm8* Form8 = nullptr;
 
 TForm8::TForm8()
@@ -11,10 +23,201 @@ TForm8::TForm8()
             .clientHeight = 200,
             .border = tk::BorderStyle::ToolWindow,
             .icons = {.systemMenu = true}}) {
+    onActivate = [this] { FormActivate(); };
+    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    BitBtn2.onClick = [this] { BitBtn2Click(); };
+    BitBtn3.onClick = [this] { BitBtn3Click(); };
+    BitBtn4.onClick = [this] { BitBtn4Click(); };
+    BitBtn5.onClick = [this] { BitBtn5Click(); };
+    BitBtn6.onClick = [this] { BitBtn6Click(); };
     BitBtn7.onClick = [this] { BitBtn7Click(); };
+    BitBtn8.onClick = [this] { BitBtn8Click(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer2.onTimer = [this] { Timer2Timer(); };
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
+
+std::optional<std::int32_t> BoxNumber(const std::string& text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) return std::nullopt;
+    bool negative = false;
+    if (text[at] == '+' || text[at] == '-') negative = text[at++] == '-';
+    int base = 10;
+    if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
+        base = 16;
+        ++at;
+    } else if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
+    if (at == text.size()) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) return std::nullopt;
+        magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
+        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
+    }
+    // Hexadecimal digits name the 32 bits themselves, decimal ones a signed value.
+    std::int64_t value = base == 16 ? std::int64_t(std::int32_t(std::uint32_t(magnitude))) : std::int64_t(magnitude);
+    if (negative) value = -value;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return std::int32_t(value);
+}
+
+std::string RemainingTimeText(double span) {
+    const long long total = std::llround(span * 86400.0);
+    if (total <= 0) return "00:00:00";
+    const long long seconds = total % 60, minutes = total / 60 % 60, hours = total / 3600 % 24;
+    long long days = total / 86400;
+    const long long years = days / 365;
+    days %= 365;
+    const long long months = days / 30;
+    days %= 30;
+    const auto two = [](long long n) { return TwoDigits(int(n)); };
+    const std::string time = two(hours) + ":" + two(minutes) + ":" + two(seconds);
+    const std::string dayText = two(days) + Lang[29] + time;
+    if (years == 0 && months == 0) return days == 0 ? time : dayText;
+    if (years == 0) return two(months) + " m. " + dayText;
+    if (months == 0) return "";
+    return two(years) + " y. " + two(months) + " m. " + dayText;
+}
+
+void PlayDefaultWave(bool once) {
+    using namespace platform;
+    os().sound.playResource("defwave", once ? sndAsync | sndMemory : sndAsync | sndMemory | sndLoop);
+}
+
+// Takes the time of day from the main window's boxes and puts today's date,
+// at that time, into the picker.
+void TForm8::FormActivate() {
+    // Text that is no number, and a negative number, count as 0 and leave the
+    // box as it is: the time label shows what the alarm will use.
+    auto take = [](tk::ComboBox* box, std::int32_t bound) -> std::int32_t {
+        const std::optional<std::int32_t> n = box ? BoxNumber(box->text()) : std::nullopt;
+        if (!n || *n < 0) return 0;
+        if (*n > bound) {
+            box->setItemIndex(bound);
+            return bound;
+        }
+        return *n;
+    };
+    AlarmHour = take(TimeBoxes[0], 23);
+    AlarmMinute = take(TimeBoxes[1], 59);
+    AlarmSecond = take(TimeBoxes[2], 59);
+    Label3.setCaption(TwoDigits(AlarmHour) + ":" + TwoDigits(AlarmMinute) + ":" + TwoDigits(AlarmSecond));
+    platform::SystemTime moment = platform::os().clock.localTime();
+    moment.hour = AlarmHour;
+    moment.minute = AlarmMinute;
+    moment.second = AlarmSecond;
+    DateTimePicker1.setValue(platform::encodeDateTime(moment));
+}
+
+void TForm8::WriteTime(double value) {
+    SettingsScope ini;
+    ini->WriteDateTime("Options", "SetWaitbleTimer", value);
+}
+
+void TForm8::BitBtn1Click() {
+    const double now = Now();
+    const double moment = DateTimePicker1.value();
+    if (now > moment) {
+        WriteTime(now - 1.0);
+        tk::showInformation(Lang[101]);
+        return;
+    }
+    try {
+        timers_.push_back(std::make_unique<TWaitableTimer>(false, ""));
+        AlarmTimer = timers_.back().get();
+        AlarmTimer->DueDateTime = moment;
+        AlarmTimer->Period = 0;
+        // A timer the system refused would never ring.
+        if (!AlarmTimer->Start()) throw std::runtime_error("The system refused the timer");
+        AlarmArmed = true;
+        WriteTime(moment);
+        SettingsScope ini;
+        ini->WriteBool("Options", "PlaySongOnWakeUpOrNo", true);
+    } catch (const std::exception&) {
+        AlarmArmed = false;
+        try {
+            WriteTime(now - 1.0);
+        } catch (const std::exception&) {
+            // The message says arming failed; a settings file that refused the
+            // first write refuses this one too.
+        }
+        tk::showInformation(Lang[102]);
+    }
+}
+
+void TForm8::BitBtn5Click() {
+    WriteTime(Now() - 1.0);
+    if (!AlarmArmed) {
+        tk::showInformation(Lang[100]);
+        return;
+    }
+    AlarmTimer->Stop();
+    AlarmArmed = false;
+    tk::showInformation(Lang[98]);
+}
+
+// Hibernation follows whatever the arming gave, a refusal included.
+void TForm8::BitBtn6Click() {
+    tk::application.guarded([this] { BitBtn1Click(); });
+    Hibernate();
+}
+
+void TForm8::BitBtn2Click() {
+    if (OpenDialog1.execute()) Edit1.setText(OpenDialog1.fileName());
+}
+
+void TForm8::BitBtn3Click() {
+    if (BitBtn3.caption() == Lang[86]) {
+        try {
+            MediaPlayer1.FileName = Edit1.text();
+            MediaPlayer1.Open();
+            MediaPlayer1.Play();
+            BitBtn3.setCaption(Lang[87]);
+            Timer1.setEnabled(true);
+        } catch (const std::exception&) {
+            BitBtn3.setCaption(Lang[86]);
+            Timer1.setEnabled(false);
+            Edit1.setText("default");
+            PlayDefaultWave(true);
+        }
+    } else if (BitBtn3.caption() == Lang[87] && MediaPlayer1.Mode() == platform::MediaMode::playing) {
+        MediaPlayer1.Stop();
+        BitBtn3.setCaption(Lang[86]);
+        Timer1.setEnabled(false);
+    }
+}
+
+// The preview has ended by itself.
+void TForm8::Timer1Timer() {
+    if (MediaPlayer1.Mode() != platform::MediaMode::stopped) return;
+    Timer1.setEnabled(false);
+    BitBtn3.setCaption(Lang[86]);
+}
+
+void TForm8::Timer2Timer() { Label5.setCaption("Remain: " + RemainingTimeText(DateTimePicker1.value() - Now())); }
+
+void TForm8::BitBtn4Click() { tk::showInformation(Lang[99]); }
+
+void TForm8::BitBtn8Click() { tk::showInformation(Lang[103]); }
 
 void TForm8::BitBtn7Click() { close(); }
 
 void TForm8::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }
+
+void TForm8::PlaySongOnWakeUp() {
+    try {
+        MediaPlayer1.FileName = Edit1.text();
+        MediaPlayer1.Open();
+        MediaPlayer1.Play();
+    } catch (const std::exception&) {
+        PlayDefaultWave(false);
+    }
+}

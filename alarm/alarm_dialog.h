@@ -2,7 +2,26 @@
 // The alarm clock dialog: arms a timer that wakes the computer and chooses
 // the song that rings then.
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alarm/media_player.h"
+#include "alarm/waitable_timer.h"
 #include "toolkit/application.h"
+
+// The time of day of the alarm, taken from the main window's boxes at the
+// dialog's latest activation.
+extern std::int32_t AlarmHour, AlarmMinute, AlarmSecond;
+// The timer of the latest arming; earlier ones stay armed and cannot be
+// cancelled any more.
+extern TWaitableTimer* AlarmTimer;
+// The latest arming succeeded and was not deactivated since.
+extern bool AlarmArmed;
 
 class TForm8 : public tk::Form {
 public:
@@ -32,9 +51,48 @@ public:
                                 .defaultExt = "*.mp3"}};
     tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
     tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
+    TMediaPlayer MediaPlayer1;
 
+    // The main window's hour, minute and second boxes, and its hibernate
+    // action: set when the window set is made.
+    std::array<tk::ComboBox*, 3> TimeBoxes{};
+    std::function<void()> Hibernate = [] {};
+
+    void FormActivate();
+    void BitBtn1Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn8Click();
     void BitBtn7Click();
+    void Timer1Timer();
+    void Timer2Timer();
     void FormClose(tk::CloseAction& action);
+
+    // Plays the song field's file; when it cannot be played, the built-in
+    // sound loops instead.
+    void PlaySongOnWakeUp();
+    // Stores the alarm moment under SetWaitbleTimer.
+    void WriteTime(double value);
+
+private:
+    // Every timer an arming made: each stays armed for the whole run.
+    std::vector<std::unique_ptr<TWaitableTimer>> timers_;
 };
+
+// The built-in sound, played once or in a loop; silence when it is missing.
+void PlayDefaultWave(bool once);
+
+// A box's text as a number: leading blanks, an optional sign, then decimal
+// digits, or hexadecimal ones after "$", "x", "X", "0x" or "0X"; nullopt for
+// anything else or a value beyond 32 bits.
+std::optional<std::int32_t> BoxNumber(const std::string& text);
+
+// A remaining span of days as text: "hh:mm:ss", with days, months ("m.")
+// and years ("y.") in front when there are any; a span of years without
+// months gives "", a moment already past "00:00:00".
+std::string RemainingTimeText(double span);
 
 extern TForm8* Form8;

@@ -16,6 +16,8 @@ public:
 
 private:
     void enableOthers(bool enabled);
+    void keepAwake(bool awake);
+    bool awake_ = false;
 };
 
 extern TForm9* Form9;

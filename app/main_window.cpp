@@ -21,6 +21,8 @@ void CreateWindowSet() {
     tk::application.createForm(Form7);
     tk::application.createForm(Form8);
     tk::application.createForm(Form9);
+    Form8->TimeBoxes = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
+    Form8->Hibernate = [] { Form1->Mode(5); };
 }
 
 TForm1::TForm1()

@@ -1,6 +1,7 @@
 #include "app/program_state.h"
 
 #include "actions/executor.h"
+#include "alarm/alarm_dialog.h"
 #include "version.h"
 #include "ui/language.h"
 
@@ -24,4 +25,7 @@ void ResetProgramState() {
     LanguageChoice = 0;
     AtFirstForAlarmClock = false;
     SetSuspendStateEntry = 0;
+    AlarmHour = AlarmMinute = AlarmSecond = 0;
+    AlarmTimer = nullptr;
+    AlarmArmed = false;
 }

@@ -16,6 +16,6 @@ extern std::int32_t SecondsLeft;
 extern std::uint16_t LanguageChoice;
 extern bool AtFirstForAlarmClock;
 
-// Every value above, the current language table and the cached system
-// function addresses back to their values at program start.
+// Every value above, the current language table, the alarm's state and the
+// cached system function addresses back to their values at program start.
 void ResetProgramState();

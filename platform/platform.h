@@ -42,6 +42,9 @@ inline constexpr std::uint8_t ncbReset = 0x32;
 inline constexpr std::uint8_t ncbAstat = 0x33;
 inline constexpr std::uint8_t nrcGoodRet = 0;
 inline constexpr std::uint8_t nrcIncomp = 6;
+inline constexpr std::uint32_t esContinuous = 0x80000000;
+inline constexpr std::uint32_t esSystemRequired = 0x1;
+inline constexpr std::uint32_t esDisplayRequired = 0x2;
 
 // A failed call: the system's error code and its text (text may be empty).
 struct SysError {
@@ -103,6 +106,8 @@ public:
     virtual bool adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) = 0;
     virtual bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
     virtual bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) = 0;
+    // SetThreadExecutionState; the previous state, 0 when refused.
+    virtual std::uint32_t setThreadExecutionState(std::uint32_t flags) = 0;
     virtual void close(RawHandle token) = 0;
 };
 
@@ -204,7 +209,9 @@ public:
     virtual Owned<WaitableTimers> create(bool manualReset, const std::string& name) = 0;  // "" = unnamed
     virtual bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) = 0;
     virtual bool cancel(RawHandle timer) = 0;
-    // SystemTimeToFileTime read as local time, then LocalFileTimeToFileTime.
+    // A local moment as a UTC file time, by the time zone's rules for that
+    // moment (daylight saving time included); nullopt for fields that name no
+    // moment.
     virtual std::optional<std::int64_t> localToUtcFileTime(const SystemTime& local) = 0;
     virtual void close(RawHandle timer) = 0;
 };

@@ -48,6 +48,8 @@ public:
         return call(flag(hibernate), flag(forceCritical), flag(disableWakeEvent)) != 0;
     }
 
+    std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return SetThreadExecutionState(flags); }
+
     void close(RawHandle token) override { CloseHandle(toHandle(token)); }
 };
 

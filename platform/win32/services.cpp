@@ -17,6 +17,8 @@ static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
 static_assert(ewxLogoff == EWX_LOGOFF && ewxShutdown == EWX_SHUTDOWN && ewxReboot == EWX_REBOOT &&
               ewxForce == EWX_FORCE && ewxPowerOff == EWX_POWEROFF);
 static_assert(pbtApmResumeAutomatic == PBT_APMRESUMEAUTOMATIC);
+static_assert(esContinuous == ES_CONTINUOUS && esSystemRequired == ES_SYSTEM_REQUIRED &&
+              esDisplayRequired == ES_DISPLAY_REQUIRED);
 
 SysError sysError(DWORD code) { return {static_cast<long>(code), errorText(code)}; }
 

@@ -21,10 +21,14 @@ public:
 
     bool cancel(RawHandle timer) override { return CancelWaitableTimer(toHandle(timer)) != 0; }
 
+    // LocalFileTimeToFileTime would take the bias in force now: an alarm on
+    // the far side of a daylight-saving change would ring an hour off.
     std::optional<std::int64_t> localToUtcFileTime(const SystemTime& t) override {
-        const SYSTEMTIME st = base::win32::toSystemTime(t);
-        FILETIME local{}, utc{};
-        if (!SystemTimeToFileTime(&st, &local) || !LocalFileTimeToFileTime(&local, &utc)) return std::nullopt;
+        const SYSTEMTIME local = base::win32::toSystemTime(t);
+        SYSTEMTIME universal{};
+        FILETIME utc{};
+        if (!TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal) || !SystemTimeToFileTime(&universal, &utc))
+            return std::nullopt;
         return static_cast<std::int64_t>((static_cast<std::uint64_t>(utc.dwHighDateTime) << 32) | utc.dwLowDateTime);
     }
 

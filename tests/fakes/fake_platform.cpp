@@ -99,6 +99,11 @@ bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forc
     return suspends.next();
 }
 
+std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
+    record("setThreadExecutionState", flags);
+    return std::exchange(executionState, flags);
+}
+
 void FakePower::close(RawHandle token) {
     record("close", token);
     --openTokens;
@@ -389,7 +394,7 @@ std::optional<std::int64_t> FakeTimers::localToUtcFileTime(const SystemTime& loc
         local.milliseconds > 999)
         return std::nullopt;
     const auto moment = sys_days(date) + hours(local.hour) + minutes(local.minute) + seconds(local.second) +
-                        milliseconds(local.milliseconds) - minutes(utcOffsetMinutes);
+                        milliseconds(local.milliseconds) - minutes(utcOffsetAt(local));
     constexpr std::int64_t unixEpochAsFileTime = 116444736000000000;  // 1970-01-01 in 100 ns since 1601
     return unixEpochAsFileTime + duration_cast<milliseconds>(moment.time_since_epoch()).count() * 10000;
 }

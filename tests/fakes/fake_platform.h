@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -73,6 +74,7 @@ public:
     Script<bool> exits{true};
     Script<bool> suspends{true};
     int openTokens = 0;
+    std::uint32_t executionState = platform::esContinuous;
 
     int platformId() override;
     platform::Owned<platform::Power> openProcessToken(std::uint32_t access) override;
@@ -81,6 +83,7 @@ public:
     bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
                              bool disableWakeEvent) override;
+    std::uint32_t setThreadExecutionState(std::uint32_t flags) override;
     void close(platform::RawHandle token) override;
 
 private:
@@ -251,7 +254,8 @@ public:
     explicit FakeTimers(CallLog& log) : Group(log, "timers") {}
     Script<bool> creates{true};
     Script<bool> sets{true};
-    int utcOffsetMinutes = 0;  // local time minus UTC, used by localToUtcFileTime
+    // Local time minus UTC in minutes, at a local moment: the zone's rules.
+    std::function<int(const platform::SystemTime&)> utcOffsetAt = [](const platform::SystemTime&) { return 0; };
     std::map<platform::RawHandle, Timer> timers;
 
     platform::Owned<platform::WaitableTimers> create(bool manualReset, const std::string& name) override;

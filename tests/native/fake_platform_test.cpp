@@ -73,7 +73,7 @@ TEST(FakeRegistry, WritesAndDeletesCanBeRefused) {
 
 TEST(FakeTimers, LocalMomentBecomesUtcFileTime) {
     fake::FakePlatform os;
-    os.timers.utcOffsetMinutes = 180;
+    os.timers.utcOffsetAt = [](const platform::SystemTime&) { return 180; };
     // 2024-01-15 07:30 at UTC+3 is 04:30 UTC: 1705293000 s after 1970, which is
     // 11644473600 s after 1601.
     const platform::SystemTime local{2024, 1, 1, 15, 7, 30, 0, 0};

@@ -1,0 +1,32 @@
+#include "alarm/media_player.h"
+
+#include <stdexcept>
+
+namespace {
+
+void raise(const platform::SysError& error) {
+    if (error) throw std::runtime_error(error.text.empty() ? "Media error " + std::to_string(error.code) : error.text);
+}
+
+}  // namespace
+
+void TMediaPlayer::Open() {
+    device_.reset();
+    auto opened = platform::os().media.open(FileName);
+    raise(opened.error);
+    device_ = std::move(opened.value);
+}
+
+void TMediaPlayer::Play() {
+    if (!device_) throw std::runtime_error("No file is open");
+    raise(platform::os().media.play(device_.get()));
+}
+
+void TMediaPlayer::Stop() {
+    if (!device_) throw std::runtime_error("No file is open");
+    raise(platform::os().media.stop(device_.get()));
+}
+
+platform::MediaMode TMediaPlayer::Mode() {
+    return device_ ? platform::os().media.mode(device_.get()) : platform::MediaMode::other;
+}

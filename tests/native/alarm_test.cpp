@@ -1,0 +1,278 @@
+// The alarm clock: the dialog that arms a wake-up timer and chooses the
+// song, and the ring window that plays it when the computer wakes.
+#include "native/window_set_fixture.h"
+
+#include "app/local_time.h"
+#include "platform/datetime.h"
+
+namespace {
+
+using tk::input;
+
+double at(int year, int month, int day, int hour, int minute, int second = 0) {
+    return platform::encodeDateTime({year, month, 0, day, hour, minute, second, 0});
+}
+
+// The clock stands at 2024-01-15 15:00:00.250.
+class Alarm : public WindowSet {
+protected:
+    void SetUp() override {
+        WindowSet::SetUp();
+        os.clock.setLocalTime(2024, 1, 15, 15, 0, 0, 250);
+        os.profile.set(IniFileName, "Options", "AtFirstForAlarmClock", "0");  // the usage note was seen
+        start();
+        input::chooseMenuItem(Form1->AlarmClock1);
+    }
+    void open() {
+        input::click(Form1->BitBtn8);
+        ASSERT_TRUE(Form8->visible());
+    }
+    void setBoxes(int h, int m, int s) {
+        input::select(Form1->ComboBox1, h);
+        input::select(Form1->ComboBox2, m);
+        input::select(Form1->ComboBox3, s);
+    }
+    std::optional<std::string> ini(const std::string& key) const {
+        return os.profile.stored(IniFileName, "Options", key);
+    }
+    std::vector<std::string> shown() const {
+        std::vector<std::string> texts;
+        for (const auto& box : tk::headless::messageBoxes()) texts.push_back(box.text);
+        return texts;
+    }
+};
+
+TEST(AlarmBoxNumber, ReadsTheBoxTextsAsNumbers) {
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"07", 7},        {"  7", 7},        {"+7", 7},          {"-5", -5},         {"$1F", 31},
+        {"x1f", 31},      {"X1F", 31},       {"0x1F", 31},       {"0X1f", 31},       {"-$10", -16},
+        {"$FFFFFFFF", -1}, {"2147483647", 2147483647},           {"ab", std::nullopt}, {"", std::nullopt},
+        {"   ", std::nullopt}, {"7 ", std::nullopt}, {"99999999999", std::nullopt}, {"2147483648", std::nullopt},
+        {"$100000000", std::nullopt}, {"$", std::nullopt}, {"0x", std::nullopt}, {"1.5", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(BoxNumber(text), value) << '"' << text << '"';
+}
+
+TEST(AlarmRemainingTime, FourShapes) {
+    Lang = LangEnglish;
+    const double hour = 1.0 / 24;
+    const std::pair<double, const char*> cases[] = {
+        {12 * hour, "12:00:00"},
+        {2 + hour + 61.0 / 86400, "02d.01:01:01"},
+        {45, "01 m. 15d.00:00:00"},
+        {400 + 3 * hour, "01 y. 01 m. 05d.03:00:00"},
+        {365, ""},  // years without months
+        {-0.5, "00:00:00"},
+    };
+    for (const auto& [span, text] : cases) EXPECT_EQ(RemainingTimeText(span), text) << span;
+}
+
+TEST_F(Alarm, ActivationTakesTheBoxesClampingAndCorrectingThem) {
+    setBoxes(30, 5, 7);  // countdown mode: hours run to 99
+    open();
+    EXPECT_EQ(Form8->Label3.caption(), "23:05:07");
+    EXPECT_EQ(Form1->ComboBox1.itemIndex(), 23);
+    EXPECT_EQ(Form1->ComboBox1.text(), "23");
+    // Today at that time, with the milliseconds of the clock.
+    EXPECT_EQ(platform::decodeDateTime(Form8->DateTimePicker1.value()),
+              (platform::SystemTime{2024, 1, 1, 15, 23, 5, 7, 250}));
+
+    Form8->close();
+    input::type(Form1->ComboBox2, "ab");
+    input::type(Form1->ComboBox3, "-5");
+    open();
+    EXPECT_EQ(Form8->Label3.caption(), "23:00:00");
+    EXPECT_EQ(Form1->ComboBox2.text(), "ab");
+    EXPECT_EQ(Form1->ComboBox3.text(), "-5");
+}
+
+TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
+    setBoxes(7, 0, 0);
+    open();
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
+    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");  // now minus one day
+    EXPECT_TRUE(os.timers.timers.empty());
+    EXPECT_FALSE(AlarmArmed);
+
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown().size(), 1u);  // a successful arming shows nothing
+    EXPECT_TRUE(AlarmArmed);
+    ASSERT_EQ(os.timers.timers.size(), 1u);
+    const auto& timer = os.timers.timers.begin()->second;
+    EXPECT_TRUE(timer.armed);
+    EXPECT_TRUE(timer.resume);
+    EXPECT_EQ(timer.period, 0);
+    EXPECT_EQ(timer.due, *os.timers.localToUtcFileTime({2024, 1, 2, 16, 7, 0, 0, 0}));
+    EXPECT_EQ(ini("SetWaitbleTimer"), "16.01.2024 07:00:00");
+    EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");
+}
+
+TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    input::click(Form8->BitBtn1);
+    input::click(Form8->BitBtn1);
+    ASSERT_EQ(os.timers.timers.size(), 2u);
+    input::click(Form8->BitBtn5);
+    input::click(Form8->BitBtn5);
+    EXPECT_EQ(shown(), (std::vector<std::string>{Lang[98], Lang[100]}));
+    EXPECT_TRUE(os.timers.timers.begin()->second.armed);  // the first still wakes the computer
+    EXPECT_FALSE(std::next(os.timers.timers.begin())->second.armed);
+    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");
+    EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");  // deactivation leaves the song flag
+}
+
+TEST_F(Alarm, ATimerTheSystemRefusesIsNoArming) {
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    os.timers.sets.then(false);
+    input::click(Form8->BitBtn1);
+    os.timers.creates.then(false);
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{Lang[102], Lang[102]}));
+    EXPECT_FALSE(AlarmArmed);
+    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");
+    EXPECT_FALSE(ini("PlaySongOnWakeUpOrNo"));
+    input::click(Form8->BitBtn5);
+    EXPECT_EQ(shown().back(), Lang[100]);
+}
+
+TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    os.profile.failWrites = true;
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown(), std::vector<std::string>{Lang[102]});
+    EXPECT_FALSE(AlarmArmed);
+    EXPECT_EQ(ini("OnlyOnePref"), "1");
+}
+
+TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
+    // Central European rules: UTC+1, and UTC+2 from 2026-03-29 02:00 local.
+    os.timers.utcOffsetAt = [](const platform::SystemTime& t) {
+        const bool summer =
+            t.year == 2026 && (t.month > 3 || (t.month == 3 && (t.day > 29 || (t.day == 29 && t.hour >= 2))));
+        return summer ? 120 : 60;
+    };
+    os.clock.setLocalTime(2026, 3, 28, 22, 0, 0);
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2026, 3, 29, 7, 0));
+    input::click(Form8->BitBtn1);
+    ASSERT_TRUE(AlarmArmed);
+    // 07:00 summer time is 05:00 UTC, although it is winter time when armed.
+    constexpr std::int64_t day = 864000000000, hour = 36000000000;
+    const std::int64_t midnightUtc = 116444736000000000 + std::int64_t(20541) * day;  // 2026-03-29
+    EXPECT_EQ(os.timers.timers.begin()->second.due, midnightUtc + 5 * hour);
+    EXPECT_EQ(ini("SetWaitbleTimer"), "29.03.2026 07:00:00");
+}
+
+TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalToo) {
+    setBoxes(7, 0, 0);
+    open();
+    input::click(Form8->BitBtn6);
+    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
+    ASSERT_EQ(os.calls("power.callSetSuspendState").size(), 1u);
+    EXPECT_TRUE(os.calls("power.callSetSuspendState")[0].ends_with("true, true, false)"));
+}
+
+TEST_F(Alarm, PreviewPlaysStopsAndFallsBackToTheBuiltInSound) {
+    os.media.playable.insert("C:\\Music\\song.mp3");
+    open();
+    input::type(Form8->Edit1, "C:\\notes.txt");
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(Form8->Edit1.text(), "default");
+    EXPECT_EQ(Form8->BitBtn3.caption(), "play");
+    ASSERT_TRUE(os.sound.playing);
+    EXPECT_EQ(os.sound.playing->flags, platform::sndAsync | platform::sndMemory);  // once
+
+    tk::headless::answerOpenDialog("C:\\Music\\song.mp3");
+    input::click(Form8->BitBtn2);
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(Form8->BitBtn3.caption(), "stop");
+    EXPECT_TRUE(Form8->Timer1.enabled());
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(Form8->BitBtn3.caption(), "play");
+    EXPECT_FALSE(Form8->Timer1.enabled());
+    EXPECT_EQ(os.calls("media.stop").size(), 1u);
+
+    // Stop after the end does nothing; the timer notices the end.
+    input::click(Form8->BitBtn3);
+    os.media.finish();
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(Form8->BitBtn3.caption(), "stop");
+    EXPECT_EQ(os.calls("media.stop").size(), 1u);
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form8->BitBtn3.caption(), "play");
+    EXPECT_FALSE(Form8->Timer1.enabled());
+}
+
+TEST_F(Alarm, TheHiddenRemainingTimeFollowsThePicker) {
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 17, 16, 30, 5));
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form8->Label5.caption(), "Remain: 02d.01:30:04");
+    EXPECT_FALSE(Form8->Label5.visible());
+}
+
+class Ring : public Alarm {
+protected:
+    void armForTomorrow() {
+        setBoxes(7, 0, 0);
+        open();
+        input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+        input::click(Form8->BitBtn1);
+        Form8->close();
+        ASSERT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");
+    }
+};
+
+TEST_F(Ring, TheSongPlaysOnceAfterAnArmingAndKeepsTheComputerAwake) {
+    armForTomorrow();
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(Form9->visible());
+    // "default" is no file: the built-in sound loops.
+    ASSERT_TRUE(os.sound.playing);
+    EXPECT_EQ(os.sound.playing->flags, platform::sndAsync | platform::sndMemory | platform::sndLoop);
+    EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "0");
+    EXPECT_EQ(os.power.executionState,
+              platform::esContinuous | platform::esSystemRequired | platform::esDisplayRequired);
+
+    Form1->bringToFront();  // another activation plays nothing more
+    Form9->bringToFront();
+    EXPECT_EQ(os.calls("sound.playResource").size(), 1u);
+
+    input::click(Form9->BitBtn1);
+    EXPECT_FALSE(os.sound.playing);
+    EXPECT_EQ(os.power.executionState, platform::esContinuous);
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+}
+
+TEST_F(Ring, AChosenSongPlaysAndStopEndsIt) {
+    os.media.playable.insert("C:\\Music\\wake up.mp3");
+    armForTomorrow();
+    Form8->Edit1.setText("C:\\Music\\wake up.mp3");
+    input::powerBroadcast(*Form1, 18);
+    EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
+    EXPECT_TRUE(os.calls("sound.playResource").empty());
+    input::click(Form9->BitBtn1);
+    EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::stopped);
+}
+
+TEST_F(Ring, AResumeWithoutAnArmingStaysSilent) {
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(Form9->visible());
+    EXPECT_TRUE(os.calls("sound.playResource").empty());
+    EXPECT_TRUE(os.calls("media.").empty());
+    EXPECT_TRUE(os.calls("power.setThreadExecutionState").empty());
+    input::click(Form9->BitBtn1);
+    EXPECT_TRUE(os.calls("power.setThreadExecutionState").empty());
+}
+
+}  // namespace
