@@ -21,7 +21,7 @@ public:
     bool Start();
     bool Stop();
 
-private:
+    // Empty when the system made no timer.
     platform::Owned<platform::WaitableTimers> Handle;
 };
 

@@ -66,6 +66,9 @@ if(WIN_TESTS)
   # gtest_main provides main(); the console subsystem must not ask for wmain.
   target_link_options(morvane_win_tests PRIVATE -mconsole)
   add_test(NAME windows COMMAND morvane_win_tests)
+  # Once more in a zone with daylight saving time, for the alarm's due times.
+  add_test(NAME windows.daylight-saving COMMAND morvane_win_tests --gtest_filter=*DaylightSaving*)
+  set_tests_properties(windows.daylight-saving PROPERTIES ENVIRONMENT TZ=Europe/Berlin)
 endif()
 
 file(GLOB HARNESS_PROGRAMS CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)

@@ -48,6 +48,7 @@ public:
         return true;
     }
     bool callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return true; }
+    std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return real_.setThreadExecutionState(flags); }
     void close(platform::RawHandle) override {}
 
 private:

@@ -1,0 +1,143 @@
+// The alarm clock's timer and media player on the real system.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "alarm/alarm_dialog.h"
+#include "alarm/media_player.h"
+#include "alarm/waitable_timer.h"
+#include "app/local_time.h"
+#include "platform/datetime.h"
+#include "base/win32/text.h"
+#include "platform/win32/services.h"
+
+namespace {
+
+constexpr double second = 1.0 / 86400;
+
+class AlarmOnTheSystem : public ::testing::Test {
+protected:
+    void SetUp() override { platform::install(platform::win32::services()); }
+};
+
+HANDLE handleOf(const TWaitableTimer& t) { return reinterpret_cast<HANDLE>(t.Handle.get()); }
+
+TEST_F(AlarmOnTheSystem, ATimerArmedTwoSecondsAheadSignalsOnTime) {
+    TWaitableTimer timer(false, "");
+    ASSERT_TRUE(timer.Handle);
+    timer.DueDateTime = Now() + 2 * second;
+    const ULONGLONG armed = GetTickCount64();
+    ASSERT_TRUE(timer.Start());
+    ASSERT_EQ(WaitForSingleObject(handleOf(timer), 5000), DWORD{WAIT_OBJECT_0});
+    const ULONGLONG waited = GetTickCount64() - armed;
+    EXPECT_GE(waited, 1900u);
+    EXPECT_LE(waited, 2600u);
+}
+
+TEST_F(AlarmOnTheSystem, StopCancelsTheTimer) {
+    TWaitableTimer timer(false, "");
+    timer.DueDateTime = Now() + 1 * second;
+    ASSERT_TRUE(timer.Start());
+    EXPECT_TRUE(timer.Stop());
+    EXPECT_EQ(WaitForSingleObject(handleOf(timer), 2000), DWORD{WAIT_TIMEOUT});
+}
+
+// Run with a zone that has daylight saving time (the test tier runs it once
+// under TZ=Europe/Berlin); elsewhere there is nothing to tell apart.
+TEST_F(AlarmOnTheSystem, DueTimesFollowTheDaylightSavingRulesOfTheirDay) {
+    TIME_ZONE_INFORMATION zone{};
+    if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_UNKNOWN || zone.DaylightBias == 0)
+        GTEST_SKIP() << "the time zone has no daylight saving time";
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    int differFromTodaysBias = 0;
+    // 07:00 on a January and a July day of next year: one in each season.
+    for (const WORD month : {WORD(1), WORD(7)}) {
+        const SYSTEMTIME local{WORD(today.wYear + 1), month, 0, 15, 7, 0, 0, 0};
+        const auto due = DueTimeFor(platform::encodeDateTime({local.wYear, month, 0, 15, 7, 0, 0, 0}));
+        ASSERT_TRUE(due);
+        FILETIME utc{};
+        utc.dwLowDateTime = static_cast<DWORD>(*due);
+        utc.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(*due) >> 32);
+        // Back to local time by the system's own rules: 07:00 on that day again.
+        SYSTEMTIME universal{}, back{};
+        ASSERT_TRUE(FileTimeToSystemTime(&utc, &universal));
+        ASSERT_TRUE(SystemTimeToTzSpecificLocalTime(nullptr, &universal, &back));
+        EXPECT_EQ(back.wHour, 7) << "month " << month;
+        EXPECT_EQ(back.wDay, 15) << "month " << month;
+        // The bias in force today would put one of the two an hour off.
+        FILETIME localFile{}, byTodaysBias{};
+        ASSERT_TRUE(SystemTimeToFileTime(&local, &localFile) && LocalFileTimeToFileTime(&localFile, &byTodaysBias));
+        if (CompareFileTime(&byTodaysBias, &utc) != 0) ++differFromTodaysBias;
+    }
+    EXPECT_EQ(differFromTodaysBias, 1);
+}
+
+std::wstring tempFile(const wchar_t* name) {
+    wchar_t dir[MAX_PATH];
+    const DWORD n = GetTempPathW(MAX_PATH, dir);
+    return std::wstring(dir, n) + name;
+}
+
+// A PCM WAVE of the given length: 11,025 Hz, 8-bit mono, a quiet tone.
+void writeWave(const std::wstring& path, double seconds) {
+    const auto samples = static_cast<std::uint32_t>(seconds * 11025);
+    auto u32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream f(path.c_str(), std::ios::binary);
+    f.write("RIFF", 4), u32(f, 36 + samples), f.write("WAVEfmt ", 8), u32(f, 16);
+    u16(f, 1), u16(f, 1), u32(f, 11025), u32(f, 11025), u16(f, 1), u16(f, 8);
+    f.write("data", 4), u32(f, samples);
+    for (std::uint32_t i = 0; i < samples; ++i) f.put(static_cast<char>(i % 25 < 12 ? 0x90 : 0x70));
+}
+
+class MediaPlayerOnTheSystem : public AlarmOnTheSystem {
+protected:
+    void TearDown() override {
+        for (const auto& f : files) DeleteFileW(f.c_str());
+    }
+    std::string file(const wchar_t* name) {
+        files.push_back(tempFile(name));
+        return base::win32::narrow(files.back());
+    }
+    std::vector<std::wstring> files;
+};
+
+TEST_F(MediaPlayerOnTheSystem, ASongPlaysForItsLengthAndStopEndsIt) {
+    TMediaPlayer player;
+    player.FileName = file(L"morvane song with blanks.wav");
+    writeWave(tempFile(L"morvane song with blanks.wav"), 2.0);
+    player.Open();
+    player.Play();
+    Sleep(1000);
+    ASSERT_EQ(player.Mode(), platform::MediaMode::playing) << "a wave-out device that plays in real time is needed";
+    player.Stop();
+    EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);
+
+    player.Play();  // from the start again, to its end
+    Sleep(1500);
+    EXPECT_EQ(player.Mode(), platform::MediaMode::playing);
+    Sleep(1500);
+    EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);
+}
+
+TEST_F(MediaPlayerOnTheSystem, FilesTheSystemCannotPlayFailToOpen) {
+    const std::string text = file(L"morvane-notes.txt");
+    std::ofstream(tempFile(L"morvane-notes.txt").c_str()) << "not a sound\n";
+    const std::string empty = file(L"morvane-empty.wav");
+    std::ofstream(tempFile(L"morvane-empty.wav").c_str()).close();
+    for (const std::string& name : {text, empty, file(L"morvane-no-such-song.mp3")}) {
+        TMediaPlayer player;
+        player.FileName = name;
+        EXPECT_THROW(player.Open(), std::runtime_error) << name;
+        EXPECT_EQ(player.Mode(), platform::MediaMode::other);
+        EXPECT_THROW(player.Play(), std::runtime_error);
+    }
+}
+
+}  // namespace
