@@ -1,5 +1,6 @@
 # Native build: the portable code on the headless widget backend, with the
-# native test tier, the native benchmarks and the picture generators.
+# native test tier, the native benchmarks and the generators of the pictures
+# and the sound.
 morvane_layer(toolkit_headless FOLDERS toolkit/headless USES toolkit)
 morvane_layer(native_tests FOLDERS USES program toolkit_headless)
 
@@ -35,7 +36,9 @@ if(BENCH_NATIVE)
   target_compile_definitions(morvane_bench_native PRIVATE MORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
 
-# The generators of the committed pictures (scripts/pictures runs them).
+# The generators of the committed pictures and sound (scripts/pictures runs
+# them).
 add_executable(make_pictures resources/generator/make_pictures.cpp)
 add_executable(make_skins resources/generator/make_skins.cpp)
 target_link_libraries(make_skins PRIVATE JPEG::JPEG)
+add_executable(make_sound resources/generator/make_sound.cpp)

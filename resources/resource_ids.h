@@ -2,7 +2,8 @@
 // Names of the resources that Morvane.exe carries (resources/morvane.rc).
 // Pictures are RT_RCDATA resources, each a whole file: uncompressed 24-bit
 // .bmp or baseline .jpg; the bottom-left pixel of a bitmap holds the key
-// colour, left out when the picture is drawn transparent.
+// colour, left out when the picture is drawn transparent. The built-in sound
+// is an RT_RCDATA resource too: a whole PCM WAVE file.
 
 #include <array>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace res {
 
 inline constexpr int kManifestId = 1;     // RT_MANIFEST
 inline constexpr int kVersionInfoId = 1;  // RT_VERSION
-inline constexpr int kRcDataType = 10;    // RT_RCDATA, the type of every picture
+inline constexpr int kRcDataType = 10;    // RT_RCDATA, the type of every picture and the sound
 
 inline constexpr std::string_view kMainIcon = "MAINICON";  // RT_GROUP_ICON, 16x16 and 32x32
 
@@ -35,5 +36,9 @@ inline constexpr std::string_view kSkinSwirl = "SKIN_SWIRL";
 inline constexpr std::string_view kClockWhite = "CLOCK_WHITE";
 inline constexpr std::string_view kClockBlue = "CLOCK_BLUE";
 inline constexpr std::string_view kClockOrange = "CLOCK_ORANGE";
+
+// The alarm's built-in sound: 8-bit mono at 11,025 samples/s, about 1.7 s,
+// made to be played in a loop.
+inline constexpr std::string_view kDefaultWave = "DEFWAVE";
 
 }  // namespace res

@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # Shared helpers of scripts/run, scripts/test, scripts/bench and the
-# end-to-end harness: builds, a virtual X display with a compositor, Wine
-# prefixes and the persistent wineserver. Source it; it defines functions and
-# a few variables and starts nothing by itself. The functions work under
-# `set -e`: failures that are expected (nothing to stop) are absorbed.
+# end-to-end harness: builds, a virtual X display with a compositor, a sound
+# server with a recorder, Wine prefixes and the persistent wineserver. Source
+# it; it defines functions and a few variables and starts nothing by itself.
+# The functions work under `set -e`: failures that are expected (nothing to
+# stop) are absorbed.
 #
 # Everything started here is recorded and ended by mv_cleanup, which the
 # caller installs with mv_install_cleanup (EXIT, INT and TERM).
@@ -21,6 +22,9 @@ MV_TEMPLATE_PREFIX=$MV_BUILD/wineprefix-e2e
 
 MV_XVFB_PID=
 MV_XCOMPMGR_PID=
+MV_PULSE_PID=
+MV_PULSE_DIR=
+MV_RECORD_PID=
 MV_SERVER_PREFIXES=()
 MV_EXTRA_PIDS=()
 
@@ -97,6 +101,105 @@ mv_stop_display() {
   done
   MV_XCOMPMGR_PID=
   MV_XVFB_PID=
+}
+
+# ---- sound ----------------------------------------------------------------
+
+# Wine finds no sound card here, and then reports no wave-out device. A
+# PulseAudio server of our own with a null sink gives it one that plays in
+# real time, and whatever was played can be recorded from the sink's monitor.
+
+MV_SOUND_RATE=11025  # recordings: signed 16-bit little-endian mono at this rate
+
+# Starts the sound server and exports PULSE_SERVER and PULSE_COOKIE, which
+# every later client (Wine's audio driver, pactl, parec) reads. A Wine
+# process picks its server when it starts, so call this before
+# mv_start_wineserver. The server's folder lies in /tmp, not in the build
+# tree: a Unix socket's path may be at most 107 bytes long.
+mv_start_sound() {
+  local dir i
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/morvane-pulse.XXXXXX")
+  mkdir -m 700 "$dir/runtime" "$dir/config"
+  MV_PULSE_DIR=$dir
+  # Run as root it only warns. Without DISPLAY, it cannot autolaunch a D-Bus
+  # session bus that would outlive it.
+  env -u DISPLAY XDG_RUNTIME_DIR="$dir/runtime" XDG_CONFIG_HOME="$dir/config" \
+    pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
+      --load=module-null-sink \
+      --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/native" \
+      </dev/null >"$dir/log" 2>&1 &
+  MV_PULSE_PID=$!
+  export PULSE_SERVER=unix:$dir/native
+  # Clients would otherwise make a cookie in the user's home.
+  export PULSE_COOKIE=$dir/config/pulse/cookie
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$MV_PULSE_PID" 2>/dev/null || break
+    if pactl info >/dev/null 2>&1; then
+      mv_log "sound server $PULSE_SERVER"
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat "$dir/log" >&2
+  mv_stop_sound
+  mv_die "the sound server did not start"
+}
+
+mv_stop_sound() {
+  mv_record_stop
+  if [ -n "$MV_PULSE_PID" ]; then
+    kill "$MV_PULSE_PID" 2>/dev/null || true
+    wait "$MV_PULSE_PID" 2>/dev/null || true
+  fi
+  [ -n "$MV_PULSE_DIR" ] && rm -rf "$MV_PULSE_DIR"
+  MV_PULSE_PID=
+  MV_PULSE_DIR=
+  unset PULSE_SERVER PULSE_COOKIE
+}
+
+# mv_record_start FILE: records what the null sink plays into FILE, raw
+# samples (MV_SOUND_RATE), until mv_record_stop. Returns once samples flow:
+# an idle null sink renders only every two seconds, so a recorder's first
+# samples may take that long.
+mv_record_start() {
+  local file=$1 i
+  mv_record_stop
+  : >"$file"
+  parec -d null.monitor --raw --format=s16le --channels=1 --rate=$MV_SOUND_RATE \
+    --latency-msec=50 >"$file" 2>/dev/null &
+  MV_RECORD_PID=$!
+  for ((i = 0; i < 50; i++)); do
+    [ -s "$file" ] && return 0
+    kill -0 "$MV_RECORD_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  mv_record_stop
+  mv_log "error: no samples from the sound server"
+  return 1
+}
+
+mv_record_stop() {
+  [ -n "$MV_RECORD_PID" ] || return 0
+  kill "$MV_RECORD_PID" 2>/dev/null || true
+  wait "$MV_RECORD_PID" 2>/dev/null || true
+  MV_RECORD_PID=
+}
+
+# mv_sound_level FILE: the loudest sample of a recording, 0 (silence) to
+# 32767 (full scale); the null sink's silence is exactly 0.
+#   [ "$(mv_sound_level rec.raw)" -gt 300 ]
+mv_sound_level() {
+  od -An -v -td2 -w2 "$1" | awk '
+    { v = $1 < 0 ? -$1 : $1; if (v > peak) peak = v }
+    END { print peak + 0 }'
+}
+
+# mv_sound_seconds FILE [LEVEL]: seconds from the first to the last sample
+# louder than LEVEL (default 300), with two decimals; 0.00 for silence.
+mv_sound_seconds() {
+  od -An -v -td2 -w2 "$1" | awk -v level="${2:-300}" -v rate=$MV_SOUND_RATE '
+    { v = $1 < 0 ? -$1 : $1; if (v > level) { if (!first) first = NR; last = NR } }
+    END { printf "%.2f\n", first ? (last - first + 1) / rate : 0 }'
 }
 
 # ---- Wine ---------------------------------------------------------------
@@ -235,6 +338,7 @@ mv_cleanup() {
   for pid in "${MV_EXTRA_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   MV_EXTRA_PIDS=()
   mv_stop_wineservers
+  mv_stop_sound
   mv_stop_display
 }
 

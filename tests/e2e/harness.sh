@@ -6,7 +6,9 @@
 #
 # A case is a shell function registered with `e2e_case NAME "what it shows"`.
 # Each case runs in a fresh copy of the template prefix with its own
-# persistent wineserver; whatever it started is ended afterwards.
+# persistent wineserver; whatever it started is ended afterwards. One sound
+# server serves the whole run: what the program plays can be recorded with
+# mv_record_start and mv_record_stop and measured with mv_sound_level.
 #
 # Windows are named by their title (compared without regard to case);
 # coordinates are client coordinates of that window, in 96-dpi pixels.
@@ -384,6 +386,7 @@ e2e_run_case() {
   mv_start_wineserver
   "$name"
   stop_program
+  mv_record_stop
   mv_stop_wineservers
   if [ $E2E_CASE_FAILED = 1 ]; then
     E2E_FAILED=$((E2E_FAILED + 1))

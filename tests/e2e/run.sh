@@ -19,6 +19,8 @@ for exe in Morvane.exe show_window.exe; do
 done
 mkdir -p "$E2E_SCREENSHOTS"
 mv_start_display
+# Before any case's wineserver, so that every case's programs play sound on it.
+mv_start_sound
 mv_create_prefix "$MV_TEMPLATE_PREFIX"
 
 selected() {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwctype>
 #include <string>
@@ -158,6 +160,50 @@ TEST(Resources, ManifestBringsCommonControls6) {
     std::wstring p = path;
     for (wchar_t& c : p) c = wchar_t(towlower(c));
     EXPECT_NE(p.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::wstring::npos) << p;
+}
+
+std::string_view defaultWave() {
+    return resourceBytes(wide(res::kDefaultWave).c_str(), MAKEINTRESOURCEW(res::kRcDataType));
+}
+
+// sndPlaySound takes the memory image as a whole file and reads only this
+// canonical layout's fields: "fmt " right after the form type, then "data".
+TEST(Resources, DefaultWaveIsAnEightBitMonoPcmFile) {
+    const std::string_view w = defaultWave();
+    ASSERT_GE(w.size(), 44u);
+    EXPECT_EQ(w.substr(0, 4), "RIFF");
+    EXPECT_EQ(w.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(w.substr(36, 4), "data");
+    struct Field {
+        const char* name;
+        std::size_t at, bytes;
+        std::uint32_t expected;
+    };
+    for (const Field& f : {Field{"fmt size", 16, 4, 16}, Field{"format (PCM)", 20, 2, 1}, Field{"channels", 22, 2, 1},
+                           Field{"samples per second", 24, 4, 11025}, Field{"bytes per second", 28, 4, 11025},
+                           Field{"block align", 32, 2, 1}, Field{"bits per sample", 34, 2, 8}})
+        EXPECT_EQ(f.bytes == 4 ? u32(w, f.at) : u16(w, f.at), f.expected) << f.name;
+    const std::uint32_t riff = u32(w, 4), data = u32(w, 40);
+    EXPECT_EQ(riff, 4 + (8 + 16) + (8 + data + data % 2));
+    EXPECT_LE(std::size_t(riff) + 8, w.size());
+    const double seconds = data / 11025.0;
+    EXPECT_GE(seconds, 1.5);
+    EXPECT_LE(seconds, 2.0);
+}
+
+// Played in a loop, the sound must not click where it joins itself, nor
+// clip; and it must be heard at all.
+TEST(Resources, DefaultWaveIsAudibleBelowFullScaleAndStartsAndEndsInSilence) {
+    const std::string_view w = defaultWave();
+    ASSERT_GE(w.size(), 44u);
+    const std::string_view samples = w.substr(44, u32(w, 40));
+    ASSERT_FALSE(samples.empty());
+    int peak = 0;
+    for (char c : samples) peak = std::max(peak, std::abs(static_cast<unsigned char>(c) - 128));
+    EXPECT_GE(peak, 32);
+    EXPECT_LE(peak, 100);
+    EXPECT_EQ(static_cast<unsigned char>(samples.front()), 128);
+    EXPECT_EQ(static_cast<unsigned char>(samples.back()), 128);
 }
 
 // The value of a string in the version resource: the key in UTF-16, then
