@@ -39,6 +39,12 @@ target_link_libraries(morvane_toolkit_win32 PUBLIC morvane_base_win32 morvane_pl
 # What a program on the real system links.
 set(MORVANE_WIN32 morvane_program morvane_toolkit morvane_toolkit_win32 morvane_platform_win32)
 
+# windres reports no dependencies: the resource script is built again when
+# a file it embeds changes.
+file(GLOB MORVANE_EMBEDDED CONFIGURE_DEPENDS resources/pictures/* resources/sounds/*)
+set_source_files_properties(resources/morvane.rc PROPERTIES OBJECT_DEPENDS
+  "${MORVANE_EMBEDDED};${MORVANE_GENERATED}/morvane.manifest;${MORVANE_GENERATED}/version.h")
+
 add_executable(Morvane WIN32 app/main_win32.cpp resources/morvane.rc)
 morvane_layer_view(Morvane windows_tests)
 target_include_directories(Morvane PRIVATE ${MORVANE_GENERATED})
