@@ -348,6 +348,16 @@ expect_ini() {
   fi
 }
 
+# wait_ini [SECTION/]KEY VALUE [SECONDS]: succeeds once the key holds VALUE.
+wait_ini() {
+  local t=${3:-$E2E_TIMEOUT} i
+  for ((i = 0; i < t * 4; i++)); do
+    [ "$(ini_value "$1")" = "$2" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # expect_file PATH: a file exists; C:\... paths are looked up in the prefix.
 expect_file() {
   local p=$1

@@ -109,6 +109,18 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");
 }
 
+TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(1899, 12, 29, 7, 0));
+    input::click(Form8->BitBtn1);
+    input::pick(Form8->DateTimePicker1, at(9999, 12, 31, 7, 0));
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
+    EXPECT_TRUE(AlarmArmed);
+    EXPECT_EQ(ini("SetWaitbleTimer"), "31.12.9999 07:00:00");
+}
+
 TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
     setBoxes(7, 0, 0);
     open();

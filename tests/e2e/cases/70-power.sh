@@ -10,12 +10,6 @@ power_resume() {
   sleep 1
   check "PBT_APMRESUMESUSPEND shows nothing" test -z "$(find_window "${RING%@*}")"
   helper power "$E2E_MAIN" 18
-  if ! wait_state "$RING" visible 1 5 && ! helper state "$RING" >/dev/null 2>&1; then
-    # The window is made when it is first shown: none exists yet, so nothing
-    # outside the program can show it either.
-    skip "ring window comes with the wake-up handling"
-    return
-  fi
   require "PBT_APMRESUMEAUTOMATIC shows the ring window" wait_state "$RING" visible 1 5 || return
   check "the main window is disabled while it rings" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5

@@ -1,0 +1,90 @@
+# The alarm clock, armed as a person does it: action 11, the dialog opened by
+# its extra button, the time in the main window's boxes and tomorrow's date
+# typed into the picker. The wake-up is the resume notification, which Wine
+# never sends by itself: the helper posts it to the main window. The sound
+# server's null sink records what the ring window plays.
+
+ALARM="Alarm Clock"
+RING="Alarm Clock@194x69"   # the ring window has the dialog's title; its client size tells them apart
+
+# type_tomorrow: types tomorrow's date into the picker's fields, in the order
+# the picker shows them (month first in the prefix's US English).
+type_tomorrow() {
+  local m d y shown digits
+  read -r m d y < <(date -d tomorrow +'%m %d %Y')
+  shown=$(control_line "$ALARM" SysDateTimePick32 | cut -f2)
+  click_at "$ALARM" 110 47   # the picker's first field: 104, 37, 89 x 20
+  sleep 0.3
+  digits() { sed 's/./& /g' <<<"$1"; }
+  if [ "$shown" = "$(date +%-m/%-d/%Y)" ]; then
+    key $(digits "$m") Right $(digits "$d") Right $(digits "$y")
+  else
+    key $(digits "$d") Right $(digits "$m") Right $(digits "$y")
+  fi
+}
+
+# control_line TITLE CLASS: the first line of `show_window children` of that class.
+control_line() { helper children "$1" | awk -F '\t' -v c="$2" '$1 == c { print; exit }'; }
+
+open_alarm_dialog() {
+  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
+  wait_window "$ALARM" 10 && sleep 0.5
+}
+
+alarm_rings() {
+  local recording=$E2E_PREFIX.ring.raw after=$E2E_PREFIX.after.raw
+  start_main || return
+  choose_action 11
+  set_time 07 00 00
+  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
+  require "the first opening shows the usage note" wait_window Information 10 || return
+  click_control Information Button OK
+  require "then the alarm clock dialog" wait_window "$ALARM" 10 || return
+  sleep 0.5
+  type_tomorrow
+  screenshot alarm-armed "$ALARM"
+  click_control "$ALARM" Button "Activate timer"
+  sleep 1
+  check "arming tomorrow 07:00 shows no message" test -z "$(helper messagebox)"
+  expect_ini Options/PlaySongOnWakeUpOrNo 1
+  expect_ini Options/SetWaitbleTimer "$(date -d tomorrow +%d.%m.%Y) 07:00:00"
+  click_control "$ALARM" Button cancel
+  require "cancel closes the dialog" wait_window_gone "$ALARM" 10 || return
+
+  mv_record_start "$recording"
+  helper power "$E2E_MAIN" 18
+  require "the resume shows the ring window" wait_state "$RING" visible 1 10 || return
+  check "the main window is disabled while it rings" wait_state "$E2E_MAIN" enabled 0 5
+  check "the song flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0
+  sleep 3
+  mv_record_stop
+  say "     while ringing: loudest sample $(mv_sound_level "$recording"), sound for $(mv_sound_seconds "$recording") s"
+  check "the built-in sound rings (the song field holds \"default\")" \
+    test "$(mv_sound_seconds "$recording")" != 0.00
+  screenshot ring-ringing "${RING%@*}"
+  click_control "$RING" Button "Stop Playing"
+  check "\"Stop Playing\" closes the ring window" wait_window_gone "${RING%@*}" 10
+  check "and the main window takes input again" wait_state "$E2E_MAIN" enabled 1 5
+  sleep 0.5
+  mv_record_start "$after"
+  sleep 2
+  mv_record_stop
+  say "     after the stop: loudest sample $(mv_sound_level "$after")"
+  check "and it is silent afterwards" test "$(mv_sound_level "$after")" -le 300
+}
+e2e_case alarm_rings "action 11: tomorrow 07:00 armed in the dialog; the resume rings until \"Stop Playing\""
+
+alarm_past_moment() {
+  write_ini Options AtFirstForAlarmClock 0
+  start_main || return
+  choose_action 11
+  require "the extra button opens the alarm clock dialog" open_alarm_dialog || return
+  click_control "$ALARM" Button "Activate timer"   # today 00:00:00 has passed
+  require "a message box shows" wait_window Information 10 || return
+  check "it tells the moment has passed" \
+    grep -qF $'\tImpossible to set, because time out...' <<<"$(helper messagebox)"
+  screenshot alarm-past Information
+  click_control Information Button OK
+  check "nothing is armed" test -z "$(ini_value Options/PlaySongOnWakeUpOrNo)"
+}
+e2e_case alarm_past_moment "action 11: arming a moment that has passed says so and arms nothing"
