@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/win32/services.h"
+#include "win/test_files.h"
 #include "base/win32/text.h"
 
 namespace {
@@ -109,23 +110,7 @@ TEST(PlatformSound, BuiltInSoundPlaysFromTheResource) {
     EXPECT_TRUE(os().sound.stop());
 }
 
-std::wstring tempFile(const wchar_t* name) {
-    wchar_t dir[MAX_PATH];
-    const DWORD n = GetTempPathW(MAX_PATH, dir);
-    return std::wstring(dir, n) + name;
-}
-
-// A short silent PCM WAVE file: 11025 Hz, 8-bit mono, a tenth of a second.
-void writeWave(const std::wstring& path) {
-    const std::uint32_t samples = 1102;
-    auto u32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    std::ofstream f(path.c_str(), std::ios::binary);
-    f.write("RIFF", 4), u32(f, 36 + samples), f.write("WAVEfmt ", 8), u32(f, 16);
-    u16(f, 1), u16(f, 1), u32(f, 11025), u32(f, 11025), u16(f, 1), u16(f, 8);
-    f.write("data", 4), u32(f, samples);
-    f.write(std::string(samples, '\x80').data(), samples);
-}
+using testfiles::tempFile;
 
 TEST(PlatformMedia, MissingFileFailsWithText) {
     const auto opened = os().media.open(base::win32::narrow(tempFile(L"morvane-no-such-song.wav")));
@@ -136,7 +121,7 @@ TEST(PlatformMedia, MissingFileFailsWithText) {
 
 TEST(PlatformMedia, WaveFileOpensPlaysAndStops) {
     const std::wstring path = tempFile(L"morvane-platform-test.wav");
-    writeWave(path);
+    testfiles::writeWave(path, 0.1, false);
     {
         auto opened = os().media.open(base::win32::narrow(path));
         ASSERT_TRUE(opened.ok()) << opened.error.text;

@@ -174,16 +174,27 @@ int focus(HWND h) {
     return 0;
 }
 
-BOOL CALLBACK firstTabControl(HWND h, LPARAM p) {
-    if (lstrcmpiW(className(h).c_str(), WC_TABCONTROLW) != 0) return TRUE;
-    *reinterpret_cast<HWND*>(p) = h;
-    return FALSE;
+// The first child window, at any depth, of a class.
+HWND firstChild(HWND h, const wchar_t* cls) {
+    struct ClassSearch {
+        const wchar_t* cls;
+        HWND found = nullptr;
+    } search{cls};
+    EnumChildWindows(
+        h,
+        [](HWND child, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<ClassSearch*>(p);
+            if (lstrcmpiW(className(child).c_str(), s->cls) != 0) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 // The selected page of the window's (first) tab control, counted from 0.
 int page(HWND h) {
-    HWND tabs = nullptr;
-    EnumChildWindows(h, firstTabControl, reinterpret_cast<LPARAM>(&tabs));
+    const HWND tabs = firstChild(h, WC_TABCONTROLW);
     if (!tabs) {
         std::printf("none\n");
         return 4;
@@ -256,16 +267,9 @@ int messageBox() {
     return 0;
 }
 
-BOOL CALLBACK firstListBox(HWND h, LPARAM p) {
-    if (lstrcmpiW(className(h).c_str(), WC_LISTBOXW) != 0) return TRUE;
-    *reinterpret_cast<HWND*>(p) = h;
-    return FALSE;
-}
-
 // The entries of the window's (first) list box, one a line.
 int items(HWND h) {
-    HWND list = nullptr;
-    EnumChildWindows(h, firstListBox, reinterpret_cast<LPARAM>(&list));
+    const HWND list = firstChild(h, WC_LISTBOXW);
     if (!list) return 4;
     const int count = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
