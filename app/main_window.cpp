@@ -23,6 +23,11 @@ void CreateWindowSet() {
     tk::application.createForm(Form9);
     Form8->TimeBoxes = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
     Form8->Hibernate = [] { Form1->Mode(5); };
+    Form2->ApplyLanguage = [] {
+        Form1->LOADINGLANGUADGE();
+        Form1->SelectedMode();
+    };
+    Form2->ApplySkin = [](int skin) { Form1->ChangeSkin(skin); };
 }
 
 TForm1::TForm1()

@@ -24,6 +24,8 @@ public:
     tk::Image Image4{&GroupBox2, {.name = "Image4", .at = {176, 104, 89, 57}, .stretch = true}};
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {240, 263, 51, 18}, .caption = "ok", .showHint = false}};
 
+    void FormActivate();
+    void BitBtn1Click();
     void FormClose(tk::CloseAction& action);
 };
 

@@ -1,8 +1,23 @@
 #pragma once
 // The Options dialog: General, Tools and About pages.
 
+#include <functional>
+
 #include "toolkit/application.h"
 #include "version.h"
+
+// The maker's texts and addresses on the About page.
+namespace about {
+inline constexpr const char* Subtitle = "Shutdown and wake-up timer";
+inline constexpr const char* Maker = "by the Morvane team";
+inline constexpr const char* VisitText = "Visit";
+inline constexpr const char* WebLinkText = "our site";
+inline constexpr const char* WebAddress = "https://morvane.example/";
+inline constexpr const char* UpdateText = "for update.";
+inline constexpr const char* ContactText = "Contact:";
+inline constexpr const char* MailLinkText = "e-mail us";
+inline constexpr const char* MailAddress = "mailto:support@morvane.example";
+}  // namespace about
 
 class TForm2 : public tk::Form {
 public:
@@ -39,25 +54,36 @@ public:
 
     tk::TabSheet TabSheet3{&PageControl1, {.name = "TabSheet3", .caption = "About..."}};
     tk::GroupBox GroupBox7{&TabSheet3, {.name = "GroupBox7", .at = {8, 8, 273, 129}}};
-    tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .stretch = true}};
+    tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .stretch = true, .transparent = true,
+                                  .picture = tk::loadResourcePicture("ABOUT_ICON")}};
     tk::Label Label4{&GroupBox7, {.name = "Label4", .at = {80, 16}, .caption = "Morvane " MORVANE_VERSION_TEXT " ",
                                   .fontColor = tk::clNavy, .fontHeight = -16}};
-    tk::Label Label8{&GroupBox7, {.name = "Label8", .at = {81, 40}, .caption = "Shutdown and wake-up timer"}};
-    tk::Label Label12{&GroupBox7, {.name = "Label12", .at = {81, 54}, .caption = "by the Morvane team"}};
-    tk::Label Label9{&GroupBox7, {.name = "Label9", .at = {81, 73}, .caption = "Please visit"}};
-    tk::Label Label6{&GroupBox7, {.name = "Label6", .at = {136, 72}, .caption = "morvane.example",
+    tk::Label Label8{&GroupBox7, {.name = "Label8", .at = {81, 40}, .caption = about::Subtitle}};
+    tk::Label Label12{&GroupBox7, {.name = "Label12", .at = {81, 54}, .caption = about::Maker}};
+    tk::Label Label9{&GroupBox7, {.name = "Label9", .at = {81, 73}, .caption = about::VisitText}};
+    tk::Label Label6{&GroupBox7, {.name = "Label6", .at = {136, 72}, .caption = about::WebLinkText,
                                   .fontColor = tk::clNavy, .underline = true, .cursor = tk::Cursor::HandPoint}};
-    tk::Label Label10{&GroupBox7, {.name = "Label10", .at = {211, 73}, .caption = "for update."}};
-    tk::Label Label11{&GroupBox7, {.name = "Label11", .at = {81, 88}, .caption = "Contact:"}};
-    tk::Label Label7{&GroupBox7, {.name = "Label7", .at = {128, 88}, .caption = "support@morvane.example",
+    tk::Label Label10{&GroupBox7, {.name = "Label10", .at = {211, 73}, .caption = about::UpdateText}};
+    tk::Label Label11{&GroupBox7, {.name = "Label11", .at = {81, 88}, .caption = about::ContactText}};
+    tk::Label Label7{&GroupBox7, {.name = "Label7", .at = {128, 88}, .caption = about::MailLinkText,
                                   .fontColor = tk::clNavy, .underline = true, .cursor = tk::Cursor::HandPoint}};
 
     tk::Label Label1{this, {.name = "Label1", .at = {16, 208}, .caption = "* Restart Windows or Morvane needed."}};
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {240, 204, 41, 17}, .caption = "ok", .showHint = false}};
     tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {280, 204, 41, 17}, .caption = "cancel", .showHint = false}};
 
+    // The main window's language application (LOADINGLANGUADGE, then
+    // SelectedMode) and its skins: set when the window set is made.
+    std::function<void()> ApplyLanguage = [] {};
+    std::function<void(int)> ApplySkin = [](int) {};
+
+    void FormActivate();
     void TrackBar1Change();
     void CheckBox3Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Label6Click();
+    void Label7Click();
     void FormClose(tk::CloseAction& action);
 };
 

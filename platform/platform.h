@@ -27,6 +27,7 @@ inline constexpr std::uint32_t sePrivilegeEnabled = 0x2;
 inline constexpr std::uint32_t sndAsync = 0x1;
 inline constexpr std::uint32_t sndMemory = 0x4;
 inline constexpr std::uint32_t sndLoop = 0x8;
+inline constexpr int swHide = 0;
 inline constexpr int swShowNormal = 1;
 inline constexpr long errorFileNotFound = 2;
 inline constexpr long errorAccessDenied = 5;

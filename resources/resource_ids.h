@@ -26,6 +26,8 @@ inline constexpr std::array<std::string_view, 11> kMenuAction = {
     "MENU_1", "MENU_2", "MENU_3", "MENU_4", "MENU_5", "MENU_6",
     "MENU_7", "MENU_8", "MENU_9", "MENU_10", "MENU_11"};
 inline constexpr std::string_view kMenuOptions = "MENU_OPTIONS";
+// The application icon's 32x32 picture on the key colour, for the About page.
+inline constexpr std::string_view kAboutIcon = "ABOUT_ICON";
 
 // The skins' pictures: baseline JPEG backgrounds (98x98, the dice 80x80) and
 // the 16x14 clock symbol of clock scheduling on black, as bitmaps.

@@ -11,7 +11,7 @@ static_assert(platformWin32Windows == VER_PLATFORM_WIN32_WINDOWS && platformWin3
 static_assert(tokenAdjustPrivileges == TOKEN_ADJUST_PRIVILEGES && tokenQuery == TOKEN_QUERY);
 static_assert(sePrivilegeEnabled == SE_PRIVILEGE_ENABLED);
 static_assert(sndAsync == SND_ASYNC && sndMemory == SND_MEMORY && sndLoop == SND_LOOP);
-static_assert(swShowNormal == SW_SHOWNORMAL);
+static_assert(swHide == SW_HIDE && swShowNormal == SW_SHOWNORMAL);
 static_assert(errorFileNotFound == ERROR_FILE_NOT_FOUND && errorAccessDenied == ERROR_ACCESS_DENIED);
 static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
 static_assert(ewxLogoff == EWX_LOGOFF && ewxShutdown == EWX_SHUTDOWN && ewxReboot == EWX_REBOOT &&

@@ -517,13 +517,23 @@ Canvas clockIcon32() {
 
 }  // namespace
 
+// A picture with alpha as a key-coloured one: what is mostly transparent
+// becomes the key colour, the rest is opaque.
+Canvas keyed(const Canvas& c) {
+    Canvas out(c.width(), c.height(), kKey);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.at(x, y).a >= 128) out.set(x, y, Rgba{c.at(x, y).r, c.at(x, y).g, c.at(x, y).b});
+    return out;
+}
+
 int main(int argc, char** argv) {
     std::string dir = argc > 1 ? argv[1] : "resources/pictures";
     struct Named {
         const char* file;
         Canvas picture;
     };
-    const std::array<Named, 13> bitmaps{{
+    const std::array<Named, 14> bitmaps{{
         {"glyph_minimize.bmp", minimizeGlyph()},
         {"menu_01_forced_turn_off.bmp", forcedTurnOff()},
         {"menu_02_turn_off.bmp", turnOff()},
@@ -537,6 +547,7 @@ int main(int argc, char** argv) {
         {"menu_10_wake_on_lan.bmp", wakeOnLan()},
         {"menu_11_alarm_clock.bmp", alarmClock()},
         {"menu_options.bmp", options()},
+        {"about_icon.bmp", keyed(clockIcon32())},
     }};
     bool ok = true;
     for (const Named& n : bitmaps) ok = writeFile(dir + "/" + n.file, bmp24(n.picture)) && ok;

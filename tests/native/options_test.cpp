@@ -1,0 +1,254 @@
+// The Options dialog and the first-run preferences: every preference stored
+// and applied, and cancel putting the controls back to what is stored.
+#include "native/window_set_fixture.h"
+
+#include "app/registry_access.h"
+
+namespace {
+
+using tk::input;
+
+class Options : public WindowSet {
+protected:
+    void SetUp() override {
+        WindowSet::SetUp();
+        os.registry.set(PoliciesKey, "NoClose", 0);  // as the first start leaves it
+        start();
+        open();
+    }
+    void open() {
+        input::chooseMenuItem(Form1->dvsdf1);
+        ASSERT_TRUE(Form2->visible());
+    }
+    std::optional<std::string> ini(const std::string& key) const {
+        return os.profile.stored(IniFileName, "Options", key);
+    }
+    // The standard look shows no background picture; the picture skins do.
+    bool pictureSkinShown() const { return Form1->Image2.visible(); }
+};
+
+TEST_F(Options, TheBarPreviewsTheAlphaAndCancelPutsBothBack) {
+    input::drag(Form2->TrackBar1, 120);
+    EXPECT_EQ(Form1->alphaBlendValue(), 120);
+    EXPECT_EQ(Opacity, 233);
+    input::click(Form2->BitBtn2);
+    EXPECT_EQ(Form2->TrackBar1.position(), 233);
+    EXPECT_EQ(Form1->alphaBlendValue(), 233);
+    EXPECT_FALSE(Form2->visible());
+    EXPECT_TRUE(Form1->enabled());
+
+    open();
+    input::drag(Form2->TrackBar1, 150);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(Opacity, 150);
+    EXPECT_EQ(ini("Opacity"), "150");
+    EXPECT_EQ(Form1->alphaBlendValue(), 150);
+}
+
+TEST_F(Options, HidingAlwaysGoesWithTheHotkey) {
+    input::selectPage(Form2->PageControl1, Form2->TabSheet2);
+    input::click(Form2->CheckBox3);
+    EXPECT_TRUE(Form2->CheckBox4.checked());
+    input::click(Form2->CheckBox4);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(ini("HideMV"), "1");
+    EXPECT_EQ(ini("HotKey"), "1");
+    EXPECT_TRUE(Form1->visible());  // hiding acts at the next start
+}
+
+TEST_F(Options, DefaultLanguageAndSkinStoreOneAndApplyEnglishAndTheStandardLook) {
+    input::select(Form2->ComboBox1, 2);
+    input::select(Form2->ComboBox2, 4);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(Form1->BitBtn6.caption(), "пуск");
+    EXPECT_TRUE(pictureSkinShown());
+
+    open();
+    input::select(Form2->ComboBox1, 0);
+    input::select(Form2->ComboBox2, 0);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(ini("Languadge"), "1");
+    EXPECT_EQ(ini("Skin"), "1");
+    EXPECT_EQ(Form1->BitBtn6.caption(), "start");
+    EXPECT_FALSE(pictureSkinShown());
+}
+
+TEST_F(Options, ASkinBoxWithoutSelectionStoresOneAndChangesNothing) {
+    input::select(Form2->ComboBox2, 3);
+    input::click(Form2->BitBtn1);
+    ASSERT_TRUE(pictureSkinShown());
+    open();
+    input::type(Form2->ComboBox2, "garbage");
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(ini("Skin"), "1");
+    EXPECT_TRUE(pictureSkinShown());
+}
+
+TEST_F(Options, AutorunAndPolicyAreWrittenAndRemoved) {
+    input::selectPage(Form2->PageControl1, Form2->TabSheet2);
+    input::click(Form2->CheckBox1);
+    input::click(Form2->CheckBox2);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(os.registry.get(PoliciesKey, "NoClose"), fake::FakeRegistry::Value(1));
+    EXPECT_EQ(os.registry.get(RunKey, RunValueName), fake::FakeRegistry::Value(AutorunValue(os.module.path)));
+
+    open();
+    input::selectPage(Form2->PageControl1, Form2->TabSheet2);
+    input::click(Form2->CheckBox1);
+    input::click(Form2->CheckBox2);
+    input::click(Form2->BitBtn1);
+    input::click(Form1->BitBtn2);  // again, with no value left to delete
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(os.registry.get(PoliciesKey, "NoClose"), fake::FakeRegistry::Value(0));
+    EXPECT_FALSE(os.registry.get(RunKey, RunValueName));
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+}
+
+TEST_F(Options, ARefusedRunKeyIsSilentAndOkGoesOn) {
+    input::selectPage(Form2->PageControl1, Form2->TabSheet2);
+    input::click(Form2->CheckBox2);
+    os.registry.failWrites = true;
+    os.registry.set(PoliciesKey, "NoClose", 0);
+    input::drag(Form2->TrackBar1, 140);
+    input::click(Form2->BitBtn1);
+    // The policy write is refused too: that one is reported and stops OK.
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_FALSE(ini("Opacity"));
+    EXPECT_TRUE(Form2->visible());
+    EXPECT_FALSE(Form1->enabled());
+}
+
+TEST_F(Options, AnUnreadablePolicyValueStopsCancelAtItsFirstStep) {
+    os.registry.set(RunKey, RunValueName, os.module.path);
+    os.registry.set(PoliciesKey, "NoClose", std::string("1"));  // of the wrong type: unreadable
+    input::click(Form2->BitBtn2);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_FALSE(Form2->CheckBox2.checked());
+    EXPECT_TRUE(Form2->visible());
+}
+
+TEST_F(Options, AMissingPolicyKeyStopsOkAtItsFirstStep) {
+    os.registry.openFailure = platform::errorAccessDenied;
+    input::type(Form2->Edit1, "x");
+    input::click(Form2->BitBtn1);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].kind, tk::MessageKind::Error);
+    EXPECT_FALSE(ini("Text"));
+    EXPECT_FALSE(os.registry.get(RunKey, RunValueName));
+    EXPECT_TRUE(Form2->visible());
+}
+
+TEST_F(Options, CancelReadsTheAutorunValueOfThisCopyOnly) {
+    const std::string path = os.module.path;
+    const std::pair<std::string, bool> cases[] = {
+        {"\"" + path + "\"", true}, {path, true}, {"C:\\Other copy\\Morvane.exe", false}};
+    for (const auto& [value, checked] : cases) {
+        os.registry.set(RunKey, RunValueName, value);
+        input::click(Form2->BitBtn2);
+        EXPECT_EQ(Form2->CheckBox2.checked(), checked) << value;
+        open();
+    }
+}
+
+TEST_F(Options, CancelShowsTheStoredLanguageAndRefillsTheBoxesInTheCurrentOne) {
+    os.profile.set(IniFileName, "Options", "Languadge", "2");
+    input::click(Form2->BitBtn2);
+    EXPECT_EQ(Form2->ComboBox1.itemIndex(), 2);
+    EXPECT_EQ(Form2->ComboBox1.text(), "Russian");
+
+    // OK applies Russian but leaves the boxes' items as they are.
+    open();
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(Form2->ComboBox2.items()[1], "Standart skin");
+    open();
+    os.profile.set(IniFileName, "Options", "Languadge", "1");
+    input::click(Form2->BitBtn2);
+    EXPECT_EQ(Form2->ComboBox1.itemIndex(), -1);
+    EXPECT_EQ(Form2->ComboBox1.text(), "Умолчание");
+    EXPECT_EQ(Form2->ComboBox2.items()[1], Lang[60]);
+    EXPECT_NE(Lang[60], "Standart skin");
+}
+
+TEST_F(Options, TheCloseBoxKeepsTheControlsAsLeftAndStoresNothing) {
+    input::type(Form2->Edit1, "Пора спать");
+    input::drag(Form2->TrackBar1, 180);
+    input::closeBox(*Form2);
+    EXPECT_TRUE(Form1->enabled());
+    EXPECT_FALSE(ini("Text"));
+    open();
+    EXPECT_EQ(Form2->Edit1.text(), "Пора спать");
+    EXPECT_EQ(Form2->TrackBar1.position(), 180);
+}
+
+TEST_F(Options, LongAndCyrillicTextsSurviveARestart) {
+    for (const std::string& text : {std::string("Пора спать, утро вечера мудренее"), std::string(5000, 'z')}) {
+        input::type(Form2->Edit1, text);
+        input::click(Form2->BitBtn1);
+        restart();
+        EXPECT_EQ(Form2->Edit1.text(), text.size() > 2047 ? text.substr(0, 2047) : text);
+        open();
+    }
+}
+
+TEST_F(Options, TheLinksOpenHidden) {
+    input::selectPage(Form2->PageControl1, Form2->TabSheet3);
+    os.log.clear();
+    input::click(Form2->Label6);
+    input::click(Form2->Label7);
+    const auto calls = os.calls("shell.");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "shell.shellExecute(0, null, \"" + std::string(about::WebAddress) + "\", \"\", null, 0)");
+    EXPECT_EQ(calls[1], "shell.shellExecute(0, null, \"" + std::string(about::MailAddress) + "\", \"\", null, 0)");
+}
+
+class FirstRun : public WindowSet {
+protected:
+    void SetUp() override {
+        WindowSet::SetUp();
+        start(/*firstRun=*/true);
+        ASSERT_TRUE(Form6->visible());
+    }
+};
+
+TEST_F(FirstRun, ThePreviewsShowTheStoresPicturesAtEachActivation) {
+    const tk::Picture butterfly{2, 1, {0x112233, 0x445566}};
+    Form4->Image6.setPicture(butterfly);
+    Form2->show();  // another window takes the activation, then this one again
+    input::activated(*Form6);
+    EXPECT_EQ(Form6->Image3.picture(), butterfly);
+}
+
+TEST_F(FirstRun, OkAtOnceChoosesRussianAndTheStandardSkin) {
+    input::click(Form6->BitBtn1);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Languadge"), "2");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Skin"), "1");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "OnlyOnePref"), "1");
+    EXPECT_EQ(Form1->BitBtn6.caption(), "пуск");
+    EXPECT_FALSE(Form1->Image2.visible());
+    EXPECT_TRUE(Form1->enabled());
+    restart();
+    EXPECT_FALSE(Form6->visible());
+}
+
+TEST_F(FirstRun, EnglishAndTheButterflyApplySkinFourAndShowInOptions) {
+    input::click(Form6->RadioButton2);
+    input::click(Form6->RadioButton5);
+    input::click(Form6->BitBtn1);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Languadge"), "1");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Skin"), "4");
+    EXPECT_TRUE(Form1->Image2.visible());
+    EXPECT_EQ(Form1->Image2.picture(), Form4->Image6.picture());
+    EXPECT_EQ(Form1->BitBtn6.caption(), "start");
+    EXPECT_EQ(Form2->ComboBox1.itemIndex(), 1);
+    EXPECT_EQ(Form2->ComboBox2.itemIndex(), 4);
+}
+
+TEST_F(FirstRun, ClosingOtherwiseStoresNothingAndItComesAgain) {
+    input::closeBox(*Form6);
+    EXPECT_TRUE(Form1->enabled());
+    EXPECT_FALSE(os.profile.stored(IniFileName, "Options", "OnlyOnePref"));
+    restart(/*firstRun=*/true);
+    EXPECT_TRUE(Form6->visible());
+}
+
+}  // namespace
