@@ -35,8 +35,9 @@ say() { printf '    %s\n' "$*"; }
 # ---- the helper program and the prefix ----------------------------------
 
 # helper ARGS...: tests/e2e/programs/show_window.cpp in the case's prefix.
+# Its arguments reach it in UTF-8, so titles may hold Cyrillic letters.
 helper() {
-  "$MV_WINE" "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
+  LC_ALL=C.UTF-8 "$MV_WINE" "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
   return "${PIPESTATUS[0]}"
 }
 

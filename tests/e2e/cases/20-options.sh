@@ -81,3 +81,147 @@ options_language_by_input() {
   screenshot options-language-russian "$E2E_MAIN"
 }
 e2e_case options_language_by_input "a language picked by mouse and keys, Options closed by its close box, applies at the next language application"
+
+RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+POLICY_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Policies\Explorer'
+
+# pixel_brightness X Y: the grey level (0 to 255) of a screen pixel, as the
+# compositor shows it.
+pixel_brightness() {
+  import -window root -crop "1x1+$1+$2" +repage -colorspace gray -format '%[fx:int(255*p{0,0}.intensity)]' info:-
+}
+
+# main_pixel: the brightness of a black part of the main window (below the
+# action label), over the grey screen behind it.
+main_pixel() {
+  local client x y
+  client=$(window_state "$E2E_MAIN@171x94" client) || return 1
+  x=$((${client%%,*} + 80)); y=$(cut -d, -f2 <<<"$client"); y=$((y + 14))
+  pixel_brightness "$x" "$y"
+}
+
+# drag_bar_to_minimum: drags the opacity bar's thumb from its place at the
+# right end to the left end with the mouse, in steps as a hand moves.
+drag_bar_to_minimum() {
+  local at client ox oy x0 y0 w h x y
+  at=$(helper children "$OPTIONS" | awk -F '\t' '$1 == "msctls_trackbar32"' | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
+  [ -n "$at" ] || return 1
+  client=$(window_state "$OPTIONS" client) || return 1
+  ox=${client%%,*}; oy=$(cut -d, -f2 <<<"$client")
+  IFS=, read -r x0 y0 w h <<<"$at"
+  # The thumb stands at the current alpha on the bar's range, 100 to 255.
+  x=$((ox + x0 + 11 + ($(window_state "$E2E_MAIN@171x94" alpha) - 100) * (w - 22) / 155))
+  y=$((oy + y0 + h - 8))
+  xdotool mousemove --sync "$x" "$y"
+  sleep 0.2
+  xdotool mousedown 1
+  for ((; x > ox + x0 - 10; x -= 10)); do
+    xdotool mousemove --sync "$x" "$y"
+    sleep 0.03
+  done
+  xdotool mouseup 1
+  sleep 0.2
+}
+
+options_opacity() {
+  local opaque translucent
+  # As on Windows, the Explorer policies key exists, so the first start
+  # writes the policy value that cancel reads back.
+  "$MV_WINE" reg add "$POLICY_KEY" /f >/dev/null 2>&1
+  start_main || return
+  opaque=$(main_pixel)
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  drag_bar_to_minimum
+  check "dragging the bar to its minimum previews alpha 100" wait_state "$E2E_MAIN@171x94" alpha 100 5
+  sleep 0.5
+  translucent=$(main_pixel)
+  say "     a black pixel of the main window: $opaque at alpha 233, $translucent at alpha 100"
+  check "the screen shows it translucent" test "$translucent" -gt $((opaque + 30))
+  screenshot options-opacity
+  click_control "$OPTIONS" Button cancel
+  require "cancel closes Options" wait_window_gone "$OPTIONS" 10 || return
+  check "and puts the alpha back to 233" wait_state "$E2E_MAIN@171x94" alpha 233 5
+  require "Options opens again" open_by_status_menu || return
+  drag_bar_to_minimum
+  click_control "$OPTIONS" Button ok
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
+  expect_ini Options/Opacity 100
+  require "the program ends at a close request" close_program || return
+  start_program
+  require "main window shows again" wait_window "$E2E_MAIN" || return
+  check "it fades in to the stored opacity 100" wait_state "$E2E_MAIN@171x94" alpha 100 10
+}
+e2e_case options_opacity "the opacity bar dragged to its minimum previews, cancel undoes it, OK stores it for the next start"
+
+# reg_value KEY NAME: the data of a registry value of the prefix, read from
+# outside by Wine's reg tool; fails when there is none.
+reg_value() {
+  "$MV_WINE" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    awk -v n="$2" 'index($0, "    " n "    ") == 1 { sub(/^ +[^ ].*    REG_[A-Z_]+    /, ""); print; found = 1 } END { exit !found }'
+}
+
+
+# open_tools_page: a click on the second tab, "Tools", next to "General".
+open_tools_page() {
+  local at
+  at=$(helper children "$OPTIONS" | awk -F '\t' '$1 == "SysTabControl32"' | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
+  [ -n "$at" ] || return 1
+  click_at "$OPTIONS" $(awk -F, '{ print $1 + 80, $2 + 10 }' <<<"$at")
+  sleep 0.3
+  test "$(helper page "$OPTIONS")" = 1
+}
+
+options_autorun_policy() {
+  local box
+  start_main || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  require "the Tools page opens" open_tools_page || return
+  for box in "Remove Turn Off from Start menu *" "Autorun automatically with Windows start up.*"; do
+    click_control "$OPTIONS" Button "$box"
+  done
+  sleep 0.3
+  screenshot options-tools "$OPTIONS"
+  click_control "$OPTIONS" Button ok
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
+  expect_equal "the Run value holds the program's quoted path" '"C:\Morvane\Morvane.exe"' \
+    "$(reg_value "$RUN_KEY" "Morvane 9" | sed 's/^"[A-Z]:.*\\Morvane.exe"$/"C:\\Morvane\\Morvane.exe"/')"
+  check "and the policy NoClose is 1" test "$(reg_value "$POLICY_KEY" NoClose)" = 0x1
+  require "Options opens again" open_by_status_menu || return
+  require "on Tools" open_tools_page || return
+  for box in "Remove Turn Off from Start menu *" "Autorun automatically with Windows start up.*"; do
+    click_control "$OPTIONS" Button "$box"
+  done
+  click_control "$OPTIONS" Button ok
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
+  check "unchecked, the Run value is gone" test -z "$(reg_value "$RUN_KEY" "Morvane 9")"
+  check "and NoClose is 0" test "$(reg_value "$POLICY_KEY" NoClose)" = 0x0
+}
+e2e_case options_autorun_policy "autorun and the Start-menu policy checked and unchecked reach the registry"
+
+options_language_russian() {
+  local at x y
+  start_main || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  at=$(language_box | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
+  x=$(awk -F, '{ print $1 + $3 - 8 }' <<<"$at")
+  y=$(awk -F, '{ print $2 + int($4 / 2) }' <<<"$at")
+  click_at "$OPTIONS" "$x" "$y"
+  sleep 0.3
+  key Down Return
+  sleep 0.3
+  click_control "$OPTIONS" Button ok
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
+  expect_ini Options/Languadge 2
+  check "the main window speaks Russian: \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
+  sleep 0.3
+  screenshot russian-main "$E2E_MAIN"
+  right_click_at "$E2E_MAIN" 17 9
+  sleep 0.5
+  key Up Return
+  require "Options opens" wait_state "*@330x224" visible 1 10 || return
+  check "with the title \"Настройки\"" test -n "$(helper list | awk -F '\t' '$1 == "Настройки"')"
+  check "and its cancel reads \"отмена\"" test -n "$(control "*@330x224" Button отмена)"
+  sleep 0.3
+  screenshot russian-options
+}
+e2e_case options_language_russian "Russian chosen in Options and OK switches every window's texts"

@@ -24,3 +24,31 @@ first_start_defaults() {
   for kv in $want; do expect_ini "View/${kv%%=*}" "${kv#*=}"; done
 }
 e2e_case first_start_defaults "the first start uses the defaults, asks for preferences, writes the positions at close"
+
+# English and the butterfly picked in the first-run window, then OK: both
+# are stored with the answer, the main window takes skin 4 at once, and the
+# window does not come at the next start.
+first_run_choices() {
+  start_program
+  require "the first-run window shows" wait_window "$FIRST_RUN" 20 || return
+  sleep 0.5
+  click_at "$FIRST_RUN" 30 64    # "English": 16, 48 in the language frame at 8, 8
+  click_at "$FIRST_RUN" 24 224   # the butterfly's button: 8, 128 in the skin frame at 8, 88
+  sleep 0.3
+  screenshot firstrun-choices "$FIRST_RUN"
+  click_at "$FIRST_RUN" 265 272  # "ok": 240, 263, 51 x 18
+  require "OK closes it" wait_window_gone "$FIRST_RUN" 10 || return
+  expect_ini Options/Languadge 1
+  expect_ini Options/Skin 4
+  expect_ini Options/OnlyOnePref 1
+  check "the main window takes input" wait_state "$E2E_MAIN" enabled 1 5
+  check "it shows a background picture now" test -z "$(control "$E2E_MAIN" Button пуск)"
+  sleep 0.5
+  screenshot firstrun-skin4 "$E2E_MAIN"
+  require "the program ends at a close request" close_program || return
+  start_program
+  require "main window shows at the next start" wait_window "$E2E_MAIN" || return
+  sleep 2
+  check "the first-run window does not come again" test -z "$(find_window "$FIRST_RUN")"
+}
+e2e_case first_run_choices "English and the butterfly chosen at the first start are stored and applied, once"

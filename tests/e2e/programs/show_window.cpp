@@ -23,7 +23,8 @@
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
 //
-// Titles compare without regard to case; "TITLE@WxH" also asks for a client
+// Titles compare without regard to case, and "*" matches any; "TITLE@WxH"
+// also asks for a client
 // area of that size. When several windows match, the largest when restored
 // wins (the program's task-bar window shares the main window's title and is
 // small even when minimized), then a visible one.
@@ -67,7 +68,9 @@ struct Search {
 
 BOOL CALLBACK collect(HWND h, LPARAM p) {
     auto* s = reinterpret_cast<Search*>(p);
-    if (lstrcmpiW(windowText(h).c_str(), s->title.c_str()) != 0) return TRUE;
+    // "*" stands for any title, for windows whose title the command line
+    // cannot carry (Cyrillic, which arrives in the ANSI code page).
+    if (s->title != L"*" && lstrcmpiW(windowText(h).c_str(), s->title.c_str()) != 0) return TRUE;
     RECT c{};
     GetClientRect(h, &c);
     if (s->clientWidth < 0 || (c.right == s->clientWidth && c.bottom == s->clientHeight))
