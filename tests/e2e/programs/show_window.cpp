@@ -177,21 +177,22 @@ int focus(HWND h) {
     return 0;
 }
 
+struct ClassSearch {
+    const wchar_t* cls;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchClass(HWND child, LPARAM p) {
+    auto* s = reinterpret_cast<ClassSearch*>(p);
+    if (lstrcmpiW(className(child).c_str(), s->cls) != 0) return TRUE;
+    s->found = child;
+    return FALSE;
+}
+
 // The first child window, at any depth, of a class.
 HWND firstChild(HWND h, const wchar_t* cls) {
-    struct ClassSearch {
-        const wchar_t* cls;
-        HWND found = nullptr;
-    } search{cls};
-    EnumChildWindows(
-        h,
-        [](HWND child, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<ClassSearch*>(p);
-            if (lstrcmpiW(className(child).c_str(), s->cls) != 0) return TRUE;
-            s->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ClassSearch search{cls};
+    EnumChildWindows(h, matchClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
