@@ -55,20 +55,23 @@ language_box() { helper children "$OPTIONS" | awk -F '\t' '$1 == "ComboBox"' | s
 # Options then closed by its close box (no OK: nothing is stored), is the
 # language of the next language application: choosing the kill-process
 # action applies it to every window.
-options_language_by_input() {
-  local at x y
-  start_main || return
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+# pick_russian: in the open Options window, a click on the language box's
+# arrow opens its list; Down and Enter pick the item after "English":
+# "Russian".
+pick_russian() {
+  local at
   at=$(language_box | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
-  require "the language box is on the General page" test -n "$at" || return
-  # The arrow at the box's right end opens the list; Down and Enter pick the
-  # item after "English": "Russian".
-  x=$(awk -F, '{ print $1 + $3 - 8 }' <<<"$at")
-  y=$(awk -F, '{ print $2 + int($4 / 2) }' <<<"$at")
-  click_at "$OPTIONS" "$x" "$y"
+  [ -n "$at" ] || return 1
+  click_at "$OPTIONS" $(awk -F, '{ print $1 + $3 - 8, $2 + int($4 / 2) }' <<<"$at")
   sleep 0.3
   key Down Return
   sleep 0.3
+}
+
+options_language_by_input() {
+  start_main || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  require "the language box is on the General page" pick_russian || return
   check "the box shows \"Russian\"" test "$(language_box | cut -f2)" = Russian
   close_box "$OPTIONS"
   require "its close box closes Options" wait_window_gone "$OPTIONS" 10 || return
@@ -199,16 +202,9 @@ options_autorun_policy() {
 e2e_case options_autorun_policy "autorun and the Start-menu policy checked and unchecked reach the registry"
 
 options_language_russian() {
-  local at x y
   start_main || return
   require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  at=$(language_box | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
-  x=$(awk -F, '{ print $1 + $3 - 8 }' <<<"$at")
-  y=$(awk -F, '{ print $2 + int($4 / 2) }' <<<"$at")
-  click_at "$OPTIONS" "$x" "$y"
-  sleep 0.3
-  key Down Return
-  sleep 0.3
+  require "Russian is picked in the language box" pick_russian || return
   click_control "$OPTIONS" Button ok
   require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
   expect_ini Options/Languadge 2
