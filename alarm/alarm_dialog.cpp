@@ -177,9 +177,7 @@ void TForm8::BitBtn2Click() {
 void TForm8::BitBtn3Click() {
     if (BitBtn3.caption() == Lang[86]) {
         try {
-            MediaPlayer1.FileName = Edit1.text();
-            MediaPlayer1.Open();
-            MediaPlayer1.Play();
+            playSong();
             BitBtn3.setCaption(Lang[87]);
             Timer1.setEnabled(true);
         } catch (const std::exception&) {
@@ -212,11 +210,15 @@ void TForm8::BitBtn7Click() { close(); }
 
 void TForm8::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }
 
+void TForm8::playSong() {
+    MediaPlayer1.FileName = Edit1.text();
+    MediaPlayer1.Open();
+    MediaPlayer1.Play();
+}
+
 void TForm8::PlaySongOnWakeUp() {
     try {
-        MediaPlayer1.FileName = Edit1.text();
-        MediaPlayer1.Open();
-        MediaPlayer1.Play();
+        playSong();
     } catch (const std::exception&) {
         PlayDefaultWave(false);
     }

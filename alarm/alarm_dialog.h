@@ -78,6 +78,9 @@ public:
     void WriteTime(double value);
 
 private:
+    // Opens and plays the song field's file; raises what the player raises.
+    void playSong();
+
     // Every timer an arming made: each stays armed for the whole run.
     std::vector<std::unique_ptr<TWaitableTimer>> timers_;
 };

@@ -216,23 +216,22 @@ title_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|/]/\\&
 find_window() { mv_find_window "$(title_regex "$1")"; }
 
 # wait_window TITLE [SECONDS]: succeeds once the window shows.
-wait_window() {
-  local t=${2:-$E2E_TIMEOUT} i
+# wait_for SECONDS COMMAND...: succeeds once the command does, trying it
+# four times a second.
+wait_for() {
+  local t=$1 i
+  shift
   for ((i = 0; i < t * 4; i++)); do
-    [ -n "$(find_window "$1")" ] && return 0
+    "$@" && return 0
     sleep 0.25
   done
   return 1
 }
 
-wait_window_gone() {
-  local t=${2:-$E2E_TIMEOUT} i
-  for ((i = 0; i < t * 4; i++)); do
-    [ -z "$(find_window "$1")" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+window_shown() { [ -n "$(find_window "$1")" ]; }
+window_gone() { [ -z "$(find_window "$1")" ]; }
+wait_window() { wait_for "${2:-$E2E_TIMEOUT}" window_shown "$1"; }
+wait_window_gone() { wait_for "${2:-$E2E_TIMEOUT}" window_gone "$1"; }
 
 # window_state TITLE KEY: one field of `show_window state`: visible, enabled,
 # iconic, alpha, window (L,T,R,B) or client (screen X,Y of the client origin, W,H).
@@ -243,14 +242,8 @@ window_state() {
 }
 
 # wait_state TITLE KEY VALUE [SECONDS]
-wait_state() {
-  local t=${4:-$E2E_TIMEOUT} i
-  for ((i = 0; i < t * 4; i++)); do
-    [ "$(window_state "$1" "$2")" = "$3" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+state_is() { [ "$(window_state "$1" "$2")" = "$3" ]; }
+wait_state() { wait_for "${4:-$E2E_TIMEOUT}" state_is "$1" "$2" "$3"; }
 
 # click_at TITLE X Y [BUTTON]: clicks a point of the window's client area.
 click_at() {
@@ -350,14 +343,8 @@ expect_ini() {
 }
 
 # wait_ini [SECTION/]KEY VALUE [SECONDS]: succeeds once the key holds VALUE.
-wait_ini() {
-  local t=${3:-$E2E_TIMEOUT} i
-  for ((i = 0; i < t * 4; i++)); do
-    [ "$(ini_value "$1")" = "$2" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+ini_is() { [ "$(ini_value "$1")" = "$2" ]; }
+wait_ini() { wait_for "${3:-$E2E_TIMEOUT}" ini_is "$1" "$2"; }
 
 # expect_file PATH: a file exists; C:\... paths are looked up in the prefix.
 expect_file() {

@@ -14,14 +14,8 @@ start_in_prefix() {
 running() { prefix_processes | awk -v n="$1" 'tolower($2) == n' | wc -l; }
 
 # wait_running NAME COUNT [SECONDS]
-wait_running() {
-  local t=${3:-$E2E_TIMEOUT} i
-  for ((i = 0; i < t * 4; i++)); do
-    [ "$(running "$1")" -eq "$2" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+running_is() { [ "$(running "$1")" -eq "$2" ]; }
+wait_running() { wait_for "${3:-$E2E_TIMEOUT}" running_is "$1" "$2"; }
 
 open_chooser() {
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
@@ -105,14 +99,7 @@ install_task_program() {
 }
 task_output() { cat "$WINEPREFIX/drive_c/Program Files/Morvane Test/args.txt" 2>/dev/null; }
 
-wait_task_output() {
-  local i
-  for ((i = 0; i < 40; i++)); do
-    [ -f "$WINEPREFIX/drive_c/Program Files/Morvane Test/args.txt" ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+wait_task_output() { wait_for 10 test -f "$WINEPREFIX/drive_c/Program Files/Morvane Test/args.txt"; }
 
 open_task_editor() {
   start_main || return
