@@ -85,8 +85,7 @@ void TForm1::TimeChange2() {
     const platform::SystemTime now = platform::os().clock.localTime();
     const int h = ComboBox1.itemIndex(), m = ComboBox2.itemIndex(), s = ComboBox3.itemIndex();
     const bool inRange = h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
-    const int secondOfDay = (now.hour * 60 + now.minute) * 60 + now.second;
-    const bool caughtUp = clockWatch_.passed(inRange ? (h * 60 + m) * 60 + s : -1, secondOfDay, monotonicNow());
+    const bool caughtUp = clockWatch_.passed(inRange ? (h * 60 + m) * 60 + s : -1, now, monotonicNow());
     if ((h == now.hour && m == now.minute && s == now.second) || caughtUp) {
         Timer1.setEnabled(false);
         tk::application.setTitle(IdleTitle);

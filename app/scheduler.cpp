@@ -1,5 +1,6 @@
 #include "app/scheduler.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "ui/language.h"
@@ -45,6 +46,13 @@ std::string CountdownHint(std::int32_t s) {
 namespace {
 constexpr std::uint64_t unitsPerSecond = 10'000'000;
 constexpr std::uint64_t unitsPerMs = 10'000;
+constexpr std::int64_t secondsPerDay = 86400;
+
+std::int64_t localSeconds(const platform::SystemTime& t) {
+    using namespace std::chrono;
+    const sys_days date{year{t.year} / month{unsigned(t.month)} / day{unsigned(t.day)}};
+    return std::int64_t{date.time_since_epoch().count()} * secondsPerDay + (t.hour * 60 + t.minute) * 60 + t.second;
+}
 }  // namespace
 
 std::int32_t Countdown::secondsLeft(std::uint64_t now) const {
@@ -60,15 +68,16 @@ unsigned Countdown::msToNextSecond(std::uint64_t now) const {
     return unsigned(std::max<std::uint64_t>(1, (change - now + unitsPerMs - 1) / unitsPerMs));
 }
 
-bool ClockWatch::passed(int target, int secondOfDay, std::uint64_t mono) {
+bool ClockWatch::passed(int target, const platform::SystemTime& now, std::uint64_t mono) {
     const std::optional<Check> previous = last_;
-    last_ = Check{secondOfDay, mono};
-    if (!previous || target < 0 || target >= 86400) return false;
-    const int wallGap = (secondOfDay - previous->secondOfDay + 86400) % 86400;
+    last_ = Check{localSeconds(now), mono};
+    if (!previous || target < 0 || target >= secondsPerDay) return false;
+    const std::int64_t wallGap = last_->second - previous->second;
     const std::uint64_t monoGap = mono - previous->mono;
-    if (wallGap == 0 || wallGap > maxGapSeconds || monoGap > std::uint64_t(maxGapSeconds + 1) * unitsPerSecond) {
+    if (wallGap <= 0 || wallGap > maxGapSeconds || monoGap > std::uint64_t(maxGapSeconds + 1) * unitsPerSecond) {
         return false;
     }
-    const int sincePrevious = (target - previous->secondOfDay + 86400) % 86400;
+    const std::int64_t previousOfDay = (previous->second % secondsPerDay + secondsPerDay) % secondsPerDay;
+    const std::int64_t sincePrevious = (target - previousOfDay + secondsPerDay) % secondsPerDay;
     return sincePrevious >= 1 && sincePrevious <= wallGap;
 }

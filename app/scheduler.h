@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/platform.h"
+
 // The decimal text of n, after a "0" when n is below 10.
 std::string TwoDigits(int n);
 
@@ -33,19 +35,21 @@ struct Countdown {
 // counts as reached when it lies after the previous check and no later than
 // this one, and the two checks lie only a few seconds apart on both the wall
 // clock and the sleep-stopping clock. A longer gap (a sleep, a clock set
-// forward or back) catches nothing: the wait goes on for the next day.
+// forward or back) catches nothing: the wait goes on for the next day. The
+// wall clock's gap counts the date too, so a clock set a day back, or a sleep
+// of a day, is no short gap.
 class ClockWatch {
 public:
     static constexpr int maxGapSeconds = 5;
 
     void reset() { last_.reset(); }
-    // Records a check at `secondOfDay` (0..86399) and `mono` (100-ns units);
-    // true when target (0..86399) passed since the previous one.
-    bool passed(int target, int secondOfDay, std::uint64_t mono);
+    // Records a check at local time `now` and `mono` (100-ns units); true
+    // when target (second of the day, 0..86399) passed since the previous one.
+    bool passed(int target, const platform::SystemTime& now, std::uint64_t mono);
 
 private:
     struct Check {
-        int secondOfDay;
+        std::int64_t second;  // local date and time in whole seconds
         std::uint64_t mono;
     };
     std::optional<Check> last_;

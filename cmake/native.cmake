@@ -12,12 +12,14 @@ morvane_layer_view(morvane_toolkit_headless toolkit_headless)
 set(MORVANE_HEADLESS morvane_program morvane_toolkit morvane_toolkit_headless)
 
 find_package(GTest REQUIRED)
+# Property tests: Debian's librapidcheck-dev, with its GoogleTest macros.
+find_package(rapidcheck REQUIRED)
 file(GLOB NATIVE_TESTS CONFIGURE_DEPENDS tests/native/*.cpp tests/portable/*.cpp tests/contract/*.cpp tests/fakes/*.cpp tests/driver/*.cpp)
 add_executable(morvane_tests ${NATIVE_TESTS})
 morvane_layer_view(morvane_tests native_tests)
 target_include_directories(morvane_tests PRIVATE tests)
 target_compile_definitions(morvane_tests PRIVATE MORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(morvane_tests PRIVATE ${MORVANE_HEADLESS} GTest::gtest GTest::gtest_main)
+target_link_libraries(morvane_tests PRIVATE ${MORVANE_HEADLESS} GTest::gtest GTest::gtest_main rapidcheck_gtest)
 add_test(NAME native COMMAND morvane_tests --gtest_brief=0)
 
 # A layer includes nothing from a layer above it or beside it.

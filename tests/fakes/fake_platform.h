@@ -310,6 +310,11 @@ public:
     void setLocalTime(int year, int month, int day, int hour, int minute, int second, int milliseconds = 0);
     // Time passes: local time and tick count always, interrupt time only while awake.
     void advance(std::chrono::milliseconds span, bool asleep = false);
+    // The user sets the clock forward or back: only local time moves.
+    void shift(std::chrono::milliseconds span) { local_ += span; }
+    // The clocks as a test reads them, without a logged call.
+    std::chrono::sys_time<std::chrono::milliseconds> local() const { return local_; }
+    std::uint64_t interrupt() const { return interrupt_; }
 
     platform::SystemTime localTime() override;
     std::uint64_t unbiasedInterruptTime() override;

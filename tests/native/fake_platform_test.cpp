@@ -109,6 +109,12 @@ TEST(FakeClock, AdvancesAcrossMidnightAndStopsInterruptTimeWhileAsleep) {
 
     os.clock.advance(std::chrono::seconds(2));
     EXPECT_EQ(os.clock.unbiasedInterruptTime(), 20000000u);
+
+    // Setting the clock back moves local time only.
+    os.clock.shift(-std::chrono::hours(25));
+    EXPECT_EQ(os.clock.localTime(), (platform::SystemTime{2024, 2, 3, 28, 23, 0, 2, 100}));
+    EXPECT_EQ(os.clock.tickCount(), 86402600u);
+    EXPECT_EQ(os.clock.unbiasedInterruptTime(), 20000000u);
 }
 
 TEST(FakeHotkeys, ACombinationIsHeldByOneOwner) {

@@ -4,9 +4,7 @@
 namespace {
 
 using tk::input;
-using std::chrono::hours;
-using std::chrono::milliseconds;
-using std::chrono::seconds;
+using namespace std::chrono;
 
 class Scheduler : public WindowSet {
 protected:
@@ -214,29 +212,6 @@ TEST_F(Scheduler, ClockTickJumpingOverTheTargetSecondStillActs) {
     EXPECT_EQ(shutdowns().size(), 1u);
 }
 
-TEST_F(Scheduler, ClockSetForwardOrSleepOverTheTargetWaitsForTheNextDay) {
-    useClockScheduling();
-    os.clock.setLocalTime(2026, 12, 14, 14, 0, 0, 0);
-    setBoxes(15, 0, 0);
-    pressStart();
-    tk::headless::advance(2001);
-    os.clock.setLocalTime(2026, 12, 14, 15, 30, 0, 0);  // set forward
-    tk::headless::advance(1000);
-    EXPECT_TRUE(shutdowns().empty());
-
-    os.clock.setLocalTime(2026, 12, 14, 14, 59, 59, 0);
-    tk::headless::advance(1000);
-    os.clock.advance(hours(2), /*asleep=*/true);  // slept through 15:00:00
-    tk::headless::advance(1000);
-    EXPECT_TRUE(shutdowns().empty());
-    EXPECT_TRUE(Form1->Timer1.enabled());
-
-    os.clock.setLocalTime(2026, 12, 15, 14, 59, 59, 0);
-    tk::headless::advance(1000);
-    tk::headless::advance(1000);
-    EXPECT_EQ(shutdowns().size(), 1u);
-}
-
 TEST_F(Scheduler, ClockWaitNeverMatchesABoxWithoutSelection) {
     useClockScheduling();
     os.clock.setLocalTime(2026, 12, 14, 0, 58, 58, 0);
@@ -247,6 +222,64 @@ TEST_F(Scheduler, ClockWaitNeverMatchesABoxWithoutSelection) {
     EXPECT_TRUE(shutdowns().empty());
     EXPECT_EQ(tk::application.title().substr(8), " -> 01:0-1:00");
 }
+
+}  // namespace
+
+namespace {
+
+// The wall clock jumps while a wait for 15:00:00 runs: set forward or back,
+// or carried on while the computer sleeps. A gap of a few seconds on both
+// clocks is a late tick and catches the target; any other jump waits for the
+// time of day to come again.
+struct ClockJump {
+    const char* name;
+    seconds startFromTarget;
+    milliseconds jump;
+    bool asleep;
+    bool acts;
+};
+
+const ClockJump clockJumps[] = {
+    {"SetForwardOverTheTarget", -hours(1), minutes(90), false, false},
+    {"SleptThroughTheTarget", -seconds(1), hours(2), true, false},
+    {"SetForward2sOverTheTarget", -seconds(1), seconds(2), false, true},
+    {"Slept2sOverTheTarget", -seconds(1), seconds(2), true, true},
+    // Found by the property tests: the gap was taken within one day, so a
+    // date set back, or a sleep of a day, looked like a late tick.
+    {"SetBackADayLess3s", -seconds(1), -(hours(24) - seconds(3)), false, false},
+    {"SleptADayAnd2s", -seconds(1), hours(24) + seconds(2), true, false},
+};
+
+void PrintTo(const ClockJump& c, std::ostream* os) { *os << c.name; }
+
+class ClockJumps : public Scheduler, public ::testing::WithParamInterface<ClockJump> {};
+
+TEST_P(ClockJumps, CatchTheTargetOnlyOverAShortGap) {
+    const ClockJump& c = GetParam();
+    useClockScheduling();
+    const auto start = sys_days{2026y / December / 14} + hours(15) + c.startFromTarget;
+    const hh_mm_ss at{start - floor<days>(start)};
+    os.clock.setLocalTime(2026, 12, 14, int(at.hours().count()), int(at.minutes().count()),
+                          int(at.seconds().count()));
+    setBoxes(15, 0, 0);
+    pressStart();
+    if (c.asleep) {
+        os.clock.advance(c.jump, /*asleep=*/true);
+    } else {
+        os.clock.shift(c.jump);
+    }
+    tk::headless::advance(1001);  // the first tick after the jump
+    EXPECT_EQ(shutdowns().size(), c.acts ? 1u : 0u);
+    if (c.acts) return;
+
+    EXPECT_TRUE(Form1->Timer1.enabled());
+    os.clock.setLocalTime(2026, 12, 16, 14, 59, 58);
+    tk::headless::advance(3000);
+    EXPECT_EQ(shutdowns().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClockJumps, ::testing::ValuesIn(clockJumps),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 
