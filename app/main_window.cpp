@@ -49,6 +49,7 @@ TForm1::TForm1()
     BitBtn4.onClick = [this] { BitBtn4Click(); };
     BitBtn5.onClick = [this] { BitBtn5Click(); };
     BitBtn6.onClick = [this] { BitBtn6Click(); };
+    for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) box->onExit = [box] { SelectTypedTime(*box); };
     BitBtn7.onClick = [this] { BitBtn7Click(); };
     BitBtn8.onClick = [this] { BitBtn8Click(); };
     BitBtn9.onClick = [this] { BitBtn9Click(); };

@@ -96,6 +96,8 @@ public:
     void Timer2Timer();
     void FormActivate();
     void FormClose(tk::CloseAction& action);
+    // Writes the stored windows' positions to the View section.
+    void SaveWindowPositions();
     void WMHotKey(int id);
     // After a resume the ring window comes up.
     void WMPowerBroadcast(unsigned event);
@@ -123,6 +125,8 @@ public:
     void ChangeSkin(int skin);
 
     void UpDateCombos(std::uint8_t kind);
+    // A time box whose typed text names one of its items selects that item.
+    static void SelectTypedTime(tk::ComboBox& box);
     void BitBtn5Click();
     void BitBtn6Click();
     void Timer1Timer();

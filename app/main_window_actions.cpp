@@ -10,7 +10,22 @@
 
 void TForm1::AlarmClock() {}
 
+namespace {
+
+// A forced end of the session may end the program without its close, so the
+// positions the close would store are stored first. The action goes on
+// whether or not the file takes them.
+void StorePositionsBeforeSessionEnds(TForm1& form) {
+    try {
+        form.SaveWindowPositions();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
 void TForm1::Mode(std::uint16_t code) {
+    if (code >= 1 && code <= 4) StorePositionsBeforeSessionEnds(*this);
     switch (code) {
         case 1: ExitWindowsWithPrivilege(platform::ewxShutdown | platform::ewxForce); break;
         case 2: ExitWindowsWithPrivilege(platform::ewxShutdown | platform::ewxPowerOff); break;

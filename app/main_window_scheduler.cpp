@@ -1,5 +1,7 @@
 // The scheduler: counts a delay down, or waits for a time of day, and then
 // performs the selected action.
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "options/options_dialog.h"
@@ -27,11 +29,23 @@ void TForm1::UpDateCombos(std::uint8_t kind) {
     fill(ComboBox3, 60);
 }
 
+void TForm1::SelectTypedTime(tk::ComboBox& box) {
+    // Typing leaves the box without a selected item, which the scheduler
+    // would read as no time at all: the action at once.
+    if (box.itemIndex() >= 0) return;
+    const std::optional<int> n = TypedWholeNumber(box.text());
+    if (!n) return;
+    const auto& items = box.items();
+    const auto named = std::ranges::find_if(items, [&](const std::string& item) { return TypedWholeNumber(item) == n; });
+    if (named != items.end()) box.setItemIndex(int(named - items.begin()));
+}
+
 void TForm1::BitBtn6Click() {
     if (::SelectedMode == 11) {
         tk::showInformation(Lang[88]);
         return;
     }
+    for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) SelectTypedTime(*box);
     Timer1.setEnabled(false);
     if (ModeWork == 1) {
         SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();

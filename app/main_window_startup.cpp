@@ -45,6 +45,19 @@ void loadAutorunBox(tk::CheckBox& box) {
     }
 }
 
+// Puts a window where the View section says (keys Top<n> and Left<n>), or
+// at its default place when that is off every monitor: a monitor removed
+// since, or a hand edit, would leave it where nobody can see it or get it
+// back. A place on any monitor stays, left of the primary one too.
+void placeStored(tk::Form& form, const std::string& n, int top, int left) {
+    form.setTop(SettingsIni->ReadInteger("View", "Top" + n, top));
+    form.setLeft(SettingsIni->ReadInteger("View", "Left" + n, left));
+    if (!form.onScreen()) {
+        form.setTop(top);
+        form.setLeft(left);
+    }
+}
+
 }  // namespace
 
 void TForm1::FormActivate() {
@@ -55,14 +68,10 @@ void TForm1::FormActivate() {
         tk::application.setTitle(IdleTitle);
         SettingsScope ini;
 
-        setTop(ini->ReadInteger("View", "Top1", 246));
-        setLeft(ini->ReadInteger("View", "Left1", 249));
-        Form2->setTop(ini->ReadInteger("View", "Top2", 326));
-        Form2->setLeft(ini->ReadInteger("View", "Left2", 375));
-        Form3->setTop(ini->ReadInteger("View", "Top3", 320));
-        Form3->setLeft(ini->ReadInteger("View", "Left3", 329));
-        Form5->setTop(ini->ReadInteger("View", "Top5", 205));
-        Form5->setLeft(ini->ReadInteger("View", "Left5", 295));
+        placeStored(*this, "1", 246, 249);
+        placeStored(*Form2, "2", 326, 375);
+        placeStored(*Form3, "3", 320, 329);
+        placeStored(*Form5, "5", 205, 295);
 
         AtFirstForAlarmClock = ini->ReadBool("Options", "AtFirstForAlarmClock", true);
         if (!ini->ReadBool("Options", "OnlyOnePref", false)) {
@@ -137,25 +146,33 @@ void TForm1::FormActivate() {
     }
 }
 
+void TForm1::SaveWindowPositions() {
+    SettingsScope ini;
+    ini->WriteInteger("View", "Top1", top());
+    ini->WriteInteger("View", "Left1", left());
+    ini->WriteInteger("View", "Top2", Form2->top());
+    ini->WriteInteger("View", "Left2", Form2->left());
+    ini->WriteInteger("View", "Top3", Form3->top());
+    ini->WriteInteger("View", "Left3", Form3->left());
+    ini->WriteInteger("View", "Top5", Form5->top());
+    ini->WriteInteger("View", "Left5", Form5->left());
+}
+
 void TForm1::FormClose(tk::CloseAction&) {
     try {
-        SettingsScope ini;
-        ini->WriteInteger("View", "Top1", top());
-        ini->WriteInteger("View", "Left1", left());
-        ini->WriteInteger("View", "Top2", Form2->top());
-        ini->WriteInteger("View", "Left2", Form2->left());
-        ini->WriteInteger("View", "Top3", Form3->top());
-        ini->WriteInteger("View", "Left3", Form3->left());
-        ini->WriteInteger("View", "Top5", Form5->top());
-        ini->WriteInteger("View", "Left5", Form5->left());
+        SaveWindowPositions();
     } catch (...) {
         // Reported, and the close goes on: a settings file that cannot be
         // written must not keep the user from closing the program.
         tk::application.handleException(std::current_exception());
     }
-    for (int v = Opacity; v >= 0; --v) {
-        setAlphaBlendValue(v);
-        tk::application.processMessages();
+    // Nobody sees a hidden window fade, and an ending session must not wait
+    // for it.
+    if (visible() && !tk::application.sessionEnding()) {
+        for (int v = Opacity; v >= 0; --v) {
+            setAlphaBlendValue(v);
+            tk::application.processMessages();
+        }
     }
     platform::os().hotkeys.unregisterHotKey(handle(), HotKeyId);
 }

@@ -8,6 +8,7 @@
 const std::string IdleTitle = "Morvane " MORVANE_VERSION_TEXT " ";
 const std::string IniFileName = "Morvane7.ini";
 bool FirstActivationDone = false;
+bool SettingsEncodingChecked = false;
 std::uint8_t ModeWork = 1;
 std::uint16_t SelectedMode = 1;
 std::uint16_t Opacity = 255;
@@ -18,6 +19,7 @@ bool AtFirstForAlarmClock = false;
 void ResetProgramState() {
     Lang = LanguageTable{};
     FirstActivationDone = false;
+    SettingsEncodingChecked = false;
     ModeWork = 1;
     SelectedMode = 1;
     Opacity = 255;

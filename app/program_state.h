@@ -9,6 +9,7 @@
 extern const std::string IdleTitle;
 extern const std::string IniFileName;
 extern bool FirstActivationDone;
+extern bool SettingsEncodingChecked;  // the settings file's mark, once a run
 extern std::uint8_t ModeWork;          // 1 countdown, 0 time of day
 extern std::uint16_t SelectedMode;     // action code 1 to 11
 extern std::uint16_t Opacity;          // alpha after the fade-in

@@ -1,5 +1,6 @@
 #include "app/scheduler.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -8,6 +9,18 @@
 std::string TwoDigits(int n) {
     std::string text = std::to_string(n);
     return n < 10 ? "0" + text : text;
+}
+
+std::optional<int> TypedWholeNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return n;
 }
 
 std::string CountdownShortText(std::int32_t s) {

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
 // The decimal text of n, after a "0" when n is below 10.
 std::string TwoDigits(int n);
+
+// The number a person means by text typed into a time box: decimal digits
+// with blanks around them ("5", "05", " 5 "); nullopt for anything else.
+std::optional<int> TypedWholeNumber(std::string_view text);
 
 // The status line while counting down: "1 min." from 60 s, "59 sec." below.
 std::string CountdownShortText(std::int32_t seconds);

@@ -9,7 +9,45 @@
 
 std::optional<TIniFile> SettingsIni;
 
-SettingsScope::SettingsScope() { SettingsIni.emplace(IniFileName); }
+namespace {
+
+// Enough of the file's start to tell its encoding by.
+constexpr std::size_t HeadBytes = 512;
+
+}  // namespace
+
+bool NeedsUnicodeMark(std::string_view head) {
+    if (head.empty()) return true;
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF") || head.starts_with("\xEF\xBB\xBF")) {
+        return false;
+    }
+    // Single-byte and UTF-8 text never holds a zero byte; little-endian
+    // UTF-16 of ASCII text has one in every odd place. A zero in an even
+    // place is some other kind of file, which stays as it is.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) - 1u < 0x7Fu; };
+    if (head.size() < 2 || !ascii(head[0]) || head[1] != 0) return false;
+    for (std::size_t i = 0; i + 1 < head.size(); i += 2) {
+        if (head[i] == 0) return false;
+    }
+    return true;
+}
+
+void MarkUnicodeSettings(const std::string& fileName) {
+    platform::Profile& profile = platform::os().profile;
+    const std::optional<std::string> head = profile.readHead(fileName, HeadBytes);
+    if (head && NeedsUnicodeMark(*head)) profile.prependUnicodeMark(fileName);
+}
+
+SettingsScope::SettingsScope() {
+    // Before the first read: the system reads UTF-16 text without its mark
+    // as single-byte text, finds no value in it, and the next write would
+    // replace what the user had with defaults.
+    if (!SettingsEncodingChecked) {
+        SettingsEncodingChecked = true;
+        MarkUnicodeSettings(IniFileName);
+    }
+    SettingsIni.emplace(IniFileName);
+}
 SettingsScope::~SettingsScope() { SettingsIni.reset(); }
 
 std::optional<int> ParseIniInteger(const std::string& text) {

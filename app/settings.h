@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TIniFile {
 public:
@@ -36,6 +37,13 @@ public:
     ~SettingsScope();
     TIniFile* operator->() { return &*SettingsIni; }
 };
+
+// Whether a settings file that begins with these bytes needs the UTF-16
+// byte-order mark: it is empty, or UTF-16 text of ASCII letters without it.
+bool NeedsUnicodeMark(std::string_view head);
+// Gives an existing settings file that needs it the mark; other files and a
+// file that cannot be rewritten stay as they are.
+void MarkUnicodeSettings(const std::string& fileName);
 
 // Parses an integer setting; nullopt for anything that is not one.
 std::optional<int> ParseIniInteger(const std::string& text);

@@ -107,3 +107,6 @@ foreach(src ${BENCH_PROGRAM})
   target_link_libraries(${name} PRIVATE ${MORVANE_WIN32})
   target_link_options(${name} PRIVATE -municode)
 endforeach()
+# The soak draws the real pictures.
+target_sources(handle_soak PRIVATE resources/morvane.rc)
+target_include_directories(handle_soak PRIVATE ${MORVANE_GENERATED})

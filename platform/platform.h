@@ -177,6 +177,12 @@ public:
                                    const std::string& key, const std::string& fallback) = 0;
     virtual bool writeString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
+    // The first bytes of the file, at most max; nullopt when there is no
+    // such file or it cannot be read.
+    virtual std::optional<std::string> readHead(const std::string& file, std::size_t max) = 0;
+    // Puts the UTF-16 byte-order mark before the file's bytes; false when
+    // the file cannot be rewritten.
+    virtual bool prependUnicodeMark(const std::string& file) = 0;
 };
 
 // IPv4 addresses in host byte order: 127.0.0.1 is 0x7F000001.

@@ -14,7 +14,10 @@ Application::Application() = default;
 
 Application::~Application() { destroyForms(); }
 
-void Application::initialize() { terminated_ = false; }
+void Application::initialize() {
+    terminated_ = false;
+    sessionEnding_ = false;
+}
 
 void Application::adopt(std::unique_ptr<Form> f) {
     if (!mainForm_) mainForm_ = f.get();
@@ -93,6 +96,8 @@ void Application::handleException(std::exception_ptr e) {
     } catch (...) {
         text = "Unknown error";
     }
+    // While the session ends a box would hold it up, and nobody is there to read it.
+    if (sessionEnding_) return;
     // A failure of the report itself must not escape a window procedure.
     try {
         showMessageBox(text, MessageKind::Error);

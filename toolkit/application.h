@@ -60,6 +60,9 @@ public:
     void run();
     void terminate();
     bool terminated() const { return terminated_; }
+    // Windows is ending the session: the process may be ended as soon as
+    // the main form's close returns, so nothing may wait on the user.
+    bool sessionEnding() const { return sessionEnding_; }
 
     // The error report: shows an exception's text in an error message box.
     void handleException(std::exception_ptr e);
@@ -80,6 +83,7 @@ public:
 
 private:
     friend class Form;
+    friend struct input;
     void adopt(std::unique_ptr<Form> f);
     void registerForm(Form* f);
     void unregisterForm(Form* f);
@@ -90,6 +94,7 @@ private:
     Form* activeForm_ = nullptr;
     std::string title_;
     bool terminated_ = false;
+    bool sessionEnding_ = false;
 };
 
 extern Application application;

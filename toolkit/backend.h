@@ -19,6 +19,7 @@ void update(Control& c);
 std::uintptr_t handle(Form& f);
 void bringToFront(Form& f);
 void restoreWindow(Form& f);
+bool onScreen(Form& f);
 
 void popup(PopupMenu& m, int x, int y);
 void menuChanged(PopupMenu& m);

@@ -220,6 +220,8 @@ void Form::restoreWindow() {
     backend::restoreWindow(*this);
 }
 
+bool Form::onScreen() { return backend::onScreen(*this); }
+
 bool Form::active() const { return application.activeForm() == this; }
 bool Form::isMainForm() const { return application.mainForm() == this; }
 

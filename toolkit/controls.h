@@ -193,6 +193,9 @@ public:
 
     bool active() const;
     bool isMainForm() const;
+    // Some part of the form, at its size on screen, lies in the work area of
+    // a monitor.
+    bool onScreen();
 
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
@@ -315,6 +318,7 @@ public:
     void setText(std::string t);
 
     Event<void()> onChange;
+    Event<void()> onExit;  // the focus left the box
 
 private:
     friend struct input;

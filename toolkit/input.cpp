@@ -96,6 +96,21 @@ void input::closeBox(Form& f) {
     guarded([&] { f.close(); });
 }
 
+void input::leave(ComboBox& c) {
+    if (!c.takesInput()) return;
+    guarded([&] { c.onExit(); });
+}
+
+void input::closeRequest(Form& f) {
+    guarded([&] { f.close(); });
+}
+
+void input::sessionEnds(Form& mainForm) {
+    if (application.sessionEnding_) return;
+    application.sessionEnding_ = true;
+    guarded([&] { mainForm.close(); });
+}
+
 void input::activated(Form& f) {
     guarded([&] { application.formActivated(&f); });
 }

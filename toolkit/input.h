@@ -19,12 +19,18 @@ struct input {
     // of the typing: none (-1) while the list is closed.
     static void type(ComboBox& c, const std::string& text, int selection = -1);
     static void select(ComboBox& c, int index);
+    static void leave(ComboBox& c);  // the focus moves elsewhere
     static void select(ListBox& l, int index);
     static void drag(TrackBar& t, int position);
     static void pick(DateTimePicker& d, double value);
     static void selectPage(PageControl& p, TabSheet& page);
     static void chooseMenuItem(MenuItem& item);
     static void closeBox(Form& f);  // the close box, Alt+F4 or the system menu
+    // WM_CLOSE from anywhere (the task manager, an uninstaller): closes the
+    // form whether it is shown or not.
+    static void closeRequest(Form& f);
+    // The session ends (WM_ENDSESSION): closes the main form, once.
+    static void sessionEnds(Form& mainForm);
     static void activated(Form& f);
     static void hotKey(Form& f, int id);
     static void powerBroadcast(Form& f, unsigned event);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/win32/impl.h"
 
 namespace platform::win32 {
@@ -43,6 +45,36 @@ public:
         createAsUnicode(wfile);
         return WritePrivateProfileStringW(widen(section).c_str(), widen(key).c_str(), widen(value).c_str(),
                                           wfile.c_str()) != 0;
+    }
+
+    std::optional<std::string> readHead(const std::string& file, std::size_t max) override {
+        UniqueHandle h(CreateFileW(profilePath(widen(file)).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (h.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+        std::string bytes(std::min<std::size_t>(max, 1 << 20), '\0');
+        DWORD read = 0;
+        if (!ReadFile(h.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr)) return std::nullopt;
+        bytes.resize(read);
+        return bytes;
+    }
+
+    bool prependUnicodeMark(const std::string& file) override {
+        // Nobody else may read or write the file while it is rewritten in
+        // place; the one write holds the mark and every byte that was there.
+        UniqueHandle h(CreateFileW(profilePath(widen(file)).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (h.get() == INVALID_HANDLE_VALUE) return false;
+        LARGE_INTEGER size;
+        if (!GetFileSizeEx(h.get(), &size) || size.QuadPart > (16 << 20)) return false;
+        std::string bytes = "\xFF\xFE";
+        bytes.resize(2 + std::size_t(size.QuadPart));
+        DWORD done = 0;
+        if (!ReadFile(h.get(), bytes.data() + 2, DWORD(size.QuadPart), &done, nullptr) || done != size.QuadPart) {
+            return false;
+        }
+        if (SetFilePointer(h.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
+        return WriteFile(h.get(), bytes.data(), DWORD(bytes.size()), &done, nullptr) && done == bytes.size() &&
+               FlushFileBuffers(h.get());
     }
 };
 

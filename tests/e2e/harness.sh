@@ -120,7 +120,8 @@ E2E_BOX_ARROWS=("47 56" "96 56" "145 55")
 # set_time H M S: picks the items of the three time boxes as a person does:
 # a click on the box's arrow opens its list, Down moves from the item shown
 # ("00" after a start) to the wanted one, Enter takes it. The program reads
-# the position of the selected item; typed text would leave no item selected.
+# the position of the selected item (typed text selects the item it names
+# only when the box loses the focus or start is pressed).
 set_time() {
   local i n
   for i in 0 1 2; do

@@ -298,7 +298,7 @@ void FakeProfile::set(const std::string& file, const std::string& section, const
 std::string FakeProfile::readString(const std::string& file, const std::string& section, const std::string& key,
                                     const std::string& fallback) {
     record("readString", file, section, key, fallback);
-    const std::optional<std::string> value = stored(file, section, key);
+    const std::optional<std::string> value = readable(file) ? stored(file, section, key) : std::nullopt;
     const std::string text = withoutQuotes(value ? *value : trimEnd(fallback));
     return text.substr(0, 2047);
 }
@@ -308,6 +308,26 @@ bool FakeProfile::writeString(const std::string& file, const std::string& sectio
     record("writeString", file, section, key, value);
     if (failWrites) return false;
     set(file, section, key, value);
+    return true;
+}
+
+bool FakeProfile::readable(const std::string& file) const {
+    const auto head = heads_.find(trim(file));
+    return head == heads_.end() || head->second.starts_with("\xFF\xFE");
+}
+
+std::optional<std::string> FakeProfile::readHead(const std::string& file, std::size_t max) {
+    record("readHead", file, max);
+    if (const auto head = heads_.find(trim(file)); head != heads_.end()) return head->second.substr(0, max);
+    if (exists(file)) return std::string("\xFF\xFE").substr(0, max);
+    return std::nullopt;
+}
+
+bool FakeProfile::prependUnicodeMark(const std::string& file) {
+    record("prependUnicodeMark", file);
+    const auto head = heads_.find(trim(file));
+    if (failMarks || head == heads_.end()) return false;
+    head->second.insert(0, "\xFF\xFE");
     return true;
 }
 

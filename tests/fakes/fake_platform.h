@@ -195,8 +195,18 @@ public:
     bool writeString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
 
+    // The bytes a file begins with. A file the program wrote begins with the
+    // UTF-16 mark; one set here without a mark reads as holding nothing, as
+    // the system reads UTF-16 text it takes for single-byte text.
+    void setHead(const std::string& file, std::string bytes) { heads_[trim(file)] = std::move(bytes); }
+    bool failMarks = false;
+    std::optional<std::string> readHead(const std::string& file, std::size_t max) override;
+    bool prependUnicodeMark(const std::string& file) override;
+
 private:
     static std::string trim(std::string_view s);
+    bool readable(const std::string& file) const;
+    std::map<std::string, std::string, NoCaseLess> heads_;
     using Section = std::map<std::string, std::string, NoCaseLess>;
     using File = std::map<std::string, Section, NoCaseLess>;
     std::map<std::string, File, NoCaseLess> files_;

@@ -268,4 +268,104 @@ TEST_F(Activation, SecondActivationDoesNothing) {
     EXPECT_EQ(os.calls().size(), calls);
 }
 
+// A close request that is no click on the close box: the task manager, an
+// uninstaller, or Windows ending the session.
+class CloseRequest : public Activation {
+protected:
+    void startHidden() {
+        store("Options", "HideMV", "1");
+        store("Options", "HotKey", "0");
+        start();
+        ASSERT_FALSE(Form1->visible());
+        Form1->setLeft(300);
+        recordFade();
+    }
+};
+
+TEST_F(CloseRequest, EndsAHiddenProgramAfterItsCloseWithoutAFade) {
+    startHidden();
+    input::closeRequest(*Form1);
+    EXPECT_TRUE(tk::application.terminated());
+    EXPECT_EQ(ini("View", "Left1"), "300");
+    EXPECT_TRUE(fadeSteps.empty());
+}
+
+TEST_F(CloseRequest, SessionEndStoresThePositionsOnceWithoutFadeOrBox) {
+    store("Options", "HotKey", "1");
+    start();
+    Form1->setLeft(300);
+    recordFade();
+    os.log.clear();
+    input::sessionEnds(*Form1);
+    input::sessionEnds(*Form1);
+    EXPECT_TRUE(tk::application.terminated());
+    EXPECT_EQ(ini("View", "Left1"), "300");
+    EXPECT_EQ(os.calls("profile.writeString").size(), 8u);
+    EXPECT_TRUE(fadeSteps.empty());
+    EXPECT_TRUE(os.hotkeys.registered.empty());
+}
+
+TEST_F(CloseRequest, SessionEndWithARefusedWriteShowsNoBox) {
+    start();
+    os.profile.failWrites = true;
+    input::sessionEnds(*Form1);
+    EXPECT_TRUE(tk::application.terminated());
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+}
+
+TEST_F(CloseRequest, ActionsThatEndTheSessionStoreThePositionsFirst) {
+    start();
+    Form1->setLeft(300);
+    for (std::uint16_t code = 1; code <= 6; ++code) {
+        os.log.clear();
+        Form1->Mode(code);
+        const auto writes = os.calls("profile.writeString");
+        if (code <= 4) {
+            ASSERT_EQ(writes.size(), 8u) << code;
+            EXPECT_EQ(os.calls().front(), writes.front()) << code;
+        } else {
+            EXPECT_TRUE(writes.empty()) << code;
+        }
+    }
+    os.profile.failWrites = true;
+    os.log.clear();
+    Form1->Mode(1);
+    EXPECT_EQ(os.calls("power.exitWindowsEx"), std::vector<std::string>{"power.exitWindowsEx(5, 0)"});
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+}
+
+// Stored positions against the monitors' work areas.
+TEST_F(Activation, WindowsStoredOffEveryMonitorComeBackToTheirDefaults) {
+    // A second monitor left of the primary one.
+    tk::headless::setWorkAreas({{-1280, 0, 1280, 1024}, {0, 0, 1920, 1040}});
+    const struct {
+        const char* top;
+        const char* left;
+        int shownTop;
+        int shownLeft;
+    } cases[] = {
+        {"-32000", "-32000", 246, 249}, {"5000", "100", 246, 249},    {"100", "100000", 246, 249},
+        {"100", "-1280", 100, -1280},   {"-60", "-300", -60, -300},   {"1030", "1900", 1030, 1900},
+        {"100", "-3000", 246, 249},     {"2000", "-1000", 246, 249},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.top) + "," + c.left);
+        for (const char* n : {"1", "2", "3", "5"}) {
+            store("View", std::string("Top") + n, c.top);
+            store("View", std::string("Left") + n, c.left);
+        }
+        restart();
+        EXPECT_EQ(Form1->top(), c.shownTop);
+        EXPECT_EQ(Form1->left(), c.shownLeft);
+        const bool kept = c.shownTop != 246;
+        EXPECT_EQ(Form2->top(), kept ? c.shownTop : 326);
+        EXPECT_EQ(Form2->left(), kept ? c.shownLeft : 375);
+        EXPECT_EQ(Form3->top(), kept ? c.shownTop : 320);
+        EXPECT_EQ(Form5->left(), kept ? c.shownLeft : 295);
+        // The close stores where the windows are now.
+        input::click(Form1->BitBtn3);
+        EXPECT_EQ(ini("View", "Left1"), std::to_string(c.shownLeft));
+    }
+}
+
 }  // namespace

@@ -287,13 +287,58 @@ namespace {
 
 class TypedBoxes : public Scheduler {};
 
-TEST_F(TypedBoxes, TypedTextLeavesTheBoxWithoutASelection) {
-    // The scheduler reads positions, never texts: a typed box counts as -1.
-    setBoxes(0, 1, 0);
-    input::type(Form1->ComboBox3, "05");
-    EXPECT_EQ(Form1->ComboBox3.itemIndex(), -1);
-    input::click(Form1->BitBtn6);
-    EXPECT_EQ(SecondsLeft, 59);
+TEST_F(TypedBoxes, StartReadsATypedWholeNumberAsTheItemItNames) {
+    // A typed box has no selected item; the scheduler reads positions, so a
+    // text that names no item still counts as -1.
+    const struct {
+        const char* typed;
+        int secondsLeft;
+        const char* shown;
+    } cases[] = {{"5", 65, "05"},       {"05", 65, "05"},   {" 5 ", 65, "05"},   {"\t7", 67, "07"},
+                 {"59", 119, "59"},     {"0005", 65, "05"}, {"60", 59, "60"},    {"-5", 59, "-5"},
+                 {"+5", 59, "+5"},      {"5.0", 59, "5.0"}, {"5 5", 59, "5 5"},  {"five", 59, "five"},
+                 {"", 59, ""},          {"99999999999", 59, "99999999999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Form1->UpDateCombos(1);
+        setBoxes(0, 1, 0);
+        input::type(Form1->ComboBox3, c.typed);
+        ASSERT_EQ(Form1->ComboBox3.itemIndex(), -1);
+        pressStart();
+        EXPECT_EQ(SecondsLeft, c.secondsLeft);
+        EXPECT_EQ(Form1->ComboBox3.text(), c.shown);
+        input::click(Form1->BitBtn5);
+    }
+}
+
+TEST_F(TypedBoxes, TypedSecondsCountDownInsteadOfActingAtOnce) {
+    input::type(Form1->ComboBox3, "5");
+    pressStart();
+    EXPECT_TRUE(shutdowns().empty());
+    EXPECT_EQ(Form1->Label2.caption(), "5 sec.");
+    tk::headless::advance(5000);
+    EXPECT_EQ(shutdowns(), std::vector<std::string>{"power.exitWindowsEx(5, 0)"});
+}
+
+TEST_F(TypedBoxes, LeavingATypedBoxSelectsTheItemItNames) {
+    input::type(Form1->ComboBox1, "7");
+    input::leave(Form1->ComboBox1);
+    EXPECT_EQ(Form1->ComboBox1.itemIndex(), 7);
+    EXPECT_EQ(Form1->ComboBox1.text(), "07");
+    input::type(Form1->ComboBox2, "7 minutes");
+    input::leave(Form1->ComboBox2);
+    EXPECT_EQ(Form1->ComboBox2.itemIndex(), -1);
+    EXPECT_EQ(Form1->ComboBox2.text(), "7 minutes");
+}
+
+TEST_F(TypedBoxes, ClockModeWaitsForTheTypedTime) {
+    useClockScheduling();
+    os.clock.setLocalTime(2026, 12, 14, 10, 0, 0);
+    input::type(Form1->ComboBox1, "10");
+    input::type(Form1->ComboBox2, "0");
+    input::type(Form1->ComboBox3, "3");
+    pressStart();
+    EXPECT_EQ(tk::application.title(), "10:00:00 -> 10:00:03");
 }
 
 }  // namespace

@@ -84,4 +84,38 @@ TEST_F(PlatformProfile, WriteIntoMissingDirectoryFails) {
     EXPECT_FALSE(profile.writeString("C:\\no such directory\\x.ini", "S", "k", "v"));
 }
 
+// A file's bytes, as written by another program.
+void writeBytes(const std::wstring& path, const std::string& bytes) {
+    UniqueFile f(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(f.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr));
+}
+
+TEST_F(PlatformProfile, Utf16WithoutMarkReadsAsNothingUntilTheMarkIsPrepended) {
+    using namespace std::string_literals;
+    const std::string text = "[\0V\0i\0e\0w\0]\0\r\0\n\0T\0o\0p\0\x31\0=\0\x37\0\r\0\n\0"s;
+    writeBytes(windowsDirectoryFile(), text);
+    EXPECT_EQ(profile.readString(file, "View", "Top1", "none"), "none");
+    EXPECT_EQ(profile.readHead(file, 4), text.substr(0, 4));
+    ASSERT_TRUE(profile.prependUnicodeMark(file));
+    EXPECT_EQ(profile.readHead(file, 1000), "\xFF\xFE" + text);
+    EXPECT_EQ(profile.readString(file, "View", "Top1", "none"), "7");
+    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "Ничего"));
+    EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего");
+}
+
+TEST_F(PlatformProfile, EmptyFileWithTheMarkKeepsCyrillic) {
+    writeBytes(windowsDirectoryFile(), "");
+    EXPECT_EQ(profile.readHead(file, 512), "");
+    ASSERT_TRUE(profile.prependUnicodeMark(file));
+    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "Ничего"));
+    EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего");
+}
+
+TEST_F(PlatformProfile, MissingFileHasNoHeadAndCannotBeMarked) {
+    EXPECT_EQ(profile.readHead(file, 512), std::nullopt);
+    EXPECT_FALSE(profile.prependUnicodeMark(file));
+    EXPECT_EQ(GetFileAttributesW(windowsDirectoryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 }  // namespace

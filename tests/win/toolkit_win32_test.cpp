@@ -270,6 +270,21 @@ TEST_F(Win32Toolkit, TypingAndSelectingInAComboBoxReachTheStateFirst) {
     drv::hideForm(f);
 }
 
+TEST_F(Win32Toolkit, LeavingAComboBoxByTabRaisesItsExit) {
+    Controls f;
+    std::vector<std::string> seen;
+    f.Combo.onExit = [&] { seen.push_back(f.Combo.text()); };
+    drv::showForm(f);
+    SetFocus(hwndOf(f.Combo));
+    wininput::press({VK_END});
+    wininput::pressShifted(VK_HOME);
+    wininput::type("2");
+    EXPECT_TRUE(seen.empty());
+    wininput::press({VK_TAB});
+    EXPECT_EQ(seen, std::vector<std::string>{"2"});
+    drv::hideForm(f);
+}
+
 TEST_F(Win32Toolkit, TypedTextReachesTheEditBeforeItsHandler) {
     Controls f;
     std::string seen;
@@ -399,6 +414,42 @@ TEST_F(Win32Toolkit, HotKeyAndPowerBroadcastMessagesReachTheForm) {
     wininput::settle();
     EXPECT_EQ(keys, std::vector<int>{1});
     EXPECT_EQ(events, std::vector<unsigned>{PBT_APMRESUMEAUTOMATIC});
+}
+
+TEST_F(Win32Toolkit, CloseRequestsReachHiddenFormsAndSessionEndIsAllowed) {
+    SmallTool f;
+    int closes = 0;
+    f.onClose = [&](tk::CloseAction&) { ++closes; };
+    HWND h = reinterpret_cast<HWND>(f.handle());
+    ASSERT_FALSE(IsWindowVisible(h));
+    SendMessageW(h, WM_CLOSE, 0, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(SendMessageW(h, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), TRUE);
+    // Only the main form's close ends the program with the session.
+    SendMessageW(h, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(tk::application.sessionEnding());
+}
+
+TEST_F(Win32Toolkit, OnScreenMeansSomePartInAMonitorsWorkArea) {
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int bottom = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const struct {
+        int left, top;
+        bool seen;
+    } cases[] = {{60, 60, true}, {work.left - 100, work.top + 10, true}, {-32000, -32000, false},
+                 {right + 10, 10, false}, {10, bottom + 10, false}, {100000, 5000, false}};
+    for (bool made : {false, true}) {
+        SmallTool f;
+        if (made) f.handle();
+        for (const auto& c : cases) {
+            f.setLeft(c.left);
+            f.setTop(c.top);
+            EXPECT_EQ(f.onScreen(), c.seen) << c.left << "," << c.top << (made ? " made" : " not made");
+        }
+    }
 }
 
 TEST_F(Win32Toolkit, MessageBoxCaptionsFollowTheKind) {

@@ -10,6 +10,8 @@ namespace tk::headless {
 
 namespace {
 
+constexpr Bounds defaultWorkArea{0, 0, 1920, 1040};
+
 struct State {
     std::vector<MessageBoxRecord> boxes;
     std::function<void(const MessageBoxRecord&)> boxHandler;
@@ -29,6 +31,7 @@ struct State {
     Form* front = nullptr;
     bool iconic = false;
     bool taskbarVisible = true;
+    std::vector<Bounds> workAreas{defaultWorkArea};
 };
 
 State& state() {
@@ -121,7 +124,10 @@ void reset() {
     s.front = nullptr;
     s.iconic = false;
     s.taskbarVisible = true;
+    s.workAreas = {defaultWorkArea};
 }
+
+void setWorkAreas(std::vector<Bounds> areas) { state().workAreas = std::move(areas); }
 
 }  // namespace tk::headless
 
@@ -170,6 +176,18 @@ void bringToFront(Form& f) {
 
 void restoreWindow(Form& f) {
     if (!state().iconic) tk::headless::activate(f);
+}
+
+bool onScreen(Form& f) {
+    Bounds w = f.bounds();
+    if (f.clientSized()) {
+        w.width = f.clientWidth();
+        w.height = f.clientHeight();
+    }
+    return std::ranges::any_of(state().workAreas, [&](const Bounds& a) {
+        return w.left < a.left + a.width && a.left < w.left + w.width && w.top < a.top + a.height &&
+               a.top < w.top + w.height;
+    });
 }
 
 void popup(PopupMenu& m, int, int) { state().lastPopup = &m; }

@@ -47,6 +47,10 @@ Form* frontForm();
 // How often a control was asked to repaint.
 int repaints(const Control& c);
 
+// The monitors' work areas, in screen pixels; one of 1920 by 1040 at the
+// origin until set.
+void setWorkAreas(std::vector<Bounds> areas);
+
 // Clears the records and the scripted answers and restarts time at 0;
 // the task-bar window is shown and not minimized.
 void reset();

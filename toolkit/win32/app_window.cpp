@@ -81,7 +81,12 @@ LRESULT CALLBACK appProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_CLOSE:
-            if (Form* f = application.mainForm()) input::closeBox(*f);
+            if (Form* f = application.mainForm()) input::closeRequest(*f);
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (Form* f = application.mainForm(); f && wp) input::sessionEnds(*f);
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && !IsIconic(h)) PostMessageW(h, kActivateForm, 0, 0);

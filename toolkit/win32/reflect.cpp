@@ -46,6 +46,8 @@ void command(Control& c, HWND h, UINT code) {
                 const int i = int(SendMessageW(h, CB_GETCURSEL, 0, 0));
                 if (i >= 0) input::select(box, i);
                 if (box.itemIndex() != i) mirrorWindowed(c, Prop::ItemIndex);
+            } else if (code == CBN_KILLFOCUS) {
+                input::leave(box);
             }
             break;
         }

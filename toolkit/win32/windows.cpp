@@ -158,7 +158,13 @@ bool formMessage(Form& f, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& resul
     result = 0;
     switch (msg) {
         case WM_CLOSE:
-            input::closeBox(f);
+            input::closeRequest(f);
+            return true;
+        case WM_QUERYENDSESSION:
+            result = TRUE;
+            return true;
+        case WM_ENDSESSION:
+            if (wp && f.isMainForm()) input::sessionEnds(f);
             return true;
         case WM_ACTIVATE:
             if (LOWORD(wp) == WA_INACTIVE) {
@@ -469,6 +475,34 @@ void bringToFront(Form& f) {
 void restoreWindow(Form& f) {
     createFormWindow(f);
     if (HWND h = hwndOf(f)) ShowWindow(h, SW_RESTORE);
+}
+
+bool onScreen(Form& f) {
+    HWND h = hwndOf(f);
+    RECT r;
+    if (h) {
+        GetWindowRect(h, &r);
+    } else {
+        DWORD ex;
+        const SIZE s = formSize(f, formStyle(f, ex), ex, systemDpi());
+        r = {f.left(), f.top(), f.left() + s.cx, f.top() + s.cy};
+    }
+    struct Search {
+        RECT window;
+        bool seen = false;
+    } search{r};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            RECT common;
+            s.seen = GetMonitorInfoW(m, &info) && IntersectRect(&common, &s.window, &info.rcWork);
+            return !s.seen;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.seen;
 }
 
 }  // namespace tk::backend
