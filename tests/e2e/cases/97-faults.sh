@@ -2,8 +2,8 @@
 # permissions hold (Wine run as root writes read-only files anyway): a
 # settings file or Windows directory that cannot be written, registry keys
 # that cannot be opened, a host that does not resolve, songs that cannot be
-# played, no sound device. In each the program says what the code says it
-# says, or nothing, and goes on running.
+# played, no sound device. In each the program reports what its code
+# reports, keeps silent where its code is silent, and goes on running.
 
 UNWRITABLE="Unable to write to Morvane7.ini"
 
@@ -19,7 +19,11 @@ await_box() {
   return 1
 }
 
-no_box() { ! helper messagebox >/dev/null; }
+# no_box: the helper answers that no message box is shown (its status 2).
+no_box() {
+  helper messagebox >/dev/null
+  [ $? = 2 ]
+}
 
 # expect_box TEXT SCREENSHOT: a message box with the program's title and TEXT
 # shows; its picture is saved, and Enter closes it.
