@@ -424,7 +424,8 @@ e2e_run_case() {
   if [ -n "$unprivileged" ]; then
     if home=$(unprivileged_home); then
       user=$E2E_USER
-      E2E_PREFIX=$home/e2e
+      # Named by the display, which no other run on this machine holds.
+      E2E_PREFIX=$home/e2e-${DISPLAY#:}
     else
       skip "$home"
     fi

@@ -7,11 +7,11 @@
 
 UNWRITABLE="Unable to write to Morvane7.ini"
 
-# await_box [SECONDS]: waits for a message box of the program; BOX then holds
-# its caption and texts, tab-separated.
+# await_box: waits up to 10 s for a message box of the program; BOX then
+# holds its caption and texts, tab-separated.
 await_box() {
   local i
-  for ((i = 0; i < ${1:-10} * 4; i++)); do
+  for ((i = 0; i < 40; i++)); do
     BOX=$(helper messagebox) && return 0
     sleep 0.25
   done
