@@ -135,11 +135,14 @@ void TForm1::RestoreFirst() {
 
 void TForm1::BitBtn5Click() {
     if (BitBtn5.caption() == Lang[1]) {
-        ModeWork = ModeWork == 0 ? 1 : 0;
+        // Stored first: a refused write leaves the kind that the boxes and
+        // the clock symbol show, which is the one the start button uses.
+        const std::uint8_t kind = ModeWork == 0 ? 1 : 0;
         {
             SettingsScope settings;
-            settings->WriteBool("Options", "ModeWork", ModeWork == 1);
+            settings->WriteBool("Options", "ModeWork", kind == 1);
         }
+        ModeWork = kind;
         Image1.setVisible(ModeWork != 1);
     }
     RestoreFirst();

@@ -38,12 +38,14 @@ void TForm1::SelectedMode() {
     }
 }
 
+// Stored before it becomes current, as StoreSelectedMode does: a refused
+// write leaves the code that the label shows, which is the one performed.
 void TForm1::BitBtn4Click() {
     // Counted wider than the code itself, so that any stored value steps to 1.
     int next = ::SelectedMode + 1;
     if (next > 11) next = 1;
+    storeCode(next);
     ::SelectedMode = std::uint16_t(next);
-    storeCode(::SelectedMode);
     SelectedMode();
 }
 

@@ -120,6 +120,9 @@ mv_start_sound() {
   local dir i
   dir=$(mktemp -d "${TMPDIR:-/tmp}/morvane-pulse.XXXXXX")
   mkdir -m 700 "$dir/runtime" "$dir/config"
+  # Programs run as another user (mv_as_owner) reach the socket, which
+  # takes every client; the server's own folders stay closed.
+  chmod 711 "$dir"
   MV_PULSE_DIR=$dir
   # Run as root it only warns. Without DISPLAY, it cannot autolaunch a D-Bus
   # session bus that would outlive it.
@@ -286,15 +289,39 @@ mv_create_prefix() {
   ) 9>"$dir.lock" || mv_die "could not make the Wine prefix $dir"
 }
 
-# mv_copy_prefix DEST: a fresh copy of the template prefix (under 2 s), made
-# while no other script is completing the template.
+# mv_copy_prefix DEST [USER]: a fresh copy of the template prefix (under 2 s),
+# made while no other script is completing the template; given to USER when
+# one is named, so that Wine runs in it as that user (mv_as_owner).
 mv_copy_prefix() {
-  local dest=$1
+  local dest=$1 user=${2:-}
   mv_create_prefix "$MV_TEMPLATE_PREFIX"
   mv_stop_wineserver_of "$dest"
   rm -rf "$dest"
   mkdir -p "$(dirname "$dest")"
-  flock -s "$MV_TEMPLATE_PREFIX.lock" cp -a --reflink=auto "$MV_TEMPLATE_PREFIX" "$dest"
+  flock -s "$MV_TEMPLATE_PREFIX.lock" cp -a --reflink=auto "$MV_TEMPLATE_PREFIX" "$dest" || return 1
+  [ -n "$user" ] || return 0
+  # Debian's Wine names the wineserver's folder in the file "wineserver" of
+  # the prefix: a folder of the template's owner, which another user may not
+  # enter. Without the file, the user's first Wine process makes its own.
+  rm -f "$dest/wineserver"
+  chown -R "$user:" "$dest"
+}
+
+# mv_as_owner DIR COMMAND...: runs COMMAND as the owner of DIR, the way to
+# run Wine in a prefix: Wine refuses a prefix of another user. A prefix of an
+# unprivileged user (end-to-end cases of what the file system refuses; Wine
+# run as root writes read-only files anyway) gets that user's ids, groups and
+# home; the rest of the environment (display, sound server, prefix) stays.
+mv_as_owner() {
+  local dir=$1 uid home
+  shift
+  uid=$(stat -c %u "$dir" 2>/dev/null) || uid=$(id -u)
+  if [ "$uid" = "$(id -u)" ]; then
+    "$@"
+    return
+  fi
+  home=$(getent passwd "$uid" | cut -d: -f6)
+  HOME=${home:-/} setpriv --reuid="$uid" --regid="$(stat -c %g "$dir")" --init-groups -- "$@"
 }
 
 # Starts a persistent wineserver for the current WINEPREFIX: without it,
@@ -302,20 +329,20 @@ mv_copy_prefix() {
 mv_start_wineserver() {
   # A server left from an earlier run may hold another DISPLAY.
   mv_stop_wineserver_of "$WINEPREFIX"
-  "$MV_WINESERVER" -p
+  mv_as_owner "$WINEPREFIX" "$MV_WINESERVER" -p
   MV_SERVER_PREFIXES+=("$WINEPREFIX")
   # The first Wine process starts the prefix's services, which inherit its
   # standard handles and outlive it: started here on /dev/null, they cannot
   # hold a later program's output pipe open (ctest would wait forever).
-  "$MV_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  mv_as_owner "$WINEPREFIX" "$MV_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # Ends the wineserver of a prefix and every Wine process in it.
 mv_stop_wineserver_of() {
   local dir=$1
   [ -d "$dir" ] || return 0
-  WINEPREFIX=$dir "$MV_WINESERVER" -k 2>/dev/null || true
-  WINEPREFIX=$dir "$MV_WINESERVER" -w 2>/dev/null || true
+  WINEPREFIX=$dir mv_as_owner "$dir" "$MV_WINESERVER" -k 2>/dev/null || true
+  WINEPREFIX=$dir mv_as_owner "$dir" "$MV_WINESERVER" -w 2>/dev/null || true
   return 0
 }
 

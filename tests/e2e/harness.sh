@@ -6,7 +6,10 @@
 #
 # A case is a shell function registered with `e2e_case NAME "what it shows"`.
 # Each case runs in a fresh copy of the template prefix with its own
-# persistent wineserver; whatever it started is ended afterwards. One sound
+# persistent wineserver; whatever it started is ended afterwards. A case
+# registered with `e2e_case NAME "..." unprivileged` runs its Wine processes
+# as the unprivileged user E2E_USER, in a prefix in that user's home with the
+# programs copied into it, so that the file permissions it sets hold. One sound
 # server serves the whole run: what the program plays can be recorded with
 # mv_record_start and mv_record_stop and measured with mv_sound_level.
 #
@@ -19,8 +22,13 @@ E2E_PREFIX=$MV_BUILD/wine-runs/e2e
 E2E_MAIN="Morvane 1.28 "   # the main window's title from its first activation on
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 
+# Made by scripts/setup; root switches to it.
+E2E_USER=${E2E_USER:-morvane-e2e}
+
 E2E_CASES=()
 E2E_DESCRIPTIONS=()
+E2E_UNPRIVILEGED=()
+E2E_FILES=()   # the case file each case comes from, without ".sh"
 E2E_PID=
 E2E_CASE_FAILED=0
 E2E_CASE_SKIPPED=
@@ -28,16 +36,21 @@ E2E_CASE_SKIPPED=
 e2e_case() {
   E2E_CASES+=("$1")
   E2E_DESCRIPTIONS+=("$2")
+  E2E_UNPRIVILEGED+=("${3:-}")
+  E2E_FILES+=("$(basename "${BASH_SOURCE[1]}" .sh)")
 }
 
 say() { printf '    %s\n' "$*"; }
 
 # ---- the helper program and the prefix ----------------------------------
 
+# prefix_wine ARGS...: Wine in the case's prefix, as the prefix's owner.
+prefix_wine() { mv_as_owner "$WINEPREFIX" "$MV_WINE" "$@"; }
+
 # helper ARGS...: tests/e2e/programs/show_window.cpp in the case's prefix.
 # Its arguments reach it in UTF-8, so titles may hold Cyrillic letters.
 helper() {
-  LC_ALL=C.UTF-8 "$MV_WINE" "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
+  LC_ALL=C.UTF-8 prefix_wine "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
   return "${PIPESTATUS[0]}"
 }
 
@@ -45,7 +58,8 @@ helper() {
 ini_file() { echo "$WINEPREFIX/drive_c/windows/Morvane7.ini"; }
 
 # write_ini SECTION KEY VALUE: sets a value before the program starts, in the
-# file's CRLF layout; replaces the key when it is there.
+# file's CRLF layout; replaces the key when it is there. The file belongs to
+# the prefix's owner, as a file the program made would.
 write_ini() {
   local file tmp
   file=$(ini_file)
@@ -61,7 +75,7 @@ write_ini() {
     { print }
     END {
       if (!done) { if (!insec) print "[" sec "]"; print key "=" val }
-    }' "$file" >"$tmp" && mv "$tmp" "$file"
+    }' "$file" >"$tmp" && mv "$tmp" "$file" && chown --reference="$WINEPREFIX" "$file"
 }
 
 # ini_value [SECTION/]KEY: prints the value; fails when the key is missing.
@@ -150,7 +164,7 @@ start_button() { click_at "${1:-$E2E_MAIN}" 142 83; }   # "start": 120, 75, 44 x
 
 start_program() {
   local exe=${1:-$E2E_BUILD/Morvane.exe}
-  (cd "$(dirname "$exe")" && exec "$MV_WINE" "$exe") >/dev/null 2>&1 &
+  (cd "$(dirname "$exe")" && prefix_wine "$exe") >/dev/null 2>&1 &
   E2E_PID=$!
   mv_track_pid "$E2E_PID"
 }
@@ -374,19 +388,66 @@ E2E_PASSED=0
 E2E_FAILED=0
 E2E_SKIPPED=0
 
+# unprivileged_home: the home of E2E_USER; fails, saying why, when programs
+# cannot run as that user here.
+unprivileged_home() {
+  local home
+  if [ "$(id -u)" != 0 ]; then
+    echo "only root can run programs as $E2E_USER"
+    return 1
+  fi
+  home=$(getent passwd "$E2E_USER" | cut -d: -f6)
+  if [ -z "$home" ] || [ ! -d "$home" ]; then
+    echo "no user $E2E_USER with a home (scripts/setup makes it)"
+    return 1
+  fi
+  echo "$home"
+}
+
+# Removes an unprivileged case's prefix, and the wineserver's folder that
+# Wine made for it in the temporary folder (mv_copy_prefix).
+remove_unprivileged_prefix() {
+  local server
+  server=$(cat "$E2E_PREFIX/wineserver" 2>/dev/null)
+  [[ $server == wine-* ]] && rm -rf "${TMPDIR:-/tmp}/$server"
+  rm -rf "$E2E_PREFIX"
+}
+
+# e2e_run_case NAME DESCRIPTION [unprivileged]
 e2e_run_case() {
-  local name=$1 what=$2
+  local name=$1 what=$2 unprivileged=${3:-} user='' home
+  # Changed for an unprivileged case only; every function it calls sees these.
+  local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD
   printf '%s: %s\n' "$name" "$what"
   E2E_CASE_FAILED=0
   E2E_CASE_SKIPPED=
   E2E_PID=
-  mv_copy_prefix "$E2E_PREFIX"
-  mv_use_prefix "$E2E_PREFIX"
-  mv_start_wineserver
-  "$name"
-  stop_program
-  mv_record_stop
-  mv_stop_wineservers
+  if [ -n "$unprivileged" ]; then
+    if home=$(unprivileged_home); then
+      user=$E2E_USER
+      # Named by the display, which no other run on this machine holds.
+      E2E_PREFIX=$home/e2e-${DISPLAY#:}
+    else
+      skip "$home"
+    fi
+  fi
+  if [ -z "$E2E_CASE_SKIPPED" ]; then
+    mv_copy_prefix "$E2E_PREFIX" "$user"
+    mv_use_prefix "$E2E_PREFIX"
+    if [ -n "$user" ]; then
+      # The user reaches the programs there wherever the build tree lies.
+      mkdir -p "$E2E_PREFIX/drive_c/morvane"
+      cp "$E2E_BUILD/Morvane.exe" "$E2E_BUILD/show_window.exe" "$E2E_PREFIX/drive_c/morvane/"
+      chown -R "$user:" "$E2E_PREFIX/drive_c/morvane"
+      E2E_BUILD=$E2E_PREFIX/drive_c/morvane
+    fi
+    mv_start_wineserver
+    "$name"
+    stop_program
+    mv_record_stop
+    mv_stop_wineservers
+    [ -n "$user" ] && remove_unprivileged_prefix
+  fi
   if [ $E2E_CASE_FAILED = 1 ]; then
     E2E_FAILED=$((E2E_FAILED + 1))
     printf '  FAILED %s\n' "$name"

@@ -3,7 +3,8 @@
 # change it) on a virtual display of its own, and prints
 # "e2e: N passed, M failed, K skipped". Exit status 1 when a case failed.
 #
-#   tests/e2e/run.sh [CASE...]        CASE: a case name, or part of one
+#   tests/e2e/run.sh [CASE...]        CASE: a case name, or part of one, or
+#                                     the name of a file of cases (97-faults)
 #
 # Screenshots land in build/screenshots/. The programs are built by
 # scripts/test (targets Morvane and show_window); this script builds nothing.
@@ -23,16 +24,17 @@ mv_start_display
 mv_start_sound
 mv_create_prefix "$MV_TEMPLATE_PREFIX"
 
+# selected NAME FILE [PATTERN...]
 selected() {
   local pattern
-  [ $# -eq 1 ] && return 0
-  for pattern in "${@:2}"; do [[ $1 == *"$pattern"* ]] && return 0; done
+  [ $# -eq 2 ] && return 0
+  for pattern in "${@:3}"; do [[ $1 == *"$pattern"* || $2 == "$pattern" ]] && return 0; done
   return 1
 }
 
 for i in "${!E2E_CASES[@]}"; do
-  selected "${E2E_CASES[$i]}" "$@" || continue
-  e2e_run_case "${E2E_CASES[$i]}" "${E2E_DESCRIPTIONS[$i]}"
+  selected "${E2E_CASES[$i]}" "${E2E_FILES[$i]}" "$@" || continue
+  e2e_run_case "${E2E_CASES[$i]}" "${E2E_DESCRIPTIONS[$i]}" "${E2E_UNPRIVILEGED[$i]}"
 done
 
 rm -rf "$E2E_PREFIX"

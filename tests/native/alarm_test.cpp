@@ -277,6 +277,29 @@ TEST_F(Ring, AChosenSongPlaysAndStopEndsIt) {
     EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::stopped);
 }
 
+// A program built without its sound, or whose resource cannot be loaded:
+// the preview and the ring go their usual ways in silence, without a message.
+TEST_F(Ring, AMissingBuiltInSoundLeavesPreviewAndRingSilent) {
+    os.sound.resources.clear();
+    open();
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(os.calls("sound.playResource").size(), 1u);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[86]);
+    EXPECT_EQ(Form8->Edit1.text(), "default");
+    Form8->close();
+
+    armForTomorrow();
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(Form9->visible());
+    EXPECT_EQ(os.calls("sound.playResource").size(), 2u);
+    EXPECT_FALSE(os.sound.playing);
+    EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "0");
+    EXPECT_TRUE(shown().empty());
+    input::click(Form9->BitBtn1);
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+}
+
 TEST_F(Ring, AResumeWithoutAnArmingStaysSilent) {
     input::powerBroadcast(*Form1, 18);
     ASSERT_TRUE(Form9->visible());

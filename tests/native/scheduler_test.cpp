@@ -170,6 +170,9 @@ TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
     EXPECT_EQ(Form1->Image1.visible(), clockShown);
     EXPECT_EQ(Form1->ComboBox3.text(), "07");
+    // Still the kind the boxes offer: a start counts down.
+    EXPECT_EQ(ModeWork, 1);
+    EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
 }
 
 TEST_F(Scheduler, ClockMatchingAtStartActsAtOnceAndKeepsTheBoxes) {

@@ -1,5 +1,8 @@
 // Choosing the action with the status button, the status menu and the extra
 // buttons.
+#include <functional>
+#include <utility>
+
 #include "native/window_set_fixture.h"
 
 namespace {
@@ -112,11 +115,23 @@ TEST_F(Selection, StoredCodeOfSevenShowsTheTaskButtonAtStart) {
     EXPECT_FALSE(Form1->BitBtn8.visible());
 }
 
+// The code the label shows is the one the start button performs, whether the
+// menu or the status button asked for the change.
 TEST_F(Selection, RefusedStoreKeepsTheCurrentCode) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"menu item", [] { input::chooseMenuItem(Form1->Restart1); }},
+        {"status button", [] { input::click(Form1->BitBtn4); }},
+    };
     os.profile.failWrites = true;
-    input::chooseMenuItem(Form1->Restart1);
-    EXPECT_EQ(SelectedMode, 1);
-    EXPECT_EQ(tk::headless::messageBoxes().size(), 1u);
+    for (const auto& [way, change] : ways) {
+        const std::size_t shown = tk::headless::messageBoxes().size();
+        change();
+        EXPECT_EQ(SelectedMode, 1) << way;
+        EXPECT_EQ(Form1->Label1.caption(), "Turn Off (am)") << way;
+        ASSERT_EQ(tk::headless::messageBoxes().size(), shown + 1) << way;
+        EXPECT_EQ(tk::headless::messageBoxes().back().text, "Unable to write to Morvane7.ini") << way;
+    }
+    EXPECT_FALSE(storedCode().has_value());
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ e2e_case options_opacity "the opacity bar dragged to its minimum previews, cance
 # reg_value KEY NAME: the data of a registry value of the prefix, read from
 # outside by Wine's reg tool; fails when there is none.
 reg_value() {
-  "$MV_WINE" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+  prefix_wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
     awk -v n="$2" 'index($0, "    " n "    ") == 1 { sub(/^ +[^ ].*    REG_[A-Z_]+    /, ""); print; found = 1 } END { exit !found }'
 }
 

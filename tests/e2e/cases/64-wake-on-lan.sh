@@ -77,10 +77,11 @@ wol_sends_packet() {
 }
 e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes"
 
+# WOL_UNKNOWN_HOST: the host name typed, one that never resolves.
 wol_unknown_host() {
   require "a listener and a capture run on UDP port 80" listen_on_port_80 || return
   require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
-  wol_set 00:1A:2B:3C:4D:5E no-such-host.invalid
+  wol_set 00:1A:2B:3C:4D:5E "${WOL_UNKNOWN_HOST:-no-such-host.invalid}"
   click_at "$WOL" 67 151
   require "OK closes the dialog" wait_window_gone "$WOL" 10 || return
   wait_state "$WOL_MAIN" enabled 1 5
@@ -98,6 +99,7 @@ wol_unknown_host() {
   sleep 0.5
   stop_capture
   check "nothing was sent" test "$(received_bytes)" = 0
+  check "and the capture holds no datagram" test "$(tshark -r "$WOL_CAPTURE" 2>/dev/null | wc -l)" = 0
   check "the program goes on running" program_running
   check "and its main window takes input" wait_state "$WOL_MAIN" enabled 1 5
 }

@@ -15,13 +15,19 @@
 //   show_window page TITLE            selected page of its tab control (from 0)
 //   show_window children TITLE        every control in it, one a line: class, text,
 //                                     visible=1 enabled=1 at=X,Y,W,H (in its client
-//                                     area), and for combo and list boxes the
-//                                     selected item (sel=N, -1 for none) and items=N
+//                                     area), for combo and list boxes the
+//                                     selected item (sel=N, -1 for none) and items=N,
+//                                     for buttons their check state (checked=0 or 1)
 //   show_window items TITLE           the entries of its (first) list box, one a line
 //   show_window messagebox            caption and texts of the message box shown
 //   show_window list                  every top-level window with a title
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
+//   show_window waveouts              the number of wave-out devices the
+//                                     program would find
+//   show_window denykey KEY           gives HKEY_CURRENT_USER\KEY (made when
+//                                     missing) an empty access list: no program
+//                                     opens it while the wineserver runs
 //
 // Titles compare without regard to case, and "*" matches any; "TITLE@WxH"
 // also asks for a client
@@ -30,10 +36,11 @@
 // small even when minimized), then a visible one.
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
-// 5 ExitWindowsEx failed, 1 bad usage.
+// 5 ExitWindowsEx failed, 6 the key's access list could not be set, 1 bad usage.
 
 #include <windows.h>
 #include <commctrl.h>
+#include <mmsystem.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -237,6 +244,8 @@ BOOL CALLBACK printChild(HWND h, LPARAM p) {
     else if (lstrcmpiW(cls.c_str(), WC_LISTBOXW) == 0)
         std::printf(" sel=%d items=%d", int(SendMessageW(h, LB_GETCURSEL, 0, 0)),
                     int(SendMessageW(h, LB_GETCOUNT, 0, 0)));
+    else if (lstrcmpiW(cls.c_str(), WC_BUTTONW) == 0)
+        std::printf(" checked=%d", SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
     std::printf("\n");
     return TRUE;
 }
@@ -305,11 +314,33 @@ int exitWindows(UINT flags) {
     return 0;
 }
 
+// An access list without entries grants nothing to anybody; the owner may
+// still change it, which this program does not. Wine keeps it in the
+// wineserver only: the registry files do not store it.
+int denyKey(const char* path) {
+    HKEY key = nullptr;
+    LONG rc = RegCreateKeyExW(HKEY_CURRENT_USER, widen(path).c_str(), 0, nullptr, 0, WRITE_DAC, nullptr, &key, nullptr);
+    if (rc == ERROR_SUCCESS) {
+        SECURITY_DESCRIPTOR sd;
+        ACL acl;
+        InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+        InitializeAcl(&acl, sizeof acl, ACL_REVISION);
+        SetSecurityDescriptorDacl(&sd, TRUE, &acl, FALSE);
+        rc = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &sd);
+        RegCloseKey(key);
+    }
+    if (rc != ERROR_SUCCESS) {
+        std::printf("denykey failed: error %ld\n", rc);
+        return 6;
+    }
+    return 0;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | messagebox | exitwindows FLAGS\n");
+                         "       show_window list | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
     return 1;
 }
 
@@ -324,6 +355,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
+    if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
+    if (cmd == "waveouts") return std::printf("%u\n", waveOutGetNumDevs()), 0;
     if (argc < 3) return usage();
     HWND h = findWindow(argv[2]);
     if (!h) {

@@ -1,0 +1,310 @@
+# What the system refuses, run as the unprivileged user E2E_USER, whose file
+# permissions hold (Wine run as root writes read-only files anyway): a
+# settings file or Windows directory that cannot be written, registry keys
+# that cannot be opened, a host that does not resolve, songs that cannot be
+# played, no sound device. In each the program reports what its code
+# reports, keeps silent where its code is silent, and goes on running.
+
+UNWRITABLE="Unable to write to Morvane7.ini"
+
+# await_box: waits up to 10 s for a message box of the program; BOX then
+# holds its caption and texts, tab-separated.
+await_box() {
+  local i
+  for ((i = 0; i < 40; i++)); do
+    BOX=$(helper messagebox) && return 0
+    sleep 0.25
+  done
+  BOX=
+  return 1
+}
+
+# no_box: the helper answers that no message box is shown (its status 2).
+no_box() {
+  helper messagebox >/dev/null
+  [ $? = 2 ]
+}
+
+# expect_box TEXT SCREENSHOT: a message box with the program's title and TEXT
+# shows; its picture is saved, and Enter closes it.
+expect_box() {
+  if ! await_box; then
+    check "a message box says \"$1\"" false
+    return 1
+  fi
+  say "     a box titled \"$(cut -f1 <<<"$BOX")\" reads \"$(cut -f2- <<<"$BOX" | tr '\t' ' ')\""
+  check "it is the program's error box: \"$1\"" test "$BOX" = "$E2E_MAIN"$'\t'"$1"
+  screenshot "$2"
+  key Return
+  check "Enter closes it" wait_for 5 no_box
+}
+
+# settings_fingerprint: the settings file's bytes, owner and mode.
+settings_fingerprint() { echo "$(sha256sum <"$(ini_file)" | cut -d' ' -f1) $(stat -c '%U %a' "$(ini_file)")"; }
+
+# The main window answers: the helper reads its state, and it takes input.
+main_answers() { wait_state "$E2E_MAIN@171x94" enabled 1 5; }
+
+# ---- 1. a settings file that cannot be written ----------------------------
+
+# OWNER:MODE of the file; the user may not write it either way.
+READ_ONLY_FILES=("$E2E_USER:444" "root:644")
+
+read_only_settings() {
+  local row fingerprint
+  for row in "${READ_ONLY_FILES[@]}"; do
+    rm -f "$(ini_file)"
+    preferences_chosen
+    write_ini Tools NoClose 1   # as after a first start: the activation writes nothing
+    write_ini Options SelectedMode 7
+    write_ini Options Opacity 200
+    write_ini View Top1 300
+    write_ini View Left1 310
+    chown "${row%%:*}:" "$(ini_file)"
+    chmod "${row#*:}" "$(ini_file)"
+    fingerprint=$(settings_fingerprint)
+    say "the settings file owned by ${row%%:*}, mode ${row#*:}"
+    start_program
+    require "main window shows" wait_window "$E2E_MAIN" || return
+    check "it fades in to the stored opacity 200" wait_state "$E2E_MAIN@171x94" alpha 200 10
+    expect_equal "at the stored place left 310, top 300" 310,300 \
+      "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
+    check "with the stored action 7's button \"t\"" test "$(control_state "$E2E_MAIN" Button t visible)" = 1
+    click_at "$E2E_MAIN" 17 9   # the status button steps to action 8 and stores it
+    expect_box "$UNWRITABLE" "faults-read-only-${row%%:*}"
+    check "the program goes on, its main window takes input" main_answers
+    check "and keeps action 7, which its button shows" \
+      test "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)" = 10
+    helper close "$E2E_MAIN@171x94"   # the close writes the window positions
+    expect_box "$UNWRITABLE" "faults-read-only-close-${row%%:*}"
+    check "then the program ends" wait_program_exit 10 || return
+    expect_equal "the settings file is as it was, bytes, owner and mode" "$fingerprint" "$(settings_fingerprint)"
+  done
+}
+e2e_case read_only_settings "a read-only settings file: the stored values show, each write says \"$UNWRITABLE\", nothing stored is lost" unprivileged
+
+# ---- 2. a Windows directory that cannot be written -------------------------
+
+FIRST_RUN="Select preferences for Morvane"
+
+# The refused step of the action changed nothing: once the directory can be
+# written again, the next step goes from action 1 to 2 and is stored.
+windows_dir_read_only() {
+  local windows listing
+  windows=$(dirname "$(ini_file)")
+  chmod 555 "$windows"
+  listing=$(ls -A "$windows")
+  start_program
+  require "main window shows" wait_window "$E2E_MAIN" || return
+  check "it fades in to the default opacity 233" wait_state "$E2E_MAIN@171x94" alpha 233 10
+  expect_equal "at the default place left 249, top 246" 249,246 \
+    "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
+  require "the first-run window asks for the preferences" wait_window "$FIRST_RUN" 10 || return
+  sleep 0.5
+  click_at "$FIRST_RUN" 265 272   # "ok": stores the language first
+  expect_box "$UNWRITABLE" faults-windows-dir-first-run
+  check "the first-run window stays, as after any refused write" window_shown "$FIRST_RUN"
+  key alt+F4   # it has no close box
+  check "Alt+F4 closes it" wait_window_gone "$FIRST_RUN" 5
+  check "which enables the main window" main_answers
+  click_at "$E2E_MAIN" 17 9   # the status button steps to action 2 and stores it
+  expect_box "$UNWRITABLE" faults-windows-dir-action
+  check "the program goes on" main_answers
+  check "no settings file was made" test ! -e "$(ini_file)"
+  expect_equal "nothing else appeared in the Windows directory" "$listing" "$(ls -A "$windows")"
+
+  chmod 755 "$windows"
+  click_at "$E2E_MAIN" 17 9
+  check "with the directory writable the next step stores action 2" wait_ini Options/SelectedMode 2 5
+  check "and shows no message" no_box
+  require "the program ends at a close request" close_program || return
+  expect_ini View/Top1 246
+}
+e2e_case windows_dir_read_only "a Windows directory that cannot be written: the defaults, each write refused aloud, no file left; writable again, the next write stores" unprivileged
+
+# ---- 3. registry keys that cannot be opened --------------------------------
+
+POLICY_SUBKEY='Software\Microsoft\Windows\CurrentVersion\Policies\Explorer'
+RUN_SUBKEY='Software\Microsoft\Windows\CurrentVersion\Run'
+AUTORUN_BOX="Autorun automatically with Windows start up.*"
+POLICY_BOX="Remove Turn Off from Start menu *"
+
+# deny_key SUBKEY: no program of the prefix opens HKCU\SUBKEY any more.
+deny_key() { helper denykey "$1"; }
+
+# Autorun is a convenience: a Run key that cannot be opened is passed over in
+# silence. The start cannot read the value that names the program, so the
+# box shows unchecked; OK, which would delete the value, stores the rest and
+# leaves it; cancel says nothing. The key's access list lives in the
+# wineserver only: once it has ended, the value can be read again.
+run_key_denied() {
+  prefix_wine reg add "$RUN_KEY" /v "Morvane 9" /d '"C:\morvane\Morvane.exe"' /f >/dev/null 2>&1
+  require "the Run key is closed to every program" deny_key "$RUN_SUBKEY" || return
+  start_main || return
+  sleep 1
+  check "the start shows no message" no_box
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  require "the Tools page opens" open_tools_page || return
+  check "the autorun box is unchecked, although the Run value names this program" \
+    test "$(control_state "$OPTIONS" Button "$AUTORUN_BOX" checked)" = 0
+  click_control "$OPTIONS" Button "View all time in minutes."
+  click_control "$OPTIONS" Button ok
+  check "OK closes Options without a message" wait_window_gone "$OPTIONS" 10
+  check "no message box" no_box
+  expect_ini Options/AllInMinutes 1
+  require "Options opens again" open_by_status_menu || return
+  click_control "$OPTIONS" Button cancel
+  check "cancel closes it without a message" wait_window_gone "$OPTIONS" 10
+  check "no message box" no_box
+  check "the program goes on" main_answers
+  require "the program ends at a close request" close_program || return
+  mv_stop_wineserver_of "$WINEPREFIX"
+  expect_equal "the Run value that OK would have deleted is still there" '"C:\morvane\Morvane.exe"' \
+    "$(reg_value "$RUN_KEY" "Morvane 9")"
+}
+e2e_case run_key_denied "a Run key that cannot be opened: autorun reads and writes nothing, in silence; OK stores the rest" unprivileged
+
+# The policy value is written and read without a guard: the start swallows
+# the failure (and the one-time reset is not recorded), OK and cancel report
+# it and stop there, with Options open and the main window disabled.
+policy_key_denied() {
+  require "the Explorer policies key is closed to every program" deny_key "$POLICY_SUBKEY" || return
+  start_main || return
+  sleep 1
+  check "the start shows no message" no_box
+  # The key exists (deny_key made it), so only the refusal stops the reset.
+  check "the one-time reset is not recorded as done" test -z "$(ini_value Tools/NoClose)"
+  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  require "the Tools page opens" open_tools_page || return
+  click_control "$OPTIONS" Button "$POLICY_BOX"
+  click_control "$OPTIONS" Button "View all time in minutes."
+  click_control "$OPTIONS" Button ok
+  expect_box "Failed to set data for 'NoClose'" faults-policy-ok
+  check "Options stays open" window_shown "$OPTIONS"
+  check "with the main window disabled" wait_state "$E2E_MAIN@171x94" enabled 0 5
+  check "nothing after the policy was stored" test -z "$(ini_value Options/AllInMinutes)"
+  click_control "$OPTIONS" Button cancel
+  expect_box "Failed to get data for 'NoClose'" faults-policy-cancel
+  check "Options stays open" window_shown "$OPTIONS"
+  check "and cancel restored nothing after the policy: the minutes box is still checked" \
+    test "$(control_state "$OPTIONS" Button "View all time in minutes." checked)" = 1
+  close_box "$OPTIONS"
+  check "its close box closes it" wait_window_gone "$OPTIONS" 10
+  check "the program goes on, its main window takes input" main_answers
+}
+e2e_case policy_key_denied "an Explorer policies key that cannot be opened: swallowed at the start, reported by OK and cancel" unprivileged
+
+# ---- 4. a host that does not resolve ---------------------------------------
+
+unprivileged_wol_unknown_host() { WOL_UNKNOWN_HOST=no.such.host.invalid wol_unknown_host; }
+e2e_case unprivileged_wol_unknown_host "wake-on-LAN to no.such.host.invalid: the error shows, nothing is sent" unprivileged
+
+# ---- 5. songs that cannot be played ----------------------------------------
+
+# SONG:WHAT, in C:\songs. The unreadable song is a good wave of one second:
+# could it be read, it would play and end after one second.
+BAD_SONGS=("locked.wav:a wave the user may not read" "noise.wav:random bytes named .wav"
+  "noise.mp3:random bytes named .mp3")
+
+# le32 N: N as four bytes, little-endian.
+le32() {
+  local i
+  for i in 0 8 16 24; do printf "\\x$(printf %02x $(($1 >> i & 255)))"; done
+}
+
+# write_wave FILE SECONDS: 8-bit mono PCM at 11,025 Hz, a 441 Hz square tone.
+write_wave() {
+  local n=$(($2 * 11025)) period i
+  period=$(printf '\260%.0s' {1..12}; printf '\120%.0s' {1..13})
+  {
+    printf RIFF; le32 $((36 + n)); printf 'WAVEfmt '; le32 16
+    printf '\1\0\1\0'; le32 11025; le32 11025; printf '\1\0\10\0'
+    printf data; le32 "$n"
+    for ((i = 0; i < n / 25; i++)); do printf %s "$period"; done
+  } >"$1"
+}
+
+make_bad_songs() {
+  local dir=$WINEPREFIX/drive_c/songs
+  mkdir -p "$dir"
+  write_wave "$dir/locked.wav" 1
+  head -c 40000 /dev/urandom >"$dir/noise.wav"
+  head -c 40000 /dev/urandom >"$dir/noise.mp3"
+  chown -R "$E2E_USER:" "$dir"
+  chmod 000 "$dir/locked.wav"
+}
+
+# set_song PATH: types the song field of the open alarm clock dialog.
+set_song() {
+  click_at "$ALARM" 80 80   # the song field: 8, 64, 129 x 21 in the frame at 8, 6
+  key End shift+Home
+  type_text "$1"
+}
+
+song_field_is() { test -n "$(control "$ALARM" Edit "$1")"; }
+
+# Each song in turn: the preview plays the built-in sound once and puts
+# "default" back; at the wake-up the built-in sound loops in its place.
+bad_songs() {
+  local row song what recording=$E2E_PREFIX.ring.raw level
+  make_bad_songs
+  write_ini Options AtFirstForAlarmClock 0
+  start_main || return
+  choose_action 11
+  for row in "${BAD_SONGS[@]}"; do
+    song='C:\songs\'${row%%:*} what=${row#*:}
+    say "$what: $song"
+    require "the extra button opens the alarm clock dialog" open_alarm_dialog || return
+    set_song "$song"
+    click_control "$ALARM" Button play
+    check "the preview puts \"default\" back in the song field" wait_for 5 song_field_is default
+    check "without a message" no_box
+    set_song "$song"
+    click_control "$ALARM" Button cancel
+    require "cancel closes the dialog" wait_window_gone "$ALARM" 10 || return
+    sleep 1.5   # the preview's single sound ends
+    write_ini Options PlaySongOnWakeUpOrNo 1
+    helper power "$E2E_MAIN" 18
+    require "the resume shows the ring window" wait_state "$RING" visible 1 10 || return
+    sleep 2.5
+    mv_record_start "$recording"
+    sleep 1
+    mv_record_stop
+    level=$(mv_sound_level "$recording")
+    say "     from 2.5 s after the resume on: loudest sample $level"
+    check "it still sounds, past the end of the built-in sound (1.67 s) and of the song: the built-in sound loops" \
+      test "$level" -gt 300
+    check "without a message" no_box
+    check "the song flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0 5
+    [ "$song" = 'C:\songs\noise.mp3' ] && screenshot faults-bad-song-ring
+    click_control "$RING" Button "Stop Playing"
+    check "\"Stop Playing\" closes the ring window" wait_window_gone "${RING%@*}" 10
+    check "the program goes on" main_answers
+  done
+}
+e2e_case bad_songs "songs that cannot be read or played: the built-in sound stands in, the program goes on" unprivileged
+
+# ---- 6. no sound device ----------------------------------------------------
+
+# The built-in sound is missing for real when the system has no wave-out
+# device: the ring window shows and stays silent, without a message. (A
+# missing sound resource needs another build of the program: the Windows
+# tests cover it through the platform layer.)
+NO_SOUND_SERVER=unix:/nonexistent
+
+no_sound_device() {
+  require "with the sound server out of reach the system offers no wave-out device" \
+    test "$(PULSE_SERVER=$NO_SOUND_SERVER helper waveouts 2>/dev/null)" = 0 || return
+  write_ini Options PlaySongOnWakeUpOrNo 1   # armed; the song field says "default"
+  PULSE_SERVER=$NO_SOUND_SERVER start_main || return
+  helper power "$E2E_MAIN" 18
+  require "the resume shows the ring window" wait_state "$RING" visible 1 10 || return
+  check "the song was started: the flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0 5
+  sleep 1
+  check "no message" no_box
+  screenshot faults-no-sound-ring "${RING%@*}"
+  click_control "$RING" Button "Stop Playing"
+  check "\"Stop Playing\" closes the ring window" wait_window_gone "${RING%@*}" 10
+  check "the program goes on" main_answers
+}
+e2e_case no_sound_device "no wave-out device: the alarm rings silently, without a message" unprivileged
