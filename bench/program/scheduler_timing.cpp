@@ -1,13 +1,16 @@
-// How late the scheduler acts, with real window timers: repeated countdowns
-// and waits for a time of day, each ending in Mode with the forced turn-off,
-// whose system call is caught and timed instead of made. Beside each run, a
-// plain 1000 ms timer shows how late counting ticks would have acted.
+// How late the scheduler acts, with real window timers: countdowns and waits
+// for a time of day, each ending in Mode with the forced turn-off, whose
+// system call is caught and timed instead of made. Beside each run, a plain
+// one-shot window timer set for the same moment is the floor: how late the
+// system itself delivers a timer. Quiet, then with two busy loops beside it.
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
@@ -26,10 +29,13 @@ double nowMs() {
     return double(c.QuadPart) / perMs;
 }
 
+// Local time of day to the microsecond: GetLocalTime moves in clock ticks.
 double msOfDay() {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    return ((t.wHour * 60.0 + t.wMinute) * 60.0 + t.wSecond) * 1000.0 + t.wMilliseconds;
+    FILETIME utc, local;
+    GetSystemTimePreciseAsFileTime(&utc);
+    FileTimeToLocalFileTime(&utc, &local);
+    const auto units = (std::uint64_t(local.dwHighDateTime) << 32) | local.dwLowDateTime;
+    return double(units % 864'000'000'000ull) / 10'000.0;
 }
 
 // The real power service, except that turning off is only timed.
@@ -55,19 +61,21 @@ private:
     platform::Power& real_;
 };
 
-std::vector<double> plainTicks;     // performance-counter milliseconds
-std::vector<double> plainTicksDay;  // local time of day
-void CALLBACK plainTick(HWND, UINT, UINT_PTR, DWORD) {
-    plainTicks.push_back(nowMs());
-    plainTicksDay.push_back(msOfDay());
+// The floor: a plain one-shot window timer set for the same moment.
+double plainFiredAt = -1;
+double plainFiredOfDay = -1;
+void CALLBACK plainTick(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    plainFiredAt = nowMs();
+    plainFiredOfDay = msOfDay();
 }
 
-// Runs the message loop, as the program does, until the action fired and,
-// for the comparison, enough plain ticks arrived (or the limit passed).
-void pumpUntil(TimedPower& power, std::size_t ticks, double limitMs) {
+// Runs the message loop, as the program does, until the action and the
+// plain timer both fired (or the limit passed).
+void pumpUntil(TimedPower& power, double limitMs) {
     const UINT_PTR guard = SetTimer(nullptr, 0, UINT(limitMs), nullptr);
     MSG msg;
-    while ((power.firedAt < 0 || plainTicks.size() < ticks) && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while ((power.firedAt < 0 || plainFiredAt < 0) && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.hwnd == nullptr && msg.message == WM_TIMER && msg.wParam == guard) break;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -77,7 +85,7 @@ void pumpUntil(TimedPower& power, std::size_t ticks, double limitMs) {
 
 struct Sample {
     double late;       // the scheduler
-    double tickLate;   // counting ticks
+    double plainLate;  // the plain timer
     bool missed;
 };
 
@@ -86,54 +94,57 @@ Sample countdown(TimedPower& power, int seconds) {
     Form1->UpDateCombos(1);
     Form1->ComboBox2.setItemIndex(seconds / 60);
     Form1->ComboBox3.setItemIndex(seconds % 60);
-    power.firedAt = -1;
-    plainTicks.clear();
+    power.firedAt = plainFiredAt = -1;
     // The plain timer starts where the start button starts its timer.
     const double start = nowMs();
-    const UINT_PTR timer = SetTimer(nullptr, 0, 1000, plainTick);
+    SetTimer(nullptr, 0, UINT(seconds * 1000), plainTick);
     Form1->BitBtn6Click();
-    pumpUntil(power, std::size_t(seconds), seconds * 1000.0 + 5000);
-    KillTimer(nullptr, timer);
+    pumpUntil(power, seconds * 1000.0 + 5000);
     const double due = start + seconds * 1000.0;
     const bool missed = power.firedAt < 0;
-    const double tick = plainTicks.size() >= std::size_t(seconds) ? plainTicks[std::size_t(seconds) - 1] : nowMs();
-    return {missed ? 0 : power.firedAt - due, tick - due, missed};
+    return {missed ? 0 : power.firedAt - due, plainFiredAt - due, missed};
 }
 
 Sample clockWait(TimedPower& power) {
     ModeWork = 0;
     Form1->UpDateCombos(0);
-    // A target a few seconds ahead, at a random point within the second.
+    // A target a few seconds ahead, from a random point within the second.
     Sleep(DWORD(GetTickCount() % 700));
-    const int target = (int(msOfDay() / 1000) + 3) % 86400;
+    const double start = msOfDay();
+    const int target = (int(start / 1000) + 3) % 86400;
     Form1->ComboBox1.setItemIndex(target / 3600);
     Form1->ComboBox2.setItemIndex(target / 60 % 60);
     Form1->ComboBox3.setItemIndex(target % 60);
-    power.firedAt = -1;
-    plainTicks.clear();
-    plainTicksDay.clear();
-    const UINT_PTR timer = SetTimer(nullptr, 0, 1000, plainTick);
-    Form1->BitBtn6Click();
-    pumpUntil(power, 5, 6000);
-    KillTimer(nullptr, timer);
-    Form1->RestoreFirst();
+    power.firedAt = plainFiredAt = -1;
     const double due = target * 1000.0;
-    // Counting whole seconds at plain ticks acts at the first tick in the
-    // target second; a tick that jumps over it misses.
-    double tickLate = -1;
-    for (double t : plainTicksDay) {
-        if (int(t / 1000) == target) {
-            tickLate = t - due;
-            break;
-        }
-    }
+    SetTimer(nullptr, 0, UINT(due - msOfDay() + 0.999), plainTick);
+    Form1->BitBtn6Click();
+    pumpUntil(power, 6000);
+    Form1->RestoreFirst();
     const bool missed = power.firedAt < 0;
-    return {missed ? 0 : power.firedOfDay - due, tickLate, missed};
+    return {missed ? 0 : power.firedOfDay - due, plainFiredOfDay - due, missed};
 }
 
-void report(const char* name, const std::vector<Sample>& samples) {
-    std::vector<double> late, ticks;
-    int early = 0, missed = 0, tickMissed = 0;
+struct Stats {
+    double min, median, p95, max;
+};
+
+Stats stats(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    const auto at = [&](double q) {  // linear interpolation between the ranks
+        const double r = q * double(n - 1);
+        const auto i = std::size_t(r);
+        return i + 1 < n ? v[i] + (r - double(i)) * (v[i + 1] - v[i]) : v[i];
+    };
+    return {v.front(), at(0.5), at(0.95), v.back()};
+}
+
+// Prints one line; true when the goals hold: never early, never missed, the
+// median at most 1 ms and p95 at most 5 ms above the plain timer's.
+bool report(const char* name, const std::vector<Sample>& samples) {
+    std::vector<double> late, plain;
+    int early = 0, missed = 0;
     for (const auto& s : samples) {
         if (s.missed) {
             ++missed;
@@ -141,22 +152,51 @@ void report(const char* name, const std::vector<Sample>& samples) {
             late.push_back(s.late);
             early += s.late < 0;
         }
-        if (s.tickLate < 0) ++tickMissed; else ticks.push_back(s.tickLate);
+        plain.push_back(s.plainLate);
     }
-    auto stats = [](std::vector<double> v, char* out, std::size_t size) {
-        if (v.empty()) {
-            std::snprintf(out, size, "%8s %8s %8s", "-", "-", "-");
-            return;
+    const Stats p = stats(plain);
+    if (late.empty()) {
+        std::printf("%-26s %3zu runs | scheduler: every run missed\n", name, samples.size());
+        return false;
+    }
+    const Stats l = stats(late);
+    const bool met = early == 0 && missed == 0 && l.median <= p.median + 1 && l.p95 <= p.p95 + 5;
+    std::printf("%-26s %3zu runs | scheduler %6.1f %6.1f %6.1f %6.1f  early %d missed %d | plain timer "
+                "%6.1f %6.1f %6.1f %6.1f | %s\n",
+                name, samples.size(), l.min, l.median, l.p95, l.max, early, missed, p.min, p.median, p.p95, p.max,
+                met ? "goal met" : "GOAL NOT MET");
+    std::fflush(stdout);
+    return met;
+}
+
+// Two threads that keep two cores busy, as other programs would.
+class Load {
+public:
+    explicit Load(int threads) {
+        for (int i = 0; i < threads; ++i) {
+            threads_.emplace_back([this] {
+                volatile std::uint64_t n = 0;
+                while (!stop_.load(std::memory_order_relaxed)) n = n + 1;
+            });
         }
-        std::sort(v.begin(), v.end());
-        std::snprintf(out, size, "%8.1f %8.1f %8.1f", v.front(), v[v.size() / 2], v.back());
-    };
-    char a[64], b[64];
-    stats(late, a, sizeof a);
-    stats(ticks, b, sizeof b);
-    std::printf("%-16s %3zu runs | scheduler late ms (min median max) %s  early %d missed %d | "
-                "tick counting %s  missed %d\n",
-                name, samples.size(), a, early, missed, b, tickMissed);
+    }
+    ~Load() {
+        stop_ = true;
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+bool runAll(TimedPower& power, int rounds, const char* condition) {
+    std::vector<Sample> countdowns, clocks;
+    for (int i = 0; i < rounds; ++i) countdowns.push_back(countdown(power, 2 + i % 2));
+    for (int i = 0; i < rounds; ++i) clocks.push_back(clockWait(power));
+    const std::string a = std::string("countdowns, ") + condition, b = std::string("times of day, ") + condition;
+    const bool first = report(a.c_str(), countdowns);
+    return report(b.c_str(), clocks) && first;
 }
 
 }  // namespace
@@ -173,16 +213,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Form1->show();
     tk::application.processMessages();
 
-    int rounds = 5;
+    int rounds = 20;
     if (const char* r = std::getenv("MV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
-    std::vector<Sample> three, ten, clock;
-    for (int i = 0; i < rounds; ++i) three.push_back(countdown(power, 3));
-    for (int i = 0; i < std::max(1, rounds / 2); ++i) ten.push_back(countdown(power, 10));
-    for (int i = 0; i < rounds; ++i) clock.push_back(clockWait(power));
-    report("countdown 3 s", three);
-    report("countdown 10 s", ten);
-    report("time of day", clock);
-    std::fflush(stdout);
+    std::printf("how late, ms: min median p95 max\n");
+    bool met = runAll(power, rounds, "quiet");
+    {
+        Load load(2);
+        met = runAll(power, rounds, "2 busy loops") && met;
+    }
     tk::application.destroyForms();
-    return 0;
+    return met ? 0 : 1;
 }

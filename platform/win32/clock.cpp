@@ -7,12 +7,17 @@ namespace platform::win32 {
 namespace {
 
 using PreciseUnbiased = VOID(WINAPI*)(PULONGLONG);
+using PreciseSystemTime = VOID(WINAPI*)(LPFILETIME);
 
 // The unbiased interrupt time moves in steps of the clock tick (about 16 ms);
 // a countdown that ends on it would act up to a tick late. Where the system
 // has no precise form of it, the performance counter fills in between the
 // steps, and the coarse value takes over again whenever the two part by more
 // than a tick or so (after a sleep, which only the coarse value leaves out).
+// A coarse value is never ahead of the true time, so one read ahead of the
+// filled-in value moves it forward: the filled-in value, anchored at first
+// on a reading up to a step old, soon lags by no more than the freshest
+// reading seen, and never runs ahead.
 class AwakeClock {
 public:
     AwakeClock()
@@ -32,7 +37,7 @@ public:
         const std::uint64_t counter = performanceCounter();
         std::uint64_t value = anchorTime_ + (counter - anchorCounter_) * 10'000'000 / frequency_;
         constexpr std::uint64_t tolerance = 400'000;  // 40 ms
-        if (!anchored_ || value + tolerance < coarse || value > coarse + tolerance) {
+        if (!anchored_ || value < coarse || value > coarse + tolerance) {
             anchored_ = true;
             anchorCounter_ = counter;
             anchorTime_ = coarse;
@@ -59,9 +64,20 @@ private:
 
 class Win32Clock final : public Clock {
 public:
+    // GetLocalTime also moves in clock ticks: a wait for a time of day would
+    // see each second begin up to a tick late.
     SystemTime localTime() override {
         SYSTEMTIME t;
-        GetLocalTime(&t);
+        FILETIME utc;
+        SYSTEMTIME utcFields;
+        if (preciseTime_) {
+            preciseTime_(&utc);
+            if (!FileTimeToSystemTime(&utc, &utcFields) || !SystemTimeToTzSpecificLocalTime(nullptr, &utcFields, &t)) {
+                GetLocalTime(&t);
+            }
+        } else {
+            GetLocalTime(&t);
+        }
         return base::win32::fromSystemTime<SystemTime>(t);
     }
 
@@ -71,6 +87,8 @@ public:
 
 private:
     AwakeClock awake_;
+    PreciseSystemTime preciseTime_ =
+        systemFunction<PreciseSystemTime>(L"kernel32.dll", "GetSystemTimePreciseAsFileTime");
 };
 
 }  // namespace
