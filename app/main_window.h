@@ -133,6 +133,9 @@ public:
     void TimeChange();
     void TimeChange2();
     void RestoreFirst();
+    // Blocks until the wall clock's second is `target` (a second of the day),
+    // when it is the next one.
+    void WaitForSecond(int target);
 
     // Performs an action now: code 1 to 11; other codes do nothing.
     void Mode(std::uint16_t code);

@@ -53,8 +53,9 @@ void TForm1::BitBtn6Click() {
             Mode(::SelectedMode);
             return;
         }
-        countdown_.deadline = monotonicNow() + std::uint64_t(SecondsLeft) * 10'000'000;
-        Timer1.restart(1000);
+        const std::uint64_t now = monotonicNow();
+        countdown_.deadline = now + std::uint64_t(SecondsLeft) * 10'000'000;
+        Timer1.restart(countdown_.msToNextTick(now));
         Label2.setCaption(CountdownShortText(SecondsLeft));
         TimeChange();
         BitBtn5.setCaption(Lang[0]);
@@ -75,17 +76,19 @@ void TForm1::Timer1Timer() {
     }
     // The seconds come from the deadline, not from counting ticks, so late
     // ticks never make the action late; the next tick is set for the moment
-    // the shown seconds change.
+    // the shown seconds change, the last one a little ahead of the deadline.
     const std::uint64_t now = monotonicNow();
     SecondsLeft = countdown_.secondsLeft(now);
-    if (SecondsLeft <= 0) {
+    if (countdown_.approaching(now)) {
         RestoreFirst();
+        platform::os().clock.waitAwakeUntil(countdown_.deadline);
+        SecondsLeft = 0;
         Mode(::SelectedMode);
         return;
     }
     Label2.setCaption(CountdownShortText(SecondsLeft));
     TimeChange();
-    Timer1.restart(countdown_.msToNextSecond(now));
+    Timer1.restart(countdown_.msToNextTick(now));
 }
 
 void TForm1::TimeChange() {
@@ -99,8 +102,12 @@ void TForm1::TimeChange2() {
     const platform::SystemTime now = platform::os().clock.localTime();
     const int h = ComboBox1.itemIndex(), m = ComboBox2.itemIndex(), s = ComboBox3.itemIndex();
     const bool inRange = h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
-    const bool caughtUp = clockWatch_.passed(inRange ? (h * 60 + m) * 60 + s : -1, now, monotonicNow());
-    if ((h == now.hour && m == now.minute && s == now.second) || caughtUp) {
+    const int target = inRange ? (h * 60 + m) * 60 + s : -1;
+    const bool caughtUp = clockWatch_.passed(target, now, monotonicNow());
+    const int nextSecond = ((now.hour * 60 + now.minute) * 60 + now.second + 1) % 86400;
+    const int msToNextSecond = 1000 - now.milliseconds;
+    const bool approaching = nextSecond == target && msToNextSecond <= int(finalApproachMs);
+    if ((h == now.hour && m == now.minute && s == now.second) || caughtUp || approaching) {
         Timer1.setEnabled(false);
         tk::application.setTitle(IdleTitle);
         Label2.setHint(Lang[2]);
@@ -108,17 +115,32 @@ void TForm1::TimeChange2() {
         setCaption(IdleTitle);
         BitBtn5.setCaption(Lang[1]);
         BitBtn5.setHint(Lang[10]);
+        if (approaching) WaitForSecond(target);
         Mode(::SelectedMode);
         return;
     }
-    const std::string target = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+    const std::string wanted = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
     const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
     Label2.setCaption(" " + current);
     Label2.setHint(Label2.caption());
-    tk::application.setTitle(current + " -> " + target);
+    tk::application.setTitle(current + " -> " + wanted);
     // Tick just after the next second begins, so the shown time follows the
-    // clock.
-    if (Timer1.enabled()) Timer1.restart(unsigned(1000 - now.milliseconds + 1));
+    // clock; before the target second, a little ahead of it.
+    if (Timer1.enabled()) {
+        Timer1.restart(nextSecond == target && msToNextSecond > int(finalLeadMs) ? unsigned(msToNextSecond) - finalLeadMs
+                                                                                 : unsigned(msToNextSecond + 1));
+    }
+}
+
+void TForm1::WaitForSecond(int target) {
+    // The wait runs on the sleep-stopping clock; the wall clock has the last
+    // word, so a few more milliseconds follow when it is not there yet. A
+    // clock set meanwhile ends the wait.
+    for (int i = 0; i < 100; ++i) {
+        const platform::SystemTime t = platform::os().clock.localTime();
+        if (((t.hour * 60 + t.minute) * 60 + t.second + 1) % 86400 != target) return;
+        platform::os().clock.waitAwakeUntil(monotonicNow() + std::uint64_t(1000 - t.milliseconds) * 10'000);
+    }
 }
 
 void TForm1::RestoreFirst() {

@@ -81,6 +81,15 @@ unsigned Countdown::msToNextSecond(std::uint64_t now) const {
     return unsigned(std::max<std::uint64_t>(1, (change - now + unitsPerMs - 1) / unitsPerMs));
 }
 
+unsigned Countdown::msToNextTick(std::uint64_t now) const {
+    const unsigned ms = msToNextSecond(now);
+    return secondsLeft(now) == 1 && ms > finalLeadMs ? ms - finalLeadMs : ms;
+}
+
+bool Countdown::approaching(std::uint64_t now) const {
+    return now >= deadline || deadline - now <= std::uint64_t(finalApproachMs) * unitsPerMs;
+}
+
 bool ClockWatch::passed(int target, const platform::SystemTime& now, std::uint64_t mono) {
     const std::optional<Check> previous = last_;
     last_ = Check{localSeconds(now), mono};

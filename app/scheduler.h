@@ -25,6 +25,13 @@ std::string CountdownHint(std::int32_t seconds);
 // Rounds to the nearest integer, halves to the even neighbour.
 long long RoundHalfEven(long double x);
 
+// A window timer comes a little late, and restoring the idle display before
+// an action takes a few milliseconds more. So the last tick of a wait is
+// aimed finalLeadMs before the due moment; a tick within finalApproachMs of
+// it restores the display, waits out the rest precisely, and acts.
+constexpr unsigned finalLeadMs = 20;
+constexpr unsigned finalApproachMs = 40;
+
 // The countdown's deadline on a clock that stops while the computer sleeps,
 // in 100-ns units.
 struct Countdown {
@@ -34,6 +41,11 @@ struct Countdown {
     std::int32_t secondsLeft(std::uint64_t now) const;
     // Milliseconds from `now` to the moment the shown seconds next change.
     unsigned msToNextSecond(std::uint64_t now) const;
+    // The interval of the next tick: the next change of the shown seconds,
+    // or finalLeadMs before the deadline when that is the next change.
+    unsigned msToNextTick(std::uint64_t now) const;
+    // The deadline is at most finalApproachMs away (or past).
+    bool approaching(std::uint64_t now) const;
 };
 
 // Catches a time of day that a late tick jumped over: the target second

@@ -250,6 +250,10 @@ public:
     virtual SystemTime localTime() = 0;
     virtual std::uint64_t unbiasedInterruptTime() = 0;  // 100 ns units, stops during sleep
     virtual std::uint64_t tickCount() = 0;              // ms since boot
+    // Blocks, handling no messages, until the unbiased interrupt time reaches
+    // `until` (at most a second): the last milliseconds before a due moment,
+    // closer than a window timer can aim.
+    virtual void waitAwakeUntil(std::uint64_t until) = 0;
 };
 
 class Hotkeys {

@@ -3,6 +3,8 @@
 #include "base/win32/system_time.h"
 #include "platform/win32/impl.h"
 
+#include <mmsystem.h>
+
 namespace platform::win32 {
 namespace {
 
@@ -84,6 +86,20 @@ public:
     std::uint64_t unbiasedInterruptTime() override { return awake_.now(); }
 
     std::uint64_t tickCount() override { return GetTickCount64(); }
+
+    void waitAwakeUntil(std::uint64_t until) override {
+        // Sleep keeps to the clock tick unless the timer resolution is
+        // raised for the wait; the last couple of milliseconds are spun.
+        constexpr std::uint64_t second = 10'000'000, spin = 20'000;
+        const std::uint64_t start = awake_.now();
+        until = std::min(until, start + second);
+        timeBeginPeriod(1);
+        for (std::uint64_t now = start; now < until; now = awake_.now()) {
+            if (until - now > spin) Sleep(1);
+            else YieldProcessor();
+        }
+        timeEndPeriod(1);
+    }
 
 private:
     AwakeClock awake_;

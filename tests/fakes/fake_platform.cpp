@@ -514,6 +514,14 @@ std::uint64_t FakeClock::unbiasedInterruptTime() {
     return interrupt_;
 }
 
+void FakeClock::waitAwakeUntil(std::uint64_t until) {
+    record("waitAwakeUntil", until);
+    if (until <= interrupt_) return;
+    const std::uint64_t ms = std::min<std::uint64_t>((until - interrupt_ + 9999) / 10000, 1000);
+    advance(milliseconds(ms));
+    onWait(ms);
+}
+
 std::uint64_t FakeClock::tickCount() {
     record("tickCount");
     return tick_;

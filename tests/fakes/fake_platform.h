@@ -325,10 +325,14 @@ public:
     // The clocks as a test reads them, without a logged call.
     std::chrono::sys_time<std::chrono::milliseconds> local() const { return local_; }
     std::uint64_t interrupt() const { return interrupt_; }
+    // Told how long each wait blocked the program, in whole milliseconds.
+    std::function<void(std::uint64_t ms)> onWait = [](std::uint64_t) {};
 
     platform::SystemTime localTime() override;
     std::uint64_t unbiasedInterruptTime() override;
     std::uint64_t tickCount() override;
+    // Time passes, awake, up to the next whole millisecond at or after `until`.
+    void waitAwakeUntil(std::uint64_t until) override;
 
 private:
     std::chrono::sys_time<std::chrono::milliseconds> local_;

@@ -165,6 +165,11 @@ protected:
         code_ = ::SelectedMode;
         countdown_ = ModeWork == 1;
         tk::headless::onTimeAdvance([this](std::uint64_t ms) { awake(ms); });
+        // The program's own precise waits move the fake clocks themselves.
+        os.clock.onWait = [this](std::uint64_t ms) {
+            ran(wallMs() - std::int64_t(ms), wallMs());
+            tk::headless::block(ms);
+        };
         tk::headless::onMessageBox([this](const tk::headless::MessageBoxRecord& box) { boxOpened(box); });
         const tk::Timer* scheduler = &Form1->Timer1;
         tk::headless::delayTicks([this, scheduler](const tk::Timer& t) { return &t == scheduler ? late_ : 0u; });

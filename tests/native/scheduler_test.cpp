@@ -56,15 +56,20 @@ TEST_F(Scheduler, OneSecondCountdownShowsItThenRestoresIdleBeforeActing) {
     EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
 
     bool idleWhenActing = false;
+    const std::uint64_t startedAt = os.clock.interrupt();
+    std::uint64_t actedAt = 0;
     tk::headless::onMessageBox([&](const auto&) {
+        actedAt = os.clock.interrupt();
         idleWhenActing = Form1->Label2.caption() == "waiting..." && Form1->caption() == "Morvane 1.28 " &&
                          boxesAtZero() && !Form1->Timer1.enabled();
     });
-    tk::headless::advance(999);
+    // The last tick is aimed 20 ms ahead; the rest is waited out precisely.
+    tk::headless::advance(979);
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
     tk::headless::advance(1);
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Time is up");
+    EXPECT_EQ(actedAt - startedAt, 10'000'000u);
     EXPECT_TRUE(idleWhenActing);
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
     EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
@@ -103,14 +108,16 @@ TEST_F(Scheduler, CountdownActsOnTimeWhenEveryTickComesLate) {
 TEST_F(Scheduler, CountdownPausesWhileTheComputerSleeps) {
     setBoxes(0, 0, 10);
     pressStart();
+    const std::uint64_t startedAt = os.clock.interrupt();
     tk::headless::advance(4000);
     os.clock.advance(hours(1), /*asleep=*/true);
     tk::headless::advance(1000);
     EXPECT_EQ(SecondsLeft, 5);
-    tk::headless::advance(4999);
+    tk::headless::advance(4979);
     EXPECT_TRUE(shutdowns().empty());
     tk::headless::advance(1);
     EXPECT_EQ(shutdowns().size(), 1u);
+    EXPECT_EQ(os.clock.interrupt() - startedAt, 100'000'000u);  // ten awake seconds
 }
 
 TEST_F(Scheduler, MissingSelectionCountsAsMinusOne) {
@@ -197,10 +204,14 @@ TEST_F(Scheduler, ClockWaitShowsTimesAndActsWhenTheSecondComes) {
     EXPECT_EQ(Form1->caption(), "Morvane 1.28 ");
     tk::headless::advance(701);  // aligned to the start of the next second
     EXPECT_EQ(Form1->Label2.caption(), " 14:59:58");
-    tk::headless::advance(1999);
+    // The last tick comes 20 ms before the second; the rest is waited out.
+    tk::headless::advance(1978);
     EXPECT_TRUE(shutdowns().empty());
     tk::headless::advance(1);
     EXPECT_EQ(shutdowns().size(), 1u);
+    const platform::SystemTime actedAt = os.clock.localTime();
+    EXPECT_EQ(TwoDigits(actedAt.hour) + TwoDigits(actedAt.minute) + TwoDigits(actedAt.second), "150000");
+    EXPECT_EQ(actedAt.milliseconds, 0);
     EXPECT_EQ(Form1->ComboBox1.text(), "15");
 }
 

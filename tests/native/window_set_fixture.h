@@ -28,6 +28,7 @@ protected:
         tk::headless::reset();
         os.install();
         tk::headless::onTimeAdvance([this](std::uint64_t ms) { os.clock.advance(std::chrono::milliseconds(ms)); });
+        os.clock.onWait = [](std::uint64_t ms) { tk::headless::block(ms); };
         newProcess();
     }
 

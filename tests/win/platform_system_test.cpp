@@ -26,16 +26,32 @@ TEST(PlatformClock, LocalTimeAndCountersFollowTheSystem) {
     GetLocalTime(&after);
     const SYSTEMTIME read{WORD(t.year), WORD(t.month),  WORD(t.dayOfWeek), WORD(t.day),
                           WORD(t.hour), WORD(t.minute), WORD(t.second),    WORD(t.milliseconds)};
+    // The program reads the precise time; GetLocalTime lags it by up to a
+    // clock tick.
+    constexpr std::int64_t tick = 16 * 10'000;
     EXPECT_LE(asFileTime(before), asFileTime(read));
-    EXPECT_LE(asFileTime(read), asFileTime(after));
+    EXPECT_LE(asFileTime(read), asFileTime(after) + tick);
     EXPECT_TRUE(t.dayOfWeek == before.wDayOfWeek || t.dayOfWeek == after.wDayOfWeek);
 
-    const std::uint64_t tick = os().clock.tickCount();
+    const std::uint64_t ticks = os().clock.tickCount();
     const std::uint64_t interrupt = os().clock.unbiasedInterruptTime();
     Sleep(20);
-    EXPECT_GT(os().clock.tickCount(), tick);
+    EXPECT_GT(os().clock.tickCount(), ticks);
     EXPECT_GT(os().clock.unbiasedInterruptTime(), interrupt);
     EXPECT_NEAR(static_cast<double>(os().clock.tickCount()), static_cast<double>(GetTickCount64()), 1000.0);
+}
+
+TEST(PlatformClock, AwakeWaitsEndAtTheirMomentAndNeverBefore) {
+    for (std::uint64_t ms : {0ull, 1ull, 3ull, 25ull}) {
+        const std::uint64_t until = os().clock.unbiasedInterruptTime() + ms * 10'000;
+        os().clock.waitAwakeUntil(until);
+        EXPECT_GE(os().clock.unbiasedInterruptTime(), until) << ms;
+    }
+    // A moment in the past returns at once; one beyond a second is cut to it.
+    os().clock.waitAwakeUntil(0);
+    const std::uint64_t start = os().clock.unbiasedInterruptTime();
+    os().clock.waitAwakeUntil(start + 600'000'000);
+    EXPECT_GE(os().clock.unbiasedInterruptTime(), start + 10'000'000);
 }
 
 TEST(PlatformModule, ExePathAndRuntimeLookups) {

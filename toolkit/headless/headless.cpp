@@ -108,6 +108,8 @@ void advance(std::uint64_t ms) {
     moveTo(target);
 }
 
+void block(std::uint64_t ms) { state().now += ms; }
+
 void reset() {
     auto& s = state();
     s.boxes.clear();

@@ -33,6 +33,10 @@ int processMessagesCalls();
 std::uint64_t now();
 // Moves time forward, firing each due timer tick in order.
 void advance(std::uint64_t ms);
+// The program blocks for a while, handling no messages: time moves on, and
+// the ticks that came due meanwhile fire at the next advance. The time hook
+// is not told: whoever blocked has moved its own clocks.
+void block(std::uint64_t ms);
 // Told of every step of time, before the ticks due then fire; tests keep
 // simulated clocks in step with it.
 void onTimeAdvance(std::function<void(std::uint64_t ms)> handler);
