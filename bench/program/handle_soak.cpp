@@ -45,21 +45,22 @@ long gdiObjects() {
     return n;
 }
 
+// Window enumeration callbacks are stdcall on i686, which lambdas cannot be.
+BOOL CALLBACK countWindow(HWND, LPARAM p) {
+    ++*reinterpret_cast<long*>(p);
+    return TRUE;
+}
+
+BOOL CALLBACK countWithChildren(HWND h, LPARAM p) {
+    countWindow(h, p);
+    EnumChildWindows(h, countWindow, p);
+    return TRUE;
+}
+
 // The thread's windows: top-level ones and all their descendants.
 long windows() {
-    static constexpr WNDENUMPROC count = [](HWND, LPARAM p) -> BOOL {
-        ++*reinterpret_cast<long*>(p);
-        return TRUE;
-    };
     long n = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND h, LPARAM p) -> BOOL {
-            count(h, p);
-            EnumChildWindows(h, count, p);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), countWithChildren, reinterpret_cast<LPARAM>(&n));
     return n;
 }
 

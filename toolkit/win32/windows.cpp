@@ -477,6 +477,26 @@ void restoreWindow(Form& f) {
     if (HWND h = hwndOf(f)) ShowWindow(h, SW_RESTORE);
 }
 
+namespace {
+
+struct MonitorSearch {
+    RECT window;
+    bool seen = false;
+};
+
+// A named function, not a lambda: on i686 the callback must be stdcall,
+// which a lambda's conversion to a function pointer cannot give.
+BOOL CALLBACK seeMonitor(HMONITOR m, HDC, LPRECT, LPARAM data) {
+    auto& s = *reinterpret_cast<MonitorSearch*>(data);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT common;
+    s.seen = GetMonitorInfoW(m, &info) && IntersectRect(&common, &s.window, &info.rcWork);
+    return !s.seen;
+}
+
+}  // namespace
+
 bool onScreen(Form& f) {
     HWND h = hwndOf(f);
     RECT r;
@@ -487,21 +507,8 @@ bool onScreen(Form& f) {
         const SIZE s = formSize(f, formStyle(f, ex), ex, systemDpi());
         r = {f.left(), f.top(), f.left() + s.cx, f.top() + s.cy};
     }
-    struct Search {
-        RECT window;
-        bool seen = false;
-    } search{r};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR m, HDC, LPRECT, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            MONITORINFO info{};
-            info.cbSize = sizeof info;
-            RECT common;
-            s.seen = GetMonitorInfoW(m, &info) && IntersectRect(&common, &s.window, &info.rcWork);
-            return !s.seen;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    MonitorSearch search{r};
+    EnumDisplayMonitors(nullptr, nullptr, seeMonitor, reinterpret_cast<LPARAM>(&search));
     return search.seen;
 }
 
