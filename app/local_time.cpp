@@ -1,15 +1,44 @@
 #include "app/local_time.h"
 
-#include <cstdio>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 #include "platform/datetime.h"
 
 double Now() { return platform::encodeDateTime(platform::os().clock.localTime()); }
 
+namespace {
+
+// The number as printf's "%0<width>d" writes it: the sign, then the digits
+// with zeros in front up to the width. Written here rather than with
+// snprintf, whose MinGW implementation brings the whole of printf's
+// floating-point formatting into the program.
+void appendPadded(std::string& text, int value, std::size_t width) {
+    char digits[16];
+    const unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    const char* end = std::to_chars(digits, std::end(digits), magnitude).ptr;
+    const std::size_t length = std::size_t(value < 0) + std::size_t(end - digits);
+    if (value < 0) text += '-';
+    if (length < width) text.append(width - length, '0');
+    text.append(std::string_view(digits, end));
+}
+
+}  // namespace
+
 std::string DateTimeToStr(double value) {
     const platform::SystemTime t = platform::decodeDateTime(value);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
-                  t.second);
+    std::string text;
+    appendPadded(text, t.day, 2);
+    text += '.';
+    appendPadded(text, t.month, 2);
+    text += '.';
+    appendPadded(text, t.year, 4);
+    text += ' ';
+    appendPadded(text, t.hour, 2);
+    text += ':';
+    appendPadded(text, t.minute, 2);
+    text += ':';
+    appendPadded(text, t.second, 2);
     return text;
 }

@@ -2,6 +2,14 @@
 # the Windows test tier and the test harness's helper programs.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Optimized for size: the program's code mostly waits on the user, and -O3
+# made it nearly twice as large. These variables are read once the whole tree
+# is configured, so they reach the libraries defined before this file too.
+# (libjpeg is built for size by scripts/setup; --gc-sections gains nothing
+# here: the linker keeps every function's unwind table, and with it the
+# function.)
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 # Sections start on page boundaries in the file, so the loader can map the
 # image straight from it: Wine copies every section of an image with the
 # default 512-byte alignment into private memory (about 1 MB for Morvane.exe).

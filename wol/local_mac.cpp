@@ -1,6 +1,5 @@
 #include "wol/local_mac.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -12,10 +11,15 @@ constexpr std::size_t adapterStatusSize = 60;  // ADAPTER_STATUS: the address in
 constexpr char anyName[] = "*               ";  // "*" and fifteen blanks
 static_assert(sizeof anyName - 1 == sizeof platform::Ncb::callName);
 
+// "00:1A:2B:3C:4D:5E": the first six bytes in upper-case hexadecimal.
 std::string macText(const std::vector<std::uint8_t>& status) {
-    char text[18];
-    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", status[0], status[1], status[2], status[3],
-                  status[4], status[5]);
+    constexpr char hex[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (i > 0) text += ':';
+        text += hex[status[i] >> 4];
+        text += hex[status[i] & 15];
+    }
     return text;
 }
 
