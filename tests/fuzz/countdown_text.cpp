@@ -38,16 +38,16 @@ void checkText(const std::string& text, const std::string& expected, std::int32_
 // end, NaN 0.
 void checkRounding(long double x) {
     const long long n = RoundHalfEven(x);
-    const std::string shown = format("%.21Lg rounds to %lld", x, n);
+    const auto shown = [&] { return format("%.21Lg rounds to %lld", x, n); };
     if (std::isnan(x)) {
-        FUZZ_CHECK(n == 0, shown);
+        FUZZ_CHECK(n == 0, shown());
     } else if (x >= 0x1p63L - 0.5L) {
-        FUZZ_CHECK(n == LLONG_MAX, shown);
+        FUZZ_CHECK(n == LLONG_MAX, shown());
     } else if (x < -0x1p63L) {
-        FUZZ_CHECK(n == LLONG_MIN, shown);
+        FUZZ_CHECK(n == LLONG_MIN, shown());
     } else {
         const long double off = std::fabs(x - static_cast<long double>(n));
-        FUZZ_CHECK(off < 0.5L || (off == 0.5L && n % 2 == 0), shown);
+        FUZZ_CHECK(off < 0.5L || (off == 0.5L && n % 2 == 0), shown());
     }
 }
 

@@ -76,12 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer.WriteString(section, key, value);
 
     const std::string stored = trimmed(value.substr(0, value.find_first_of("\r\n")));
-    const std::string where = names(file, section, key) + " = " + fuzz::quoted(value);
-    FUZZ_CHECK(os.profile.stored(file, section, key) == stored, where);
+    const auto where = [&] { return names(file, section, key) + " = " + fuzz::quoted(value); };
+    FUZZ_CHECK(os.profile.stored(file, section, key) == stored, where());
     const std::string read = reader.ReadString(readSection, readKey, fallback);
-    FUZZ_CHECK(read == asRead(stored), where + " reads " + fuzz::quoted(read));
-    FUZZ_CHECK(reader.ReadInteger(readSection, readKey, number) == ParseIniInteger(read).value_or(number), where);
-    FUZZ_CHECK(reader.ReadBool(readSection, readKey, flag) == (ParseIniInteger(read).value_or(flag) != 0), where);
+    FUZZ_CHECK(read == asRead(stored), where() + " reads " + fuzz::quoted(read));
+    FUZZ_CHECK(reader.ReadInteger(readSection, readKey, number) == ParseIniInteger(read).value_or(number), where());
+    FUZZ_CHECK(reader.ReadBool(readSection, readKey, flag) == (ParseIniInteger(read).value_or(flag) != 0), where());
 
     // Another key of the section is not there: its read gives the default.
     if (!sameName(trimmed(otherKey), trimmed(key))) {
@@ -90,13 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string other = reader.ReadString(readSection, otherKey, fallback);
         FUZZ_CHECK(other == asRead(expected), names(file, section, otherKey) + " with default " +
                                                   fuzz::quoted(fallback) + " reads " + fuzz::quoted(other));
-        FUZZ_CHECK(reader.ReadInteger(readSection, otherKey, number) == number, where);
+        FUZZ_CHECK(reader.ReadInteger(readSection, otherKey, number) == number, where());
     }
 
     // What the program's writer stores, its reader reads back.
     writer.WriteInteger(section, key, number);
-    FUZZ_CHECK(reader.ReadInteger(readSection, readKey, ~number) == number, where + ": " + std::to_string(number));
+    FUZZ_CHECK(reader.ReadInteger(readSection, readKey, ~number) == number, where() + ": " + std::to_string(number));
     writer.WriteBool(section, key, flag);
-    FUZZ_CHECK(reader.ReadBool(readSection, readKey, !flag) == flag, where);
+    FUZZ_CHECK(reader.ReadBool(readSection, readKey, !flag) == flag, where());
     return 0;
 }

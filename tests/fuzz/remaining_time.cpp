@@ -41,9 +41,12 @@ std::string expectedText(long long total) {
 void check(double span, long long total) {
     const std::string text = RemainingTimeText(span);
     const std::string expected = expectedText(total);
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%.17g days (%lld s)", span, total);
-    FUZZ_CHECK(text == expected, std::string(shown) + " gives " + fuzz::quoted(text) + ", not " + fuzz::quoted(expected));
+    const auto shown = [&] {
+        char numbers[64];
+        std::snprintf(numbers, sizeof numbers, "%.17g days (%lld s)", span, total);
+        return std::string(numbers) + " gives " + fuzz::quoted(text) + ", not " + fuzz::quoted(expected);
+    };
+    FUZZ_CHECK(text == expected, shown());
 }
 
 }  // namespace
