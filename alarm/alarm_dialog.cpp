@@ -1,5 +1,6 @@
 #include "alarm/alarm_dialog.h"
 
+#include <climits>
 #include <cmath>
 
 #include "app/local_time.h"
@@ -70,21 +71,23 @@ std::optional<std::int32_t> BoxNumber(const std::string& text) {
 }
 
 std::string RemainingTimeText(double span) {
-    const long long total = std::llround(span * 86400.0);
-    if (total <= 0) return "00:00:00";
+    // Whole seconds; NaN counts as past, and llround would give an
+    // unspecified value beyond long long, which the seconds stop at instead.
+    const double rounded = std::round(span * 86400.0);
+    if (!(rounded > 0)) return "00:00:00";
+    const long long total = rounded < 0x1p63 ? static_cast<long long>(rounded) : LLONG_MAX;
     const long long seconds = total % 60, minutes = total / 60 % 60, hours = total / 3600 % 24;
     long long days = total / 86400;
     const long long years = days / 365;
     days %= 365;
     const long long months = days / 30;
     days %= 30;
-    const auto two = [](long long n) { return TwoDigits(int(n)); };
-    const std::string time = two(hours) + ":" + two(minutes) + ":" + two(seconds);
-    const std::string dayText = two(days) + Lang[29] + time;
+    const std::string time = TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    const std::string dayText = TwoDigits(days) + Lang[29] + time;
     if (years == 0 && months == 0) return days == 0 ? time : dayText;
-    if (years == 0) return two(months) + " m. " + dayText;
+    if (years == 0) return TwoDigits(months) + " m. " + dayText;
     if (months == 0) return "";
-    return two(years) + " y. " + two(months) + " m. " + dayText;
+    return TwoDigits(years) + " y. " + TwoDigits(months) + " m. " + dayText;
 }
 
 void PlayDefaultWave(bool once) {

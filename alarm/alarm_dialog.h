@@ -95,7 +95,7 @@ std::optional<std::int32_t> BoxNumber(const std::string& text);
 
 // A remaining span of days as text: "hh:mm:ss", with days, months ("m.")
 // and years ("y.") in front when there are any; a span of years without
-// months gives "", a moment already past "00:00:00".
+// months gives "", a moment already past (or NaN) "00:00:00".
 std::string RemainingTimeText(double span);
 
 extern TForm8* Form8;

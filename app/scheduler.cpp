@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "ui/language.h"
 
-std::string TwoDigits(int n) {
+std::string TwoDigits(long long n) {
     std::string text = std::to_string(n);
     return n < 10 ? "0" + text : text;
 }
@@ -37,6 +38,11 @@ std::string CountdownTimeText(std::int32_t s, bool allInMinutes) {
 }
 
 long long RoundHalfEven(long double x) {
+    // Converting a value beyond long long is undefined; 2^63 - 0.5 rounds
+    // to the even 2^63.
+    if (std::isnan(x)) return 0;
+    if (x >= 0x1p63L - 0.5L) return LLONG_MAX;
+    if (x < -0x1p63L) return LLONG_MIN;
     const long double floor = std::floor(x);
     const long double rest = x - floor;
     auto n = static_cast<long long>(floor);
@@ -51,9 +57,9 @@ std::string CountdownHint(std::int32_t s) {
     const long double days = hours / 24;
     const char cr = '\r';
     return std::to_string(s) + " " + Lang[4] + cr +
-           "~ " + TwoDigits(int(RoundHalfEven(minutes))) + " " + Lang[3] + cr +
-           "~ " + TwoDigits(int(RoundHalfEven(hours))) + " " + Lang[6] + cr +
-           "~ " + TwoDigits(int(RoundHalfEven(days))) + " " + Lang[7];
+           "~ " + TwoDigits(RoundHalfEven(minutes)) + " " + Lang[3] + cr +
+           "~ " + TwoDigits(RoundHalfEven(hours)) + " " + Lang[6] + cr +
+           "~ " + TwoDigits(RoundHalfEven(days)) + " " + Lang[7];
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 
 // The decimal text of n, after a "0" when n is below 10.
-std::string TwoDigits(int n);
+std::string TwoDigits(long long n);
 
 // The number a person means by text typed into a time box: decimal digits
 // with blanks around them ("5", "05", " 5 "); nullopt for anything else.
@@ -22,7 +22,8 @@ std::string CountdownShortText(std::int32_t seconds);
 std::string CountdownTimeText(std::int32_t seconds, bool allInMinutes);
 // The status line's hint: seconds, then rounded minutes, hours and days.
 std::string CountdownHint(std::int32_t seconds);
-// Rounds to the nearest integer, halves to the even neighbour.
+// Rounds to the nearest integer, halves to the even neighbour; beyond the
+// range of long long gives its nearest end, NaN gives 0.
 long long RoundHalfEven(long double x);
 
 // A window timer comes a little late, and restoring the idle display before

@@ -1,15 +1,8 @@
 # Native build: the portable code on the headless widget backend, with the
 # native test tier, the native benchmarks and the generators of the pictures
 # and the sound.
-morvane_layer(toolkit_headless FOLDERS toolkit/headless USES toolkit)
+include(cmake/headless.cmake)
 morvane_layer(native_tests FOLDERS USES program toolkit_headless)
-
-file(GLOB TOOLKIT_HEADLESS CONFIGURE_DEPENDS toolkit/headless/*.cpp)
-add_library(morvane_toolkit_headless OBJECT ${TOOLKIT_HEADLESS})
-morvane_layer_view(morvane_toolkit_headless toolkit_headless)
-
-# What a program on the headless backend links.
-set(MORVANE_HEADLESS morvane_program morvane_toolkit morvane_toolkit_headless)
 
 find_package(GTest REQUIRED)
 # Property tests: Debian's librapidcheck-dev, with its GoogleTest macros.

@@ -2,6 +2,8 @@
 // song, and the ring window that plays it when the computer wakes.
 #include "native/window_set_fixture.h"
 
+#include <limits>
+
 #include "app/local_time.h"
 #include "platform/datetime.h"
 
@@ -79,6 +81,12 @@ TEST(AlarmRemainingTime, FourShapes) {
         {400 + 3 * hour, "01 y. 01 m. 05d.03:00:00"},
         {365, ""},  // years without months
         {-0.5, "00:00:00"},
+        {1e12, "2739726027 y. 04 m. 25d.00:00:00"},  // more years than an int holds
+        // Beyond what the seconds hold they stop at 2^63 - 1; NaN is past.
+        {1e300, "292471208677 y. 06 m. 15d.15:30:07"},
+        {std::numeric_limits<double>::infinity(), "292471208677 y. 06 m. 15d.15:30:07"},
+        {-std::numeric_limits<double>::infinity(), "00:00:00"},
+        {std::numeric_limits<double>::quiet_NaN(), "00:00:00"},
     };
     for (const auto& [span, text] : cases) EXPECT_EQ(RemainingTimeText(span), text) << span;
 }

@@ -2,6 +2,9 @@
 // point gives the native build's hints.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "app/scheduler.h"
 #include "ui/language.h"
 
@@ -18,6 +21,7 @@ TEST_F(SchedulerText, TwoDigitsPadsOnlyBelowTen) {
     EXPECT_EQ(TwoDigits(10), "10");
     EXPECT_EQ(TwoDigits(99), "99");
     EXPECT_EQ(TwoDigits(-1), "0-1");
+    EXPECT_EQ(TwoDigits(2739726027), "2739726027");
 }
 
 TEST_F(SchedulerText, ShortText) {
@@ -62,6 +66,25 @@ TEST_F(SchedulerText, HintOfEveryCountdownMatchesExactRationalRounding) {
         ASSERT_EQ(RoundHalfEven(h), exact(s, 3600)) << s;
         ASSERT_EQ(RoundHalfEven(d), exact(s, 86400)) << s;
     }
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourAndTheEndsHold) {
+    const std::pair<long double, long long> cases[] = {
+        {2.5L, 2},
+        {3.5L, 4},
+        {-2.5L, -2},
+        {-3.5L, -4},
+        {2.4999L, 2},
+        {0x1p63L - 1.5L, LLONG_MAX - 1},  // a half down to the even neighbour, just inside
+        {0x1p63L - 0.5L, LLONG_MAX},      // its even neighbour 2^63 lies beyond
+        {-0x1p63L + 0.5L, LLONG_MIN},
+        {0x1p70L, LLONG_MAX},
+        {-0x1p70L, LLONG_MIN},
+        {std::numeric_limits<long double>::infinity(), LLONG_MAX},
+        {-std::numeric_limits<long double>::infinity(), LLONG_MIN},
+        {std::numeric_limits<long double>::quiet_NaN(), 0},
+    };
+    for (auto [x, n] : cases) EXPECT_EQ(RoundHalfEven(x), n) << x;
 }
 
 TEST(Countdown, SecondsLeftRoundUpAndTicksLandOnTheChange) {
