@@ -1,16 +1,18 @@
 // Start-up benchmark driver: starts programs one after another, times each
 // from CreateProcess until its first visible top-level window with a client
 // area has been painted (shown, with empty update regions: its own and those
-// of its shown child windows), then reads its peak memory and ends it.
-// Programs take turns, so slow drifts of the machine hit them alike. Prints
-// every run, then the medians and the ratios of the first program to the
-// second.
+// of its shown child windows), and until that window is fully visible (a
+// layered window's alpha, read from outside, has reached its target), then
+// reads its peak memory and ends it. Programs take turns, so slow drifts of
+// the machine hit them alike. Prints every run, then the medians and the
+// ratios of the first program to each of the others.
 //
-//   measure [--runs N] [--warmup N] [--settle MS] [--out FILE] SUBJECT.exe FLOOR.exe
+//   measure [--runs N] [--warmup N] [--settle MS] [--alpha A] [--out FILE] SUBJECT.exe FLOOR.exe...
 //
 // --settle waits after the paint before memory is read, so the start-up
-// work that follows the first paint counts too. --out also writes the
-// summary lines to FILE as key=value pairs.
+// work that follows the first paint counts too. --alpha is the alpha of full
+// visibility (233, the program's default opacity). --out also writes the
+// ratios to FILE as "key floor=subject floor ratio" lines.
 
 #include <windows.h>
 #include <psapi.h>
@@ -25,7 +27,8 @@ namespace {
 
 struct Sample {
     bool ok = false;
-    double ms = 0;
+    double ms = 0;         // first paint
+    double visibleMs = 0;  // alpha at its target
     double peakWorkingSetKiB = 0;
     double peakPagefileKiB = 0;
 };
@@ -91,7 +94,15 @@ std::wstring folderOf(const std::wstring& path) {
     return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut);
 }
 
-Sample runOnce(const std::wstring& exe, DWORD settleMs) {
+// A window that is not layered is fully visible once shown.
+bool fullyVisible(HWND h, BYTE target) {
+    if (!(GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_LAYERED)) return true;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    return GetLayeredWindowAttributes(h, nullptr, &alpha, &flags) && (!(flags & LWA_ALPHA) || alpha >= target);
+}
+
+Sample runOnce(const std::wstring& exe, DWORD settleMs, BYTE target) {
     constexpr double timeoutMs = 30000;
     LARGE_INTEGER freq;
     QueryPerformanceFrequency(&freq);
@@ -105,14 +116,26 @@ Sample runOnce(const std::wstring& exe, DWORD settleMs) {
     if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         dir.empty() ? nullptr : dir.c_str(), &si, &pi))
         return s;
+    HWND h = nullptr;
     for (;;) {
-        HWND h = visibleWindow(pi.dwProcessId);
+        h = visibleWindow(pi.dwProcessId);
         if (h && painted(h)) {
             s.ms = now(freq) - t0;
             s.ok = true;
             break;
         }
         if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0 || now(freq) - t0 > timeoutMs) break;
+        Sleep(1);
+    }
+    while (s.ok) {
+        if (fullyVisible(h, target)) {
+            s.visibleMs = now(freq) - t0;
+            break;
+        }
+        if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0 || now(freq) - t0 > timeoutMs) {
+            s.ok = false;
+            break;
+        }
         Sleep(1);
     }
     if (s.ok) {
@@ -162,6 +185,7 @@ std::string baseName(const std::string& path) {
 int main(int argc, char** argv) {
     int runs = 10, warmup = 1;
     DWORD settle = 1000;
+    BYTE alpha = 233;
     const char* out = nullptr;
     std::vector<Target> targets;
     for (int i = 1; i < argc; ++i) {
@@ -169,26 +193,28 @@ int main(int argc, char** argv) {
         if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
         else if (a == "--warmup" && i + 1 < argc) warmup = std::atoi(argv[++i]);
         else if (a == "--settle" && i + 1 < argc) settle = DWORD(std::atoi(argv[++i]));
+        else if (a == "--alpha" && i + 1 < argc) alpha = BYTE(std::atoi(argv[++i]));
         else if (a == "--out" && i + 1 < argc) out = argv[++i];
         else targets.push_back({widen(argv[i]), baseName(a), {}});
     }
-    if (targets.size() != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: measure [--runs N] [--warmup N] [--settle MS] [--out FILE] "
-                             "SUBJECT.exe FLOOR.exe\n");
+    if (targets.size() < 2 || runs < 1) {
+        std::fprintf(stderr, "usage: measure [--runs N] [--warmup N] [--settle MS] [--alpha A] [--out FILE] "
+                             "SUBJECT.exe FLOOR.exe...\n");
         return 1;
     }
 
     for (int i = 0; i < warmup; ++i)
-        for (Target& t : targets) runOnce(t.exe, 0);
+        for (Target& t : targets) runOnce(t.exe, 0, alpha);
     for (int i = 0; i < runs; ++i)
         for (Target& t : targets) {
-            Sample s = runOnce(t.exe, settle);
+            Sample s = runOnce(t.exe, settle, alpha);
             t.samples.push_back(s);
             if (s.ok)
-                std::printf("run %2d  %-14s %8.1f ms  peak working set %8.0f KiB  peak pagefile %8.0f KiB\n",
-                            i + 1, t.name.c_str(), s.ms, s.peakWorkingSetKiB, s.peakPagefileKiB);
+                std::printf("run %2d  %-18s paint %7.1f ms  visible %7.1f ms  peak working set %7.0f KiB  "
+                            "peak pagefile %7.0f KiB\n",
+                            i + 1, t.name.c_str(), s.ms, s.visibleMs, s.peakWorkingSetKiB, s.peakPagefileKiB);
             else
-                std::printf("run %2d  %-14s no painted window\n", i + 1, t.name.c_str());
+                std::printf("run %2d  %-18s no painted and visible window\n", i + 1, t.name.c_str());
             std::fflush(stdout);
         }
 
@@ -198,21 +224,32 @@ int main(int argc, char** argv) {
         double Sample::*member;
     };
     const Row rows[] = {
-        {"start-up to first paint (ms)", "startup_ms", &Sample::ms},
+        {"start-up to first paint (ms)", "first_paint_ms", &Sample::ms},
+        {"start-up to full visibility (ms)", "full_visibility_ms", &Sample::visibleMs},
         {"peak working set (KiB)", "peak_working_set_kib", &Sample::peakWorkingSetKiB},
         {"peak pagefile usage (KiB)", "peak_pagefile_kib", &Sample::peakPagefileKiB},
     };
     std::FILE* f = out ? std::fopen(out, "w") : nullptr;
-    std::printf("\nmedians of %d runs          %14s %14s   ratio\n", runs, targets[0].name.c_str(),
-                targets[1].name.c_str());
+    std::printf("\nmedians of %d runs                ", runs);
+    for (const Target& t : targets) std::printf(" %18s", t.name.c_str());
+    for (std::size_t k = 1; k < targets.size(); ++k) std::printf("   ratio to %s", targets[k].name.c_str());
+    std::printf("\n");
     bool complete = true;
     for (const Row& r : rows) {
-        auto a = field(targets[0], r.member), b = field(targets[1], r.member);
-        complete = complete && int(a.size()) == runs && int(b.size()) == runs;
-        double ma = median(a), mb = median(b);
-        double ratio = mb > 0 ? ma / mb : 0;
-        std::printf("%-28s %14.1f %14.1f   %5.2f\n", r.label, ma, mb, ratio);
-        if (f) std::fprintf(f, "%s=%.1f %.1f %.3f\n", r.key, ma, mb, ratio);
+        std::printf("%-34s", r.label);
+        std::vector<double> medians;
+        for (const Target& t : targets) {
+            const auto v = field(t, r.member);
+            complete = complete && int(v.size()) == runs;
+            medians.push_back(median(v));
+            std::printf(" %18.1f", medians.back());
+        }
+        for (std::size_t k = 1; k < targets.size(); ++k) {
+            const double ratio = medians[k] > 0 ? medians[0] / medians[k] : 0;
+            std::printf("   %*.2f", int(std::string("ratio to ").size() + targets[k].name.size()), ratio);
+            if (f) std::fprintf(f, "%s %s=%.1f %.1f %.3f\n", r.key, targets[k].name.c_str(), medians[0], medians[k], ratio);
+        }
+        std::printf("\n");
     }
     if (f) std::fclose(f);
     return complete ? 0 : 2;
