@@ -346,9 +346,12 @@ skip() {
 
 expect_window() { check "window \"$1\" shows" wait_window "$1" "${2:-}"; }
 
-# expect_ini [SECTION/]KEY VALUE
+# expect_ini [SECTION/]KEY VALUE: the key holds VALUE, within a few seconds
+# (the program may still be writing what the last click set off, and the
+# system rewrites the whole file for each value).
 expect_ini() {
   local got
+  wait_for 5 ini_is "$1" "$2"
   got=$(ini_value "$1")
   if [ "$got" = "$2" ]; then
     say "ok   $1 = \"$2\" in Morvane7.ini"
