@@ -45,18 +45,16 @@ protected:
 };
 
 // The alarm's moment as the settings file stores it: every field with zeros
-// in front. Moments beyond the calendar's years 1 to 9999 give its nearest
-// end.
+// in front, a sign before them for years before the era.
 TEST(DateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
     const std::pair<double, const char*> cases[] = {
         {at(2024, 1, 5, 7, 3, 9), "05.01.2024 07:03:09"},
         {at(1999, 12, 31, 23, 59, 59), "31.12.1999 23:59:59"},
         {at(812, 6, 15, 0, 0), "15.06.0812 00:00:00"},
         {at(7, 10, 20, 10, 0), "20.10.0007 10:00:00"},
-        {at(1, 1, 1, 0, 0), "01.01.0001 00:00:00"},
-        {at(9999, 12, 31, 23, 59, 59), "31.12.9999 23:59:59"},
-        {at(12345, 3, 1, 12, 0), "31.12.9999 23:59:59"},
-        {at(-5, 2, 3, 4, 5, 6), "01.01.0001 23:59:59"},
+        {at(12345, 3, 1, 12, 0), "01.03.12345 12:00:00"},
+        {at(-5, 2, 3, 4, 5, 6), "03.02.-005 04:05:06"},
+        {at(-1234, 2, 3, 4, 5, 6), "03.02.-1234 04:05:06"},
         {0.0, "30.12.1899 00:00:00"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
