@@ -23,10 +23,11 @@ double encodeDateTime(const SystemTime& t) {
 }
 
 SystemTime decodeDateTime(double value) {
-    // The calendar's days are 0001-01-01 to 9999-12-31; converting a day
-    // count beyond long long, or overflowing the calendar's arithmetic, is
-    // undefined.
-    constexpr double firstDay = -693593, lastDay = 2958465, lastMs = double(msPerDay - 1) / msPerDay;
+    // Converting a day count beyond long long, or one beyond the calendar's
+    // years, overflows: undefined.
+    constexpr double firstDay = double((sys_days{year::min() / January / 1} - epoch).count());
+    constexpr double lastDay = double((sys_days{year::max() / December / 31} - epoch).count());
+    constexpr double lastMs = double(msPerDay - 1) / msPerDay;
     value = std::isnan(value) ? 0 : std::clamp(value, firstDay - lastMs, lastDay + lastMs);
     double whole = std::trunc(value);
     long long ms = std::llround(std::fabs(value - whole) * double(msPerDay));

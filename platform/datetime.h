@@ -9,8 +9,8 @@ namespace platform {
 
 double encodeDateTime(const SystemTime& t);
 // Splits a value into its calendar fields, the day of the week included. A
-// value beyond the years 1 to 9999 counts as the nearest end of them, NaN as
-// 0 (1899-12-30 00:00).
+// value beyond the calendar's years -32767 to 32767 counts as the nearest end
+// of them, NaN as 0 (1899-12-30 00:00).
 SystemTime decodeDateTime(double value);
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // The date-time text of the settings file: DateTimeToStr of any double (NaN,
-// infinities, huge and negative values included) is "dd.mm.yyyy hh:mm:ss"
-// with every field in its range, a value beyond the calendar's years 1 to
-// 9999 giving the nearest end; and of every moment of those years, made from
-// its fields by encodeDateTime, exactly those fields.
+// infinities, huge and negative values included) is "dd.mm.yyyy hh:mm:ss",
+// the year as printf's "%04d" writes it, with every field in its range and a
+// value beyond the calendar's years -32767 to 32767 giving the nearest end;
+// and of every moment of those years, made from its fields by
+// encodeDateTime, exactly those fields as printf writes them.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <chrono>
@@ -17,9 +18,9 @@
 
 namespace {
 
-// 0001-01-01 and 9999-12-31 as date-time values.
-constexpr double firstDay = -693593;
-constexpr double lastDay = 2958465;
+// -32767-01-01 and 32767-12-31 as date-time values.
+constexpr double firstDay = -12661859;
+constexpr double lastDay = 11274306;
 
 std::string shown(double value) {
     char text[32];
@@ -27,28 +28,29 @@ std::string shown(double value) {
     return text;
 }
 
-bool digits(const std::string& text, std::size_t at, std::size_t count, int low, int high) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value >= low && value <= high;
+// The number of two digits at `at`, or -1.
+int twoDigits(const std::string& text, std::size_t at) {
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    return digit(at) && digit(at + 1) ? (text[at] - '0') * 10 + (text[at + 1] - '0') : -1;
 }
 
-// "dd.mm.yyyy hh:mm:ss" with a day that its month has.
+// "dd.mm.<year> hh:mm:ss" with a real date of the calendar's years.
 bool wellFormed(const std::string& text) {
-    if (text.size() != 19 || text[2] != '.' || text[5] != '.' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':') {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || blank < 10 || text.size() != blank + 9 || text[2] != '.' || text[5] != '.' ||
+        text[blank + 3] != ':' || text[blank + 6] != ':') {
         return false;
     }
-    if (!digits(text, 6, 4, 1, 9999) || !digits(text, 3, 2, 1, 12) || !digits(text, 0, 2, 1, 31) ||
-        !digits(text, 11, 2, 0, 23) || !digits(text, 14, 2, 0, 59) || !digits(text, 17, 2, 0, 59)) {
-        return false;
-    }
+    int y = 0;
+    char yearText[16];
+    if (std::sscanf(text.c_str() + 6, "%6d", &y) != 1 || y < -32767 || y > 32767) return false;
+    std::snprintf(yearText, sizeof yearText, "%04d", y);
+    if (text.compare(6, blank - 6, yearText) != 0) return false;
+    const int d = twoDigits(text, 0), m = twoDigits(text, 3);
+    const int hh = twoDigits(text, blank + 1), mm = twoDigits(text, blank + 4), ss = twoDigits(text, blank + 7);
+    if (d < 1 || m < 1 || m > 12 || hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59) return false;
     using namespace std::chrono;
-    const auto number = [&](std::size_t at, std::size_t count) { return std::stoi(text.substr(at, count)); };
-    return year_month_day{year{number(6, 4)}, month{unsigned(number(3, 2))}, day{unsigned(number(0, 2))}}.ok();
+    return year_month_day{year{y}, month{unsigned(m)}, day{unsigned(d)}}.ok();
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A moment of the calendar, from its fields.
     using namespace std::chrono;
     platform::SystemTime t;
-    t.year = input.ConsumeIntegralInRange(1, 9999);
+    t.year = input.ConsumeIntegralInRange(-32767, 32767);
     t.month = input.ConsumeIntegralInRange(1, 12);
     const unsigned monthDays = unsigned((year_month_day_last{year{t.year} / month{unsigned(t.month)} / last}).day());
     t.day = int(input.ConsumeIntegralInRange(1u, monthDays));
@@ -67,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.minute = input.ConsumeIntegralInRange(0, 59);
     t.second = input.ConsumeIntegralInRange(0, 59);
     t.milliseconds = input.ConsumeIntegralInRange(0, 999);
-    char expected[32];
+    char expected[40];
     std::snprintf(expected, sizeof expected, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour,
                   t.minute, t.second);
     const double moment = platform::encodeDateTime(t);
@@ -79,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.ConsumeData(&value, sizeof value);
     const std::string text = DateTimeToStr(value);
     FUZZ_CHECK(wellFormed(text), shown(value) + " gives " + fuzz::quoted(text));
-    // Beyond the calendar, its nearest end; NaN is the epoch.
+    // Beyond the calendar, its nearest end; NaN is day 0.
     const char* expectedEnd = std::isnan(value)       ? "30.12.1899 00:00:00"
-                              : value >= lastDay + 1  ? "31.12.9999 23:59:59"
-                              : value <= firstDay - 1 ? "01.01.0001 23:59:59"
+                              : value >= lastDay + 1  ? "31.12.32767 23:59:59"
+                              : value <= firstDay - 1 ? "01.01.-32767 23:59:59"
                                                       : nullptr;
     if (expectedEnd) {
         FUZZ_CHECK(text == expectedEnd, shown(value) + " gives " + fuzz::quoted(text) + ", not " + expectedEnd);

@@ -56,6 +56,16 @@ TEST(DateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
         {at(-5, 2, 3, 4, 5, 6), "03.02.-005 04:05:06"},
         {at(-1234, 2, 3, 4, 5, 6), "03.02.-1234 04:05:06"},
         {0.0, "30.12.1899 00:00:00"},
+        {-1.25, "29.12.1899 06:00:00"},             // days count down, the time of day up
+        {45306.9999999999, "16.01.2024 00:00:00"},  // rounds to the next day's first millisecond
+        // Beyond the calendar's years, their nearest end; NaN is day 0.
+        {at(32767, 12, 31, 23, 0), "31.12.32767 23:00:00"},
+        {1e300, "31.12.32767 23:59:59"},
+        {std::numeric_limits<double>::infinity(), "31.12.32767 23:59:59"},
+        {at(-32767, 1, 1, 1, 0), "01.01.-32767 01:00:00"},
+        {-1e300, "01.01.-32767 23:59:59"},
+        {-std::numeric_limits<double>::infinity(), "01.01.-32767 23:59:59"},
+        {std::numeric_limits<double>::quiet_NaN(), "30.12.1899 00:00:00"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
 }

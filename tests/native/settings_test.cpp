@@ -1,9 +1,6 @@
 // The settings file's value formats.
 #include "native/window_set_fixture.h"
 
-#include <limits>
-
-#include "app/local_time.h"
 #include "app/settings.h"
 
 namespace {
@@ -20,28 +17,6 @@ TEST(IniInteger, DecimalOrHexadecimalElseNothing) {
         {"-0x80000000", std::nullopt}, {"0x-5", std::nullopt}, {"--5", std::nullopt},
     };
     for (auto [text, value] : cases) EXPECT_EQ(ParseIniInteger(text), value) << text;
-}
-
-TEST(IniDateTime, DayMonthYearAndTimeWithinTheCalendar) {
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    const std::pair<double, const char*> cases[] = {
-        {0, "30.12.1899 00:00:00"},
-        {-1.25, "29.12.1899 06:00:00"},  // days count down, the time of day up
-        {45306.625, "15.01.2024 15:00:00"},
-        {45306.99999999, "15.01.2024 23:59:59"},
-        {45306.9999999999, "16.01.2024 00:00:00"},  // rounds to the next day's first millisecond
-        {-693593.5, "01.01.0001 12:00:00"},
-        {2958465.5, "31.12.9999 12:00:00"},
-        // Beyond the calendar, its nearest end; NaN is day 0.
-        {2958466, "31.12.9999 23:59:59"},
-        {1e300, "31.12.9999 23:59:59"},
-        {infinity, "31.12.9999 23:59:59"},
-        {-693594.5, "01.01.0001 23:59:59"},
-        {-1e300, "01.01.0001 23:59:59"},
-        {-infinity, "01.01.0001 23:59:59"},
-        {std::numeric_limits<double>::quiet_NaN(), "30.12.1899 00:00:00"},
-    };
-    for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
 }
 
 class Settings : public WindowSet {};
