@@ -261,14 +261,15 @@ state_is() { [ "$(window_state "$1" "$2")" = "$3" ]; }
 wait_state() { wait_for "${4:-$E2E_TIMEOUT}" state_is "$1" "$2" "$3"; }
 
 # click_at TITLE X Y [BUTTON]: clicks a point of the window's client area.
-# xdotool waits 100 ms after a click unless told not to, so a step timed
-# from the click's return would start that late.
+# xdotool waits 100 ms after the click before it returns, which gives the
+# program time to take it; a step that timed from the click would need
+# `click --delay 0` (none does).
 click_at() {
   local client ox oy
   client=$(window_state "$1" client) || return 1
   ox=${client%%,*}
   oy=${client#*,}; oy=${oy%%,*}
-  xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click --delay 0 "${4:-1}"
+  xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click "${4:-1}"
 }
 
 right_click_at() { click_at "$1" "$2" "$3" 3; }
@@ -277,7 +278,7 @@ right_click_at() { click_at "$1" "$2" "$3" 3; }
 close_box() {
   local p
   p=$(helper closebox "$1") || return 1
-  xdotool mousemove --sync ${p% *} ${p#* } click --delay 0 1
+  xdotool mousemove --sync ${p% *} ${p#* } click 1
 }
 
 # key KEY...: X key names (Tab, space, Return, Up, alt+F4...), to the window
