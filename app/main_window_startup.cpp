@@ -1,6 +1,7 @@
 // The main window's first activation, which brings every window into its
 // working state, and its close.
 #include <algorithm>
+#include <array>
 
 #include "actions/task_editor.h"
 #include "actions/process_chooser.h"
@@ -45,16 +46,29 @@ void loadAutorunBox(tk::CheckBox& box) {
     }
 }
 
-// Puts a window where the View section says (keys Top<n> and Left<n>), or
-// at its default place when that is off every monitor: a monitor removed
-// since, or a hand edit, would leave it where nobody can see it or get it
-// back. A place on any monitor stays, left of the primary one too.
-void placeStored(tk::Form& form, const std::string& n, int top, int left) {
-    form.setTop(SettingsIni->ReadInteger("View", "Top" + n, top));
-    form.setLeft(SettingsIni->ReadInteger("View", "Left" + n, left));
-    if (!form.onScreen()) {
-        form.setTop(top);
-        form.setLeft(left);
+// The windows whose places the View section keeps, as keys Top<n> and
+// Left<n>, with their default places, in the order they are written.
+struct StoredPlace {
+    tk::Form* form;
+    const char* n;
+    int top;
+    int left;
+};
+
+std::array<StoredPlace, 4> storedPlaces(TForm1& main) {
+    return {{{&main, "1", 246, 249}, {Form2, "2", 326, 375}, {Form3, "3", 320, 329}, {Form5, "5", 205, 295}}};
+}
+
+// Puts a window where the View section says, or at its default place when
+// that is off every monitor: a monitor removed since, or a hand edit, would
+// leave it where nobody can see it or get it back. A place on any monitor
+// stays, left of the primary one too.
+void placeStored(const StoredPlace& p) {
+    p.form->setTop(SettingsIni->ReadInteger("View", std::string("Top") + p.n, p.top));
+    p.form->setLeft(SettingsIni->ReadInteger("View", std::string("Left") + p.n, p.left));
+    if (!p.form->onScreen()) {
+        p.form->setTop(p.top);
+        p.form->setLeft(p.left);
     }
 }
 
@@ -68,10 +82,7 @@ void TForm1::FormActivate() {
         tk::application.setTitle(IdleTitle);
         SettingsScope ini;
 
-        placeStored(*this, "1", 246, 249);
-        placeStored(*Form2, "2", 326, 375);
-        placeStored(*Form3, "3", 320, 329);
-        placeStored(*Form5, "5", 205, 295);
+        for (const StoredPlace& p : storedPlaces(*this)) placeStored(p);
 
         AtFirstForAlarmClock = ini->ReadBool("Options", "AtFirstForAlarmClock", true);
         if (!ini->ReadBool("Options", "OnlyOnePref", false)) {
@@ -148,14 +159,10 @@ void TForm1::FormActivate() {
 
 void TForm1::SaveWindowPositions() {
     SettingsScope ini;
-    ini->WriteInteger("View", "Top1", top());
-    ini->WriteInteger("View", "Left1", left());
-    ini->WriteInteger("View", "Top2", Form2->top());
-    ini->WriteInteger("View", "Left2", Form2->left());
-    ini->WriteInteger("View", "Top3", Form3->top());
-    ini->WriteInteger("View", "Left3", Form3->left());
-    ini->WriteInteger("View", "Top5", Form5->top());
-    ini->WriteInteger("View", "Left5", Form5->left());
+    for (const StoredPlace& p : storedPlaces(*this)) {
+        ini->WriteInteger("View", std::string("Top") + p.n, p.form->top());
+        ini->WriteInteger("View", std::string("Left") + p.n, p.form->left());
+    }
 }
 
 void TForm1::FormClose(tk::CloseAction&) {

@@ -92,8 +92,7 @@ void input::chooseMenuItem(MenuItem& item) {
 }
 
 void input::closeBox(Form& f) {
-    if (!f.visible()) return;
-    guarded([&] { f.close(); });
+    if (f.visible()) closeRequest(f);
 }
 
 void input::leave(ComboBox& c) {
