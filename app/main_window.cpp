@@ -28,6 +28,7 @@ void CreateWindowSet() {
         Form1->SelectedMode();
     };
     Form2->ApplySkin = [](int skin) { Form1->ChangeSkin(skin); };
+    tk::markPhase("the nine forms");
 }
 
 TForm1::TForm1()

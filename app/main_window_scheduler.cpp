@@ -19,8 +19,10 @@ void TForm1::UpDateCombos(std::uint8_t kind) {
     // follows the end of a wait.
     auto fill = [](tk::ComboBox& box, int count) {
         if (box.items().size() != std::size_t(count)) {
-            box.clear();
-            for (int i = 0; i < count; ++i) box.addItem(TwoDigits(i));
+            std::vector<std::string> items;
+            items.reserve(std::size_t(count));
+            for (int i = 0; i < count; ++i) items.push_back(TwoDigits(i));
+            box.setItems(std::move(items));
         }
         box.setItemIndex(0);
     };

@@ -77,12 +77,14 @@ void placeStored(const StoredPlace& p) {
 void TForm1::FormActivate() {
     if (FirstActivationDone) return;
     FirstActivationDone = true;
+    tk::markPhase("waiting for the first activation");
     try {
         setCaption(IdleTitle);
         tk::application.setTitle(IdleTitle);
         SettingsScope ini;
 
         for (const StoredPlace& p : storedPlaces(*this)) placeStored(p);
+        tk::markPhase("settings file, stored places");
 
         AtFirstForAlarmClock = ini->ReadBool("Options", "AtFirstForAlarmClock", true);
         if (!ini->ReadBool("Options", "OnlyOnePref", false)) {
@@ -92,6 +94,7 @@ void TForm1::FormActivate() {
         if (!ini->ReadBool("Tools", "NoClose", false) && resetTurnOffPolicy()) {
             ini->WriteBool("Tools", "NoClose", true);
         }
+        tk::markPhase("first-run check, policy reset");
 
         LOADINGLANGUADGE();
         tk::ComboBox& languages = Form2->ComboBox1;
@@ -101,6 +104,7 @@ void TForm1::FormActivate() {
         languages.setItemIndex(ini->ReadInteger("Options", "Languadge", 1));
         LOADINGLANGUADGE();
         if (languages.itemIndex() <= 0) languages.setText(Lang[41]);
+        tk::markPhase("language");
 
         tk::ComboBox& skins = Form2->ComboBox2;
         skins.clear();
@@ -108,6 +112,7 @@ void TForm1::FormActivate() {
         skins.setItemIndex(ini->ReadInteger("Options", "Skin", 1));
         if (skins.itemIndex() <= 0) skins.setText(Lang[41]);
         ChangeSkin(skins.itemIndex());
+        tk::markPhase("skin");
 
         ModeWork = ini->ReadBool("Options", "ModeWork", true) ? 1 : 0;
         Image1.setVisible(ModeWork != 1);
@@ -115,6 +120,7 @@ void TForm1::FormActivate() {
 
         ::SelectedMode = std::uint16_t(ini->ReadInteger("Options", "SelectedMode", 1));
         SelectedMode();
+        tk::markPhase("time boxes, action");
 
         // The program only ever stores what the opacity bar offers; a
         // hand-edited value outside it would leave the window invisible.
@@ -137,6 +143,7 @@ void TForm1::FormActivate() {
             tk::application.hideTaskbarWindow();
         }
         Form2->CheckBox5.setChecked(ini->ReadBool("Options", "AllInMinutes", false));
+        tk::markPhase("stored options, hot key");
 
         Form5->Label2.setCaption(ini->ReadString("Options", "LastKillProcc", "-"));
         Form2->Edit1.setText(ini->ReadString("Options", "Text", Lang[66]));
@@ -145,6 +152,7 @@ void TForm1::FormActivate() {
 
         loadPolicyBox(Form2->CheckBox1);
         loadAutorunBox(Form2->CheckBox2);
+        tk::markPhase("stored texts, registry boxes");
     } catch (...) {
         // The error is reported; the window must not stay invisible behind it.
         setAlphaBlendValue(Opacity);
@@ -155,6 +163,7 @@ void TForm1::FormActivate() {
         setAlphaBlendValue(v);
         tk::application.processMessages();
     }
+    tk::markPhase("fade in");
 }
 
 void TForm1::SaveWindowPositions() {

@@ -118,3 +118,8 @@ endforeach()
 # The soak draws the real pictures.
 target_sources(handle_soak PRIVATE resources/morvane.rc)
 target_include_directories(handle_soak PRIVATE ${MORVANE_GENERATED})
+# The start-up steps are timed in a program made like Morvane.exe: a GUI
+# program with its resources and manifest.
+target_sources(startup_phases PRIVATE resources/morvane.rc)
+target_include_directories(startup_phases PRIVATE ${MORVANE_GENERATED})
+set_target_properties(startup_phases PROPERTIES WIN32_EXECUTABLE ON)

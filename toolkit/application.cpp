@@ -65,7 +65,9 @@ void Application::run() {
         // the loop never starts.
         try {
             mainForm_->onShow();
+            markPhase("main form: show handler");
             backend::changed(*mainForm_, Prop::Visible);
+            markPhase("main form: shown");
         } catch (...) {
             handleException(std::current_exception());
             return;

@@ -99,6 +99,14 @@ private:
 
 extern Application application;
 
+// The steps of a start, for timing tools: the start calls markPhase at the
+// end of each step, naming it. Nothing listens unless a tool sets phaseMark.
+using PhaseMark = void (*)(const char* step);
+inline PhaseMark phaseMark = nullptr;
+inline void markPhase(const char* step) {
+    if (phaseMark) phaseMark(step);
+}
+
 // Modal message boxes; timers keep firing while they are open. "&&" in the
 // text shows as "&".
 void showMessageBox(const std::string& text, MessageKind kind);

@@ -288,8 +288,8 @@ ComboBox::ComboBox(Control* parent, ComboBoxArgs a)
       items_(std::move(a.items)),
       text_(std::move(a.text)) {}
 
-void ComboBox::clear() {
-    items_.clear();
+void ComboBox::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
     itemIndex_ = -1;
     text_.clear();
     changed(Prop::Items);

@@ -309,8 +309,10 @@ public:
     ComboBox(Control* parent, ComboBoxArgs a);
 
     const std::vector<std::string>& items() const { return items_; }
-    void clear();
+    void clear() { setItems({}); }
     void addItem(std::string s);
+    // The whole list at once, with no item selected and no text.
+    void setItems(std::vector<std::string> items);
     int itemIndex() const { return itemIndex_; }
     // Selects an item and shows its text; out of range leaves none selected.
     void setItemIndex(int i);

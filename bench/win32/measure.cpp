@@ -2,7 +2,7 @@
 // from CreateProcess until its first visible top-level window with a client
 // area has been painted (shown, with empty update regions: its own and those
 // of its shown child windows), and until that window is fully visible (a
-// layered window's alpha, read from outside, has reached its target), then
+// layered window's alpha, read from outside, has reached its target and stays), then
 // reads its peak memory and ends it. Programs take turns, so slow drifts of
 // the machine hit them alike. Prints every run, then the medians and the
 // ratios of the first program to each of the others.
@@ -11,7 +11,8 @@
 //
 // --settle waits after the paint before memory is read, so the start-up
 // work that follows the first paint counts too. --alpha is the alpha of full
-// visibility (233, the program's default opacity). --out also writes the
+// visibility (233, the program's default opacity); it is reached when the
+// alpha stays there for 150 ms. --out also writes the
 // ratios to FILE as "key floor=subject floor ratio" lines.
 
 #include <windows.h>
@@ -127,9 +128,18 @@ Sample runOnce(const std::wstring& exe, DWORD settleMs, BYTE target) {
         if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0 || now(freq) - t0 > timeoutMs) break;
         Sleep(1);
     }
-    while (s.ok) {
-        if (fullyVisible(h, target)) {
-            s.visibleMs = now(freq) - t0;
+    // Full visibility is the moment from which the alpha stays at its
+    // target: a program may show the window whole for a moment and then
+    // fade it in from 0.
+    constexpr double holdMs = 150;
+    for (double since = -1; s.ok;) {
+        const double t = now(freq) - t0;
+        if (!fullyVisible(h, target)) {
+            since = -1;
+        } else if (since < 0) {
+            since = t;
+        } else if (t - since >= holdMs) {
+            s.visibleMs = since;
             break;
         }
         if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0 || now(freq) - t0 > timeoutMs) {

@@ -93,12 +93,16 @@ public:
         constexpr std::uint64_t second = 10'000'000, spin = 20'000;
         const std::uint64_t start = awake_.now();
         until = std::min(until, start + second);
-        timeBeginPeriod(1);
+        // winmm, with the libraries it imports, is loaded at the first wait
+        // rather than at every start.
+        static const auto begin = systemFunction<decltype(&timeBeginPeriod)>(L"winmm.dll", "timeBeginPeriod");
+        static const auto end = systemFunction<decltype(&timeEndPeriod)>(L"winmm.dll", "timeEndPeriod");
+        const bool raised = begin && begin(1) == TIMERR_NOERROR;
         for (std::uint64_t now = start; now < until; now = awake_.now()) {
             if (until - now > spin) Sleep(1);
             else YieldProcessor();
         }
-        timeEndPeriod(1);
+        if (raised && end) end(1);
     }
 
 private:

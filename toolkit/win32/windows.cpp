@@ -10,6 +10,7 @@
 
 #include "base/win32/text.h"
 #include "base/win32/window.h"
+#include "toolkit/application.h"
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
 #include "toolkit/win32/app_window.h"
@@ -66,6 +67,7 @@ bool containerMessage(Control& c, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESUL
             return true;
         case WM_PAINT:
             paintWindow(c, h);
+            if (c.kind() == Kind::Form) markPhase("form painted");
             return true;
         case WM_PRINTCLIENT: {
             RECT client;
@@ -172,8 +174,12 @@ bool formMessage(Form& f, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& resul
                 if (focus && IsChild(h, focus)) formPeer(f).lastFocus = focus;
                 return true;
             }
-            if (!HIWORD(wp)) restoreFocus(f, h);
+            // The handler goes first: the main window's first one fades the
+            // window in, and putting the focus into a box takes longer than
+            // many steps of that fade. It may also have made another window
+            // active, which keeps the focus then.
             input::activated(f);
+            if (!HIWORD(wp) && GetActiveWindow() == h) restoreFocus(f, h);
             return true;
         case WM_SETFOCUS:
             restoreFocus(f, h);
@@ -337,6 +343,7 @@ void createFormWindow(Form& f) {
     if (hwndOf(f)) return;
     registerClasses();
     ensureCommonControls();
+    markPhase("window classes, common controls");
     auto& p = formPeer(f);
     p.dpi = systemDpi();
     DWORD ex;
@@ -353,7 +360,9 @@ void createFormWindow(Form& f) {
     }
     // A layered window stays invisible until its attributes are set.
     if (f.alphaBlend()) SetLayeredWindowAttributes(h, 0, BYTE(f.alphaBlendValue()), LWA_ALPHA);
+    markPhase("form window");
     createChildren(f);
+    markPhase("form's controls");
 }
 
 void createChildWindow(Control& c) {
@@ -391,6 +400,14 @@ void createChildWindow(Control& c) {
         mirrorWindowed(c, Prop::ActivePage);
         layoutChildren(c);
     }
+}
+
+// Whether a form's window can show anything: a layered one at alpha 0, as
+// the main window is until its fade-in, shows nothing. Painting one now
+// would only be done again when it shows; its invalid parts wait for that.
+bool seen(Form& f) {
+    HWND h = hwndOf(f);
+    return h && IsWindowVisible(h) && !(f.alphaBlend() && f.alphaBlendValue() == 0);
 }
 
 // Windows are made from the state when first needed; from then on they mirror it.
@@ -442,20 +459,20 @@ void repaint(Control& c) {
     if (c.windowed()) {
         if (HWND h = hwndOf(c)) {
             InvalidateRect(h, nullptr, FALSE);
-            UpdateWindow(h);
+            if (seen(c.form())) UpdateWindow(h);
         }
         return;
     }
     if (HWND parent = containerOf(c)) {
         const RECT r = placeOf(c);
         InvalidateRect(parent, &r, FALSE);
-        UpdateWindow(parent);
+        if (seen(c.form())) UpdateWindow(parent);
     }
 }
 
 void update(Control& c) {
     HWND h = c.windowed() ? hwndOf(c) : containerOf(c);
-    if (h) UpdateWindow(h);
+    if (h && seen(c.form())) UpdateWindow(h);
 }
 
 std::uintptr_t handle(Form& f) {
