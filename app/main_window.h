@@ -16,7 +16,7 @@ public:
 
     // The design look: the dice and the white clock symbol, until a skin is applied.
     tk::Image Image2{this, {.name = "Image2", .at = {0, 0, 171, 94}, .stretch = true, .fillParent = true,
-                            .picture = tk::loadResourcePicture("SKIN_DICE")}};
+                            .resource = "SKIN_DICE"}};
     tk::Label Label1{this, {.name = "Label1", .at = {32, 4}, .caption = "Label1", .color = tk::clBlack,
                             .fontColor = tk::rgb(255, 91, 13)}};
     tk::Label Label2{this, {.name = "Label2", .at = {49, 78}, .caption = "Label2", .showHint = true,
@@ -36,7 +36,7 @@ public:
     tk::Label Label5{&GroupBox1, {.name = "Label5", .at = {123, 10}, .caption = "ss", .color = tk::clBlack,
                                   .fontColor = tk::clCream}};
     tk::Image Image1{&GroupBox1, {.name = "Image1", .at = {141, 9, 16, 14}, .transparent = true,
-                                  .picture = tk::loadResourcePicture("CLOCK_WHITE")}};
+                                  .resource = "CLOCK_WHITE"}};
     tk::ComboBox ComboBox1{&GroupBox1, {.name = "ComboBox1", .at = {11, 27, 42, 21}, .text = "00",
                                         .fontColor = tk::clBlack}};
     tk::ComboBox ComboBox2{&GroupBox1, {.name = "ComboBox2", .at = {60, 27, 42, 21}, .text = "00",

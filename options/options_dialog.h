@@ -55,7 +55,7 @@ public:
     tk::TabSheet TabSheet3{&PageControl1, {.name = "TabSheet3", .caption = "About..."}};
     tk::GroupBox GroupBox7{&TabSheet3, {.name = "GroupBox7", .at = {8, 8, 273, 129}}};
     tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .stretch = true, .transparent = true,
-                                  .picture = tk::loadResourcePicture("ABOUT_ICON")}};
+                                  .resource = "ABOUT_ICON"}};
     tk::Label Label4{&GroupBox7, {.name = "Label4", .at = {80, 16}, .caption = "Morvane " MORVANE_VERSION_TEXT " ",
                                   .fontColor = tk::clNavy, .fontHeight = -16}};
     tk::Label Label8{&GroupBox7, {.name = "Label8", .at = {81, 40}, .caption = about::Subtitle}};

@@ -488,14 +488,18 @@ struct ImageArgs {
     bool transparent = false;
     bool fillParent = false;  // aligned to the parent's whole client area
     Picture picture;
+    std::string resource;  // or a picture resource of the program, decoded when first needed
     bool visible = true;
 };
 
 class Image : public Control {
 public:
     Image(Control* parent, ImageArgs a);
-    const Picture& picture() const { return picture_; }
+    const Picture& picture() const;
     void setPicture(Picture p);
+    // The picture is a resource of the program, decoded when first needed:
+    // a start decodes only the pictures it shows.
+    void setPictureResource(std::string name);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
     bool transparent() const { return transparent_; }
@@ -504,7 +508,8 @@ public:
     bool fillParent() const { return fillParent_; }
 
 private:
-    Picture picture_;
+    mutable Picture picture_;
+    mutable std::string resource_;  // not decoded yet
     bool stretch_;
     bool transparent_;
     bool fillParent_;

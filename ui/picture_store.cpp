@@ -9,10 +9,9 @@ TForm4* Form4 = nullptr;
 TForm4::TForm4()
     : Form({.name = "Form4", .caption = "Form4", .left = 200, .top = 120, .width = 459, .height = 368,
             .icons = {.systemMenu = true, .minimize = true, .maximize = true}}) {
-    // A picture that cannot be decoded stays empty; the program goes on.
-    auto load = [](tk::Image& image, std::string_view name) {
-        image.setPicture(tk::loadResourcePicture(std::string(name)));
-    };
+    // Each is decoded when a skin first takes it. A picture that cannot be
+    // decoded stays empty; the program goes on.
+    auto load = [](tk::Image& image, std::string_view name) { image.setPictureResource(std::string(name)); };
     load(Image1, res::kSkinSun);
     load(Image2, res::kSkinDice);
     load(Image3, res::kClockWhite);

@@ -190,9 +190,13 @@ std::wstring toolText(HWND tip, HWND owner, UINT_PTR id) {
     return buffer;
 }
 
-TEST_F(Win32Toolkit, HintsShowTheirAmpersandUnchanged) {
+TEST_F(Win32Toolkit, HintsComeWithTheMouseAndShowTheirAmpersandUnchanged) {
     SmallTool f;
     HWND h = reinterpret_cast<HWND>(f.handle());
+    drv::showForm(f);
+    // No tooltip window before the mouse comes over the form.
+    EXPECT_EQ(tk::win32::formPeer(f).tooltip.get(), nullptr);
+    wininput::moveOver(f.Status);
     HWND tip = tk::win32::formPeer(f).tooltip.get();
     ASSERT_NE(tip, nullptr);
     EXPECT_NE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_NOPREFIX, 0);
@@ -207,6 +211,7 @@ TEST_F(Win32Toolkit, HintsShowTheirAmpersandUnchanged) {
     EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
     f.Start.setHint("applay changes");
     EXPECT_EQ(toolText(tip, h, reinterpret_cast<UINT_PTR>(hwndOf(f.Start))), L"applay changes");
+    drv::hideForm(f);
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -88,6 +88,8 @@ POINT centreOf(tk::Control& c) {
 
 void click(tk::Control& c) { clickAt(centreOf(c)); }
 
+void moveOver(tk::Control& c) { send({moveTo(centreOf(c))}); }
+
 void press(const std::vector<WORD>& keys) {
     std::vector<INPUT> in;
     for (WORD k : keys) {

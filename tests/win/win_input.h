@@ -17,6 +17,8 @@ void settle();
 void clickAt(POINT pt);
 // Left click at the centre of a control (windowed or painted).
 void click(tk::Control& c);
+// Moves the mouse to the centre of a control.
+void moveOver(tk::Control& c);
 // Presses and releases each key in turn.
 void press(const std::vector<WORD>& keys);
 // Presses a key while Shift is held.

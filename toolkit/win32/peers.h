@@ -28,6 +28,7 @@ struct ControlPeer : Peer {
 struct FormPeer : ControlPeer {
     UINT dpi = 96;
     WindowHandle tooltip;
+    bool hintsShown = false;  // the mouse has come over the form: its tools are kept
     HWND lastFocus = nullptr;
 };
 

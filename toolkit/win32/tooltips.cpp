@@ -29,7 +29,7 @@ HWND tooltipOf(Form& f) {
 
 void syncTool(Control& c) {
     Form& f = c.form();
-    if (!hwndOf(f) || &c == &f) return;
+    if (!hwndOf(f) || &c == &f || !formPeer(f).hintsShown) return;
     auto& p = ensurePeer(c);
     const bool want = c.showHint() && !c.hint().empty() && c.visible() && (!c.windowed() || hwndOf(c));
     if (!want && !p.tool) return;
@@ -60,6 +60,24 @@ void syncTool(Control& c) {
         p.tool = SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)) != FALSE;
     }
     p.shownHint = p.tool ? c.hint() : std::string();
+}
+
+namespace {
+
+void syncTools(Control& parent) {
+    for (Control* c : parent.children()) {
+        syncTool(*c);
+        syncTools(*c);
+    }
+}
+
+}  // namespace
+
+void showHints(Form& f) {
+    auto& p = formPeer(f);
+    if (p.hintsShown || !hwndOf(f)) return;
+    p.hintsShown = true;
+    syncTools(f);
 }
 
 void dropTool(Control& c) {

@@ -88,6 +88,7 @@ bool containerMessage(Control& c, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESUL
             return true;
         }
         case WM_SETCURSOR: {
+            showHints(c.form());
             if (LOWORD(lp) != HTCLIENT) return false;
             Control* target = nullptr;
             if (reinterpret_cast<HWND>(wp) == h) {
