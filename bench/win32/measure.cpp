@@ -2,18 +2,18 @@
 // from CreateProcess until its first visible top-level window with a client
 // area has been painted (shown, with empty update regions: its own and those
 // of its shown child windows), and until that window is fully visible (a
-// layered window's alpha, read from outside, has reached its target and stays), then
-// reads its peak memory and ends it. Programs take turns, so slow drifts of
-// the machine hit them alike. Prints every run, then the medians and the
-// ratios of the first program to each of the others.
+// layered window's alpha, read from outside, has reached its target and
+// stays there), then reads its peak memory and ends it. Programs take turns,
+// so slow drifts of the machine hit them alike. Prints every run, then the
+// medians and the ratios of the first program to each of the others.
 //
 //   measure [--runs N] [--warmup N] [--settle MS] [--alpha A] [--out FILE] SUBJECT.exe FLOOR.exe...
 //
 // --settle waits after the paint before memory is read, so the start-up
 // work that follows the first paint counts too. --alpha is the alpha of full
-// visibility (233, the program's default opacity); it is reached when the
-// alpha stays there for 150 ms. --out also writes the
-// ratios to FILE as "key floor=subject floor ratio" lines.
+// visibility (233, the program's default opacity), the moment from which the
+// alpha stays there for 150 ms. --out also writes the ratios to FILE as
+// "key floor=subject floor ratio" lines.
 
 #include <windows.h>
 #include <psapi.h>

@@ -155,6 +155,38 @@ TEST_F(Win32Toolkit, AlphaIsTheLayeredWindowsAlpha) {
     }
 }
 
+TEST_F(Win32Toolkit, AWindowAtAlphaZeroIsPaintedWhenItShowsNotWhenRepainted) {
+    SmallTool f;
+    f.setAlphaBlendValue(0);
+    drv::showForm(f);
+    HWND h = hwndOf(f);
+    RECT r;
+    f.repaint();
+    EXPECT_TRUE(GetUpdateRect(h, &r, FALSE));  // left for the paint that shows it
+    f.setAlphaBlendValue(1);
+    f.repaint();
+    EXPECT_FALSE(GetUpdateRect(h, &r, FALSE));  // painted at once
+    drv::hideForm(f);
+}
+
+// ---------------------------------------------------------------- activation
+
+TEST_F(Win32Toolkit, TheActivationHandlerRunsBeforeTheFocusGoesIntoTheForm) {
+    Controls f;
+    HWND focusInHandler = nullptr;
+    int activations = 0;
+    f.onActivate = [&] {
+        ++activations;
+        focusInHandler = GetFocus();
+    };
+    drv::showForm(f);
+    HWND h = hwndOf(f);
+    ASSERT_GE(activations, 1);
+    EXPECT_FALSE(focusInHandler && IsChild(h, focusInHandler));
+    EXPECT_TRUE(IsChild(h, GetFocus()));
+    drv::hideForm(f);
+}
+
 // ---------------------------------------------------------------- lazy windows
 
 TEST_F(Win32Toolkit, WindowsAreMadeWhenFirstNeeded) {
@@ -272,6 +304,23 @@ TEST_F(Win32Toolkit, TypingAndSelectingInAComboBoxReachTheStateFirst) {
     EXPECT_EQ(f.Combo.text(), "01");
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), "01");
+    drv::hideForm(f);
+}
+
+TEST_F(Win32Toolkit, AWholeListGoesIntoTheComboBoxWithNothingSelected) {
+    Controls f;
+    drv::showForm(f);
+    HWND combo = hwndOf(f.Combo);
+    f.Combo.setItemIndex(2);
+    f.Combo.setItems({"00", "01", "02", "03", "04"});
+    EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(GetWindowTextLengthW(combo), 0);
+    f.Combo.setItemIndex(4);
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 4);
+    wchar_t text[8] = {};
+    GetWindowTextW(combo, text, 8);
+    EXPECT_STREQ(text, L"04");
     drv::hideForm(f);
 }
 
@@ -694,6 +743,19 @@ TEST(Win32Values, BitmapFilesDecodeTopDown) {
     EXPECT_EQ(glyph.width, 18);
     EXPECT_EQ(glyph.height, 9);
     EXPECT_TRUE(tk::loadResourcePicture("NO_SUCH_PICTURE").empty());
+}
+
+TEST(Win32Values, AnImageDecodesItsResourceWhenFirstAskedForItsPicture) {
+    const tk::Picture glyph = tk::loadResourcePicture("GLYPH_MINIMIZE");
+    ASSERT_FALSE(glyph.empty());
+    tk::Form store({.name = "Store", .caption = "Store"});
+    tk::Image lazy(&store, {.name = "Lazy", .at = {0, 0, 18, 9}, .resource = "GLYPH_MINIMIZE"});
+    EXPECT_EQ(lazy.picture(), glyph);
+    lazy.setPictureResource("NO_SUCH_PICTURE");
+    EXPECT_TRUE(lazy.picture().empty());
+    lazy.setPictureResource("GLYPH_MINIMIZE");
+    lazy.setPicture({});  // a picture set afterwards wins
+    EXPECT_TRUE(lazy.picture().empty());
 }
 
 TEST(Win32Values, OpenDialogFilterAndDefaultExtension) {
