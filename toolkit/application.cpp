@@ -67,7 +67,6 @@ void Application::run() {
             mainForm_->onShow();
             markPhase("main form: show handler");
             backend::changed(*mainForm_, Prop::Visible);
-            markPhase("main form: shown");
         } catch (...) {
             handleException(std::current_exception());
             return;
