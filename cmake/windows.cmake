@@ -16,6 +16,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 # Release builds carry no symbols or debugging sections, which would be
 # mapped too.
 add_link_options(-Wl,--file-alignment=4096 $<$<CONFIG:Release,MinSizeRel>:-s>)
+# Reproducible: the same commit builds the same bytes wherever it is built.
+# No link time in the PE header, and no source or build path in the code (a
+# path would only come in through __FILE__ or debugging sections).
+add_link_options(-Wl,--no-insert-timestamp)
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                    -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
 enable_language(RC)
 
 # The system libraries of every Windows program of the project.
