@@ -14,13 +14,15 @@
 # mv_record_start and mv_record_stop and measured with mv_sound_level.
 #
 # Windows are named by their title (compared without regard to case);
-# coordinates are client coordinates of that window, in 96-dpi pixels.
+# coordinates are client coordinates of that window, in 96-dpi pixels:
+# click_at scales them to the prefix's dots per inch, E2E_DPI (set_dpi).
 
 E2E_BUILD=${E2E_BUILD:-$MV_BUILD/win64}
 E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-$MV_BUILD/screenshots}
 E2E_PREFIX=$MV_BUILD/wine-runs/e2e
 E2E_MAIN="Morvane 1.28 "   # the main window's title from its first activation on
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_DPI=96
 
 # Made by scripts/setup; root switches to it.
 E2E_USER=${E2E_USER:-morvane-e2e}
@@ -269,7 +271,7 @@ click_at() {
   client=$(window_state "$1" client) || return 1
   ox=${client%%,*}
   oy=${client#*,}; oy=${oy%%,*}
-  xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click "${4:-1}"
+  xdotool mousemove --sync $((ox + $2 * E2E_DPI / 96)) $((oy + $3 * E2E_DPI / 96)) click "${4:-1}"
 }
 
 right_click_at() { click_at "$1" "$2" "$3" 3; }
@@ -305,7 +307,7 @@ click_control() {
   local at
   at=$(control_state "$1" "$2" "$3" at)
   [ -n "$at" ] || return 1
-  click_at "$1" $(awk -F, '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$at")
+  click_at "$1" $(awk -F, -v d="$E2E_DPI" '{ print int(($1 + $3 / 2) * 96 / d), int(($2 + $4 / 2) * 96 / d) }' <<<"$at")
 }
 
 # focused_text TITLE: the text of the control that has the keyboard focus in
@@ -423,7 +425,7 @@ remove_unprivileged_prefix() {
 e2e_run_case() {
   local name=$1 what=$2 unprivileged=${3:-} user='' home
   # Changed for an unprivileged case only; every function it calls sees these.
-  local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD
+  local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD E2E_DPI=96
   printf '%s: %s\n' "$name" "$what"
   E2E_CASE_FAILED=0
   E2E_CASE_SKIPPED=

@@ -6,6 +6,10 @@
 #   tests/e2e/run.sh [CASE...]        CASE: a case name, or part of one, or
 #                                     the name of a file of cases (97-faults)
 #
+# MORVANE_WINDOWS=win7 (or win10, or any version winecfg /v takes) makes the
+# Wine prefix of every case report that Windows version; without it, the
+# cases run with the template prefix's (Wine's default: Windows 7).
+#
 # Screenshots land in build/screenshots/. The programs are built by
 # scripts/test (targets Morvane and show_window); this script builds nothing.
 set -uo pipefail
@@ -23,6 +27,15 @@ mv_start_display
 # Before any case's wineserver, so that every case's programs play sound on it.
 mv_start_sound
 mv_create_prefix "$MV_TEMPLATE_PREFIX"
+if [ -n "${MORVANE_WINDOWS:-}" ]; then
+  # A template of its own for the version, set once; each case copies it.
+  versioned=$MV_BUILD/wineprefix-e2e-$MORVANE_WINDOWS
+  mv_copy_prefix "$versioned"
+  (mv_use_prefix "$versioned" && "$MV_WINE" winecfg /v "$MORVANE_WINDOWS" && "$MV_WINESERVER" -w) ||
+    { echo "e2e: winecfg /v $MORVANE_WINDOWS failed"; exit 1; }
+  MV_TEMPLATE_PREFIX=$versioned
+fi
+echo "e2e: the prefix reports $( (mv_use_prefix "$MV_TEMPLATE_PREFIX" && "$MV_WINE" cmd /c ver && "$MV_WINESERVER" -w) 2>/dev/null | tr -d '\r' | grep -m1 .)"
 
 # selected NAME FILE [PATTERN...]
 selected() {

@@ -169,7 +169,7 @@ open_tools_page() {
   local at
   at=$(helper children "$OPTIONS" | awk -F '\t' '$1 == "SysTabControl32"' | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
   [ -n "$at" ] || return 1
-  click_at "$OPTIONS" $(awk -F, '{ print $1 + 80, $2 + 10 }' <<<"$at")
+  click_at "$OPTIONS" $(awk -F, -v d="$E2E_DPI" '{ print int($1 * 96 / d) + 80, int($2 * 96 / d) + 10 }' <<<"$at")
   sleep 0.3
   test "$(helper page "$OPTIONS")" = 1
 }

@@ -15,7 +15,8 @@
 //   show_window page TITLE            selected page of its tab control (from 0)
 //   show_window children TITLE        every control in it, one a line: class, text,
 //                                     visible=1 enabled=1 at=X,Y,W,H (in its client
-//                                     area), for combo and list boxes the
+//                                     area) in=X,Y,W,H (in its parent's client area)
+//                                     parent=CLASS, for combo and list boxes the
 //                                     selected item (sel=N, -1 for none) and items=N,
 //                                     for buttons their check state (checked=0 or 1)
 //   show_window items TITLE           the entries of its (first) list box, one a line
@@ -235,9 +236,15 @@ BOOL CALLBACK printChild(HWND h, LPARAM p) {
     GetWindowRect(h, &r);
     MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&r), 2);
     std::wstring cls = className(h);
-    std::printf("%s\t%s\tvisible=%d enabled=%d at=%ld,%ld,%ld,%ld", narrow(cls).c_str(),
+    // Its place in its parent's client area too, and the parent's class.
+    HWND parent = GetParent(h);
+    RECT in{};
+    GetWindowRect(h, &in);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&in), 2);
+    std::printf("%s\t%s\tvisible=%d enabled=%d at=%ld,%ld,%ld,%ld in=%ld,%ld,%ld,%ld parent=%s", narrow(cls).c_str(),
                 narrow(controlText(h)).c_str(), IsWindowVisible(h) ? 1 : 0, IsWindowEnabled(h) ? 1 : 0,
-                long(r.left), long(r.top), long(r.right - r.left), long(r.bottom - r.top));
+                long(r.left), long(r.top), long(r.right - r.left), long(r.bottom - r.top), long(in.left),
+                long(in.top), long(in.right - in.left), long(in.bottom - in.top), narrow(className(parent)).c_str());
     if (lstrcmpiW(cls.c_str(), WC_COMBOBOXW) == 0)
         std::printf(" sel=%d items=%d", int(SendMessageW(h, CB_GETCURSEL, 0, 0)),
                     int(SendMessageW(h, CB_GETCOUNT, 0, 0)));

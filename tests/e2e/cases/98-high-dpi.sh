@@ -1,0 +1,126 @@
+# The windows at 144 dots per inch (150 %, the prefix's display scaling):
+# each keeps its 96-dpi layout times 1.5, the client areas of the tool
+# windows included, and a screenshot of each shows its texts and pictures
+# scaled. The windows are opened as a person does, once at 96 dpi and once
+# at 144 dpi; their child windows' places are compared.
+
+DPI_DIR=   # set by the case: the layouts, one file per dpi and window
+
+# set_dpi DPI: the prefix's dots per inch, for the programs started next.
+set_dpi() {
+  stop_program
+  mv_stop_wineservers
+  prefix_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  mv_stop_wineservers
+  mv_start_wineserver
+  E2E_DPI=$1
+}
+
+# record_layout NAME TITLE: the window's client size and each child window
+# (class, visibility, place in its parent, the parent's class) into
+# DPI_DIR/DPI/NAME, and a screenshot.
+record_layout() {
+  local dir=$DPI_DIR/$E2E_DPI
+  mkdir -p "$dir"
+  {
+    window_state "$2" client | awk -F, '{ print "client", 1, "0,0," $3 "," $4, "-" }'
+    helper children "$2" | awk -F '\t' '{
+      n = split($3, f, " "); vis = in_parent = parent = ""
+      for (i = 1; i <= n; i++) {
+        if (f[i] ~ /^visible=/) vis = substr(f[i], 9)
+        if (f[i] ~ /^in=/) in_parent = substr(f[i], 4)
+        if (f[i] ~ /^parent=/) parent = substr(f[i], 8)
+      }
+      print $1, vis, in_parent, parent }'
+  } >"$dir/$1"
+  screenshot "dpi$E2E_DPI-$1" "$2"
+}
+
+# layout_scaled NAME: each window's place in its parent at 144 dpi is the
+# one at 96 dpi times 1.5, within 2 pixels of rounding. What the system
+# places by the font's height is left out: a combo box's height and the edit
+# box inside it, and a tab control's pages, which fill the area below its
+# tabs (what lies on a page is compared within the page).
+layout_scaled() {
+  awk '
+    NR == FNR { small[FNR] = $0; n = FNR; next }
+    {
+      m = FNR
+      split(small[FNR], s, " "); split(s[3], a, ","); split($3, b, ",")
+      if (s[1] != $1 || s[4] != $4) {
+        print "    line " FNR ": " s[1] " in " s[4] " at 96 dpi, " $1 " in " $4 " at 144 dpi"; bad = 1
+      } else if ($2 == 1 && $4 != "ComboBox" && $4 != "SysTabControl32") {
+        for (i = 1; i <= 4; i++) {
+          if (i == 4 && $1 == "ComboBox") continue
+          d = b[i] - a[i] * 1.5
+          if (d > 2 || d < -2) {
+            print "    " $1 " in " $4 " at " s[3] " (96 dpi) is at " $3 " at 144 dpi"
+            bad = 1
+            break
+          }
+        }
+      }
+    }
+    END { if (m != n || n == 0) { print "    " n " lines at 96 dpi, " m " at 144 dpi"; bad = 1 }; exit bad }
+  ' "$DPI_DIR/96/$1" "$DPI_DIR/144/$1"
+}
+
+# close_window TITLE: by its close box, or as Windows asks a window without
+# one to close; the main window takes input again.
+close_window() {
+  close_box "$1" 2>/dev/null || helper close "$1"
+  wait_window_gone "$1" 10 && wait_state "$E2E_MAIN" enabled 1 5
+}
+
+# visit_action_dialog NAME CODE TITLE: the dialog of an action, opened by the
+# extra button beside the action label.
+visit_action_dialog() {
+  choose_action "$2"
+  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
+  require "\"$3\" opens" wait_window "$3" 10 || return
+  sleep 0.5
+  record_layout "$1" "$3"
+  require "\"$3\" closes" close_window "$3"
+}
+
+# visit_windows: every window, opened and recorded in turn.
+visit_windows() {
+  start_main || return
+  sleep 0.5
+  record_layout main "$E2E_MAIN"
+  open_by_question_mark || return
+  sleep 0.5
+  record_layout options-about "$OPTIONS"
+  close_window "$OPTIONS" || return
+  open_by_status_menu || return
+  sleep 0.5
+  record_layout options-general "$OPTIONS"
+  open_tools_page || return
+  record_layout options-tools "$OPTIONS"
+  close_window "$OPTIONS" || return
+  visit_action_dialog task-editor 7 "Task editor" || return
+  visit_action_dialog process-chooser 8 KP || return
+  visit_action_dialog wake-on-lan 10 WOL || return
+  visit_action_dialog alarm-clock 11 "$ALARM" || return
+  stop_program
+}
+
+DPI_WINDOWS=(main options-about options-general options-tools task-editor process-chooser wake-on-lan alarm-clock)
+
+high_dpi() {
+  local dpi name
+  DPI_DIR=$E2E_PREFIX.layouts
+  rm -rf "$DPI_DIR"
+  write_ini Options AtFirstForAlarmClock 0
+  for dpi in 96 144; do
+    set_dpi $dpi
+    require "every window opens at $dpi dpi" visit_windows || return
+  done
+  check "the main window's client area is 171 x 94 times 1.5" \
+    test "$(awk '$1 == "client" { print $3 }' "$DPI_DIR/144/main")" = "0,0,257,141"
+  for name in "${DPI_WINDOWS[@]}"; do
+    check "$name: the 96-dpi layout times 1.5" layout_scaled "$name"
+  done
+  rm -rf "$DPI_DIR"
+}
+e2e_case high_dpi "at 144 dpi (150 %) every window keeps its 96-dpi layout times 1.5; a screenshot of each"
