@@ -31,6 +31,10 @@ MV_EXTRA_PIDS=()
 mv_log() { printf '[%s] %s\n' "$(basename "$0")" "$*" >&2; }
 mv_die() { mv_log "error: $*"; exit 1; }
 
+# The oldest Windows the program claims: the "claim" line of
+# release/windows-imports.txt, which scripts/check-imports holds it to.
+mv_windows_claim() { awk '$1 == "claim" { print $2 }' "$MV_ROOT/release/windows-imports.txt"; }
+
 # ---- building ---------------------------------------------------------
 
 # Every tree is one of the CMake presets (CMakePresets.json): native,
