@@ -108,12 +108,19 @@ ini_text() {
 # Answers the first-run question ahead, so the main window starts enabled.
 preferences_chosen() { write_ini Options OnlyOnePref 1; }
 
+# status_menu: right click on the status button (4, 1, 27 x 17), and the
+# popup menu is open; keys go to it then.
+menu_open() { helper menu; }
+status_menu() {
+  right_click_at "$E2E_MAIN" 17 9
+  wait_for 10 menu_open
+}
+
 # choose_action CODE: picks action 1..11 in the main window's status menu
 # (context click on the status button, then the CODE-th item).
 choose_action() {
   local i
-  right_click_at "$E2E_MAIN" 17 9   # status button: 4, 1, 27 x 17
-  sleep 0.5
+  status_menu
   for ((i = 0; i < $1; i++)); do key Down; done
   key Return
   sleep 0.5

@@ -13,8 +13,7 @@ open_by_question_mark() {
 
 # Right click on the status button, then the menu's last item ("Options").
 open_by_status_menu() {
-  right_click_at "$E2E_MAIN" 17 9   # status button: 4, 1, 27 x 17
-  sleep 0.5
+  status_menu
   key Up Return
   wait_window "$OPTIONS" 10
 }
@@ -211,8 +210,7 @@ options_language_russian() {
   check "the main window speaks Russian: \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
   sleep 0.3
   screenshot russian-main "$E2E_MAIN"
-  right_click_at "$E2E_MAIN" 17 9
-  sleep 0.5
+  status_menu
   key Up Return
   require "Options opens" wait_state "*@330x224" visible 1 10 || return
   check "with the title \"Настройки\"" test -n "$(helper list | awk -F '\t' '$1 == "Настройки"')"

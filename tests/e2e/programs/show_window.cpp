@@ -22,6 +22,7 @@
 //   show_window items TITLE           the entries of its (first) list box, one a line
 //   show_window messagebox            caption and texts of the message box shown
 //   show_window list                  every top-level window with a title
+//   show_window menu                  exit status 0 when a popup menu is open
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
 //   show_window waveouts              the number of wave-out devices the
@@ -215,6 +216,12 @@ int page(HWND h) {
     return 0;
 }
 
+BOOL CALLBACK shownMenu(HWND h, LPARAM p) {
+    if (!IsWindowVisible(h) || lstrcmpW(className(h).c_str(), L"#32768") != 0) return TRUE;
+    *reinterpret_cast<bool*>(p) = true;
+    return FALSE;
+}
+
 BOOL CALLBACK print(HWND h, LPARAM) {
     std::wstring t = windowText(h);
     if (t.empty()) return TRUE;
@@ -347,7 +354,7 @@ int usage() {
     std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
+                         "       show_window list | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
     return 1;
 }
 
@@ -360,6 +367,11 @@ int main(int argc, char** argv) {
     if (cmd == "list") {
         EnumWindows(print, 0);
         return 0;
+    }
+    if (cmd == "menu") {
+        bool open = false;
+        EnumWindows(shownMenu, reinterpret_cast<LPARAM>(&open));
+        return open ? 0 : 1;
     }
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
