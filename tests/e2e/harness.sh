@@ -19,7 +19,7 @@
 
 E2E_BUILD=${E2E_BUILD:-$MV_BUILD/win64}
 E2E_SCREENSHOTS=${E2E_SCREENSHOTS:-$MV_BUILD/screenshots}
-E2E_PREFIX=$MV_BUILD/wine-runs/e2e
+E2E_PREFIX=$MV_BUILD/wine-runs/e2e   # tests/e2e/run.sh adds the display
 E2E_MAIN="Morvane 1.28 "   # the main window's title from its first activation on
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 E2E_DPI=96
@@ -33,6 +33,8 @@ E2E_UNPRIVILEGED=()
 E2E_FILES=()   # the case file each case comes from, without ".sh"
 E2E_PID=
 E2E_CASE_FAILED=0
+E2E_CASE_NAME=
+E2E_FAILURES=0   # failed checks of the case so far
 E2E_CASE_SKIPPED=
 
 e2e_case() {
@@ -60,14 +62,15 @@ helper() {
 ini_file() { echo "$WINEPREFIX/drive_c/windows/Morvane7.ini"; }
 
 # write_ini SECTION KEY VALUE: sets a value before the program starts, in the
-# file's CRLF layout; replaces the key when it is there. The file belongs to
-# the prefix's owner, as a file the program made would.
+# file's CRLF layout; replaces the key when it is there. A file the program
+# made stays UTF-16 with its mark; a new one is single-byte. The file belongs
+# to the prefix's owner, as a file the program made would.
 write_ini() {
   local file tmp
   file=$(ini_file)
   tmp=$file.tmp
   touch "$file"
-  awk -v sec="$1" -v key="$2" -v val="$3" '
+  ini_text "$file" | awk -v sec="$1" -v key="$2" -v val="$3" '
     BEGIN { RS = "\r?\n"; ORS = "\r\n" }
     /^\[.*\]$/ {
       if (insec && !done) { print key "=" val; done = 1 }
@@ -77,7 +80,11 @@ write_ini() {
     { print }
     END {
       if (!done) { if (!insec) print "[" sec "]"; print key "=" val }
-    }' "$file" >"$tmp" && mv "$tmp" "$file" && chown --reference="$WINEPREFIX" "$file"
+    }' >"$tmp" || return
+  if unicode_ini "$file"; then
+    { printf '\377\376'; iconv -f UTF-8 -t UTF-16LE "$tmp"; } >"$tmp.16" && mv "$tmp.16" "$tmp" || return
+  fi
+  mv "$tmp" "$file" && chown --reference="$WINEPREFIX" "$file"
 }
 
 # ini_value [SECTION/]KEY: prints the value; fails when the key is missing.
@@ -97,8 +104,9 @@ ini_value() {
 # ini_text FILE: the file as UTF-8 text. The program makes its settings file
 # in UTF-16 (it begins with the byte-order mark); files written here stay
 # single-byte.
+unicode_ini() { [ "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" = fffe ]; }
 ini_text() {
-  if [ "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" = fffe ]; then
+  if unicode_ini "$1"; then
     iconv -f UTF-16 -t UTF-8 "$1"
   else
     cat "$1"
@@ -110,20 +118,22 @@ preferences_chosen() { write_ini Options OnlyOnePref 1; }
 
 # status_menu: right click on the status button (4, 1, 27 x 17), and the
 # popup menu is open; keys go to it then.
-menu_open() { helper menu; }
+menu_open() { helper menu >/dev/null; }
 status_menu() {
   right_click_at "$E2E_MAIN" 17 9
   wait_for 10 menu_open
 }
 
 # choose_action CODE: picks action 1..11 in the main window's status menu
-# (context click on the status button, then the CODE-th item).
+# (context click on the status button, then the CODE-th item), and waits
+# until the menu has closed and the program has stored the choice (false
+# when it has not, as when the settings file cannot be written).
 choose_action() {
   local i
-  status_menu
+  status_menu || return
   for ((i = 0; i < $1; i++)); do key Down; done
   key Return
-  sleep 0.5
+  wait_for 5 eval '! menu_open' && wait_ini Options/SelectedMode "$1" 2
 }
 
 # Starts the program with the first-run question answered and waits for its
@@ -340,6 +350,9 @@ check() {
   else
     say "FAIL $what"
     E2E_CASE_FAILED=1
+    # The whole screen as it stood, to tell afterwards what went wrong.
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+    screenshot "failed-$E2E_CASE_NAME-$E2E_FAILURES"
     return 1
   fi
 }
@@ -434,6 +447,8 @@ e2e_run_case() {
   # Changed for an unprivileged case only; every function it calls sees these.
   local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD E2E_DPI=96
   printf '%s: %s\n' "$name" "$what"
+  E2E_CASE_NAME=$name
+  E2E_FAILURES=0
   E2E_CASE_FAILED=0
   E2E_CASE_SKIPPED=
   E2E_PID=

@@ -5,6 +5,8 @@
 #
 #   tests/e2e/run.sh [CASE...]        CASE: a case name, or part of one, or
 #                                     the name of a file of cases (97-faults)
+#   tests/e2e/run.sh --gallery DIR    only the README's pictures (gallery.sh),
+#                                     into DIR; scripts/screenshots runs it
 #
 # MORVANE_WINDOWS=win7 (or win10, or any version winecfg /v takes) makes the
 # Wine prefix of every case report that Windows version; without it, the
@@ -14,9 +16,21 @@
 # scripts/test (targets Morvane and show_window); this script builds nothing.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
+gallery=
+if [ "${1:-}" = --gallery ]; then
+  [ -n "${2:-}" ] || { echo "usage: $0 --gallery DIR"; exit 1; }
+  E2E_SCREENSHOTS=$2
+  gallery=1
+  shift 2
+fi
 source "$HERE/../../scripts/lib.sh"
 source "$HERE/harness.sh"
 for f in "$HERE"/cases/*.sh; do source "$f"; done
+if [ -n "$gallery" ]; then
+  # The cases' helpers stay; their cases give way to the gallery's.
+  E2E_CASES=() E2E_DESCRIPTIONS=() E2E_UNPRIVILEGED=() E2E_FILES=()
+  source "$HERE/gallery.sh"
+fi
 
 mv_install_cleanup
 for exe in Morvane.exe show_window.exe; do
@@ -24,6 +38,9 @@ for exe in Morvane.exe show_window.exe; do
 done
 mkdir -p "$E2E_SCREENSHOTS"
 mv_start_display
+# Named by the display, which no other run on this machine holds: two runs
+# at once keep to their own prefixes.
+E2E_PREFIX=$MV_BUILD/wine-runs/e2e-${DISPLAY#:}
 # Before any case's wineserver, so that every case's programs play sound on it.
 mv_start_sound
 mv_create_prefix "$MV_TEMPLATE_PREFIX"

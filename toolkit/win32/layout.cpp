@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/win32/text.h"
@@ -100,8 +101,17 @@ DWORD formStyle(const Form& f, DWORD& ex) {
 }
 
 SIZE formSize(const Form& f, DWORD style, DWORD ex, UINT dpi) {
-    if (!f.clientSized()) return {scale(f.width(), dpi), scale(f.height(), dpi)};
-    RECT r{0, 0, scale(f.clientWidth(), dpi), scale(f.clientHeight(), dpi)};
+    int width = f.clientWidth(), height = f.clientHeight();
+    if (!f.clientSized()) {
+        // An outer size holds the frame of the design's 96 dpi. What scales
+        // is the client area inside it, where the controls lie; the frame is
+        // the one of this dpi, which does not grow in proportion.
+        RECT frame{0, 0, 0, 0};
+        adjustWindowRect(frame, style, ex, 96);
+        width = std::max(0, f.width() - int(frame.right - frame.left));
+        height = std::max(0, f.height() - int(frame.bottom - frame.top));
+    }
+    RECT r{0, 0, scale(width, dpi), scale(height, dpi)};
     adjustWindowRect(r, style, ex, dpi);
     return {r.right - r.left, r.bottom - r.top};
 }

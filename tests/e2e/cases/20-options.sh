@@ -13,7 +13,7 @@ open_by_question_mark() {
 
 # Right click on the status button, then the menu's last item ("Options").
 open_by_status_menu() {
-  status_menu
+  status_menu || return
   key Up Return
   wait_window "$OPTIONS" 10
 }
@@ -76,7 +76,7 @@ options_language_by_input() {
   require "its close box closes Options" wait_window_gone "$OPTIONS" 10 || return
   wait_state "$E2E_MAIN" enabled 1 5
   check "nothing is applied before the next language application" test -n "$(control "$E2E_MAIN" Button start)"
-  choose_action 8
+  require "action 8 is chosen in the status menu" choose_action 8 || return
   check "choosing an action applies Russian: \"start\" reads \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
   check "and the kill-process button reads \"уп\"" test -n "$(control "$E2E_MAIN" Button уп)"
   check "the language is not stored without OK" test -z "$(ini_value Options/Languadge)"
@@ -210,7 +210,7 @@ options_language_russian() {
   check "the main window speaks Russian: \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
   sleep 0.3
   screenshot russian-main "$E2E_MAIN"
-  status_menu
+  require "the status menu opens" status_menu || return
   key Up Return
   require "Options opens" wait_state "*@330x224" visible 1 10 || return
   check "with the title \"Настройки\"" test -n "$(helper list | awk -F '\t' '$1 == "Настройки"')"

@@ -6,13 +6,18 @@
 EXTRA_X=102   # the extra button "t" / "kp" / "w": 92, 1, 21 x 20
 EXTRA_Y=11
 
+# open_action_dialog CODE TITLE: action CODE chosen in the status menu, and
+# the dialog its extra button opens; the case stops when either fails.
+open_action_dialog() {
+  require "action $1 is chosen in the status menu" choose_action "$1" || return
+  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
+  require "the extra button of action $1 opens \"$2\"" wait_window "$2" 10
+}
+
 # action_dialog CODE TITLE SCREENSHOT
 action_dialog() {
   start_main || return
-  choose_action "$1"
-  expect_ini Options/SelectedMode "$1"
-  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
-  require "the extra button of action $1 opens \"$2\"" wait_window "$2" 10 || return
+  open_action_dialog "$1" "$2" || return
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   screenshot "$3" "$2"

@@ -18,7 +18,7 @@ wol_set() {
 
 open_wol_dialog() {
   start_main || return
-  choose_action 10
+  require "action 10 is chosen in the status menu" choose_action 10 || return
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
   wait_window "$WOL" 10 && sleep 0.5
 }

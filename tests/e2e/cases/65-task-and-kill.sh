@@ -39,7 +39,7 @@ kill_process() {
   start_in_prefix notepad.exe
   require "two notepads run" wait_running notepad.exe 2 || return
   start_main || return
-  choose_action 8
+  require "action 8 is chosen in the status menu" choose_action 8 || return
   require "\"kp\" opens the chooser" open_chooser || return
   check "the chooser lists both notepads" test "$(chooser_entries | grep -cxF notepad.exe)" = 2
   check "and the program itself" test "$(chooser_entries | grep -cxF Morvane.exe)" = 1
@@ -72,7 +72,7 @@ chooser_refresh() {
   start_in_prefix notepad.exe
   require "a notepad runs" wait_running notepad.exe 1 || return
   start_main || return
-  choose_action 8
+  require "action 8 is chosen in the status menu" choose_action 8 || return
   require "\"kp\" opens the chooser" open_chooser || return
   check "it lists notepad.exe" test "$(chooser_entries | grep -cxF notepad.exe)" = 1
   check "and no clock.exe" test "$(chooser_entries | grep -cxF clock.exe)" = 0
@@ -103,7 +103,7 @@ wait_task_output() { wait_for 10 test -f "$WINEPREFIX/drive_c/Program Files/Morv
 
 open_task_editor() {
   start_main || return
-  choose_action 7
+  require "action 7 is chosen in the status menu" choose_action 7 || return
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
   wait_window "$TASK" 10 && sleep 0.5
 }

@@ -7,20 +7,25 @@
 ALARM="Alarm Clock"
 RING="Alarm Clock@194x69"   # the ring window has the dialog's title; its client size tells them apart
 
-# type_tomorrow: types tomorrow's date into the picker's fields, in the order
-# the picker shows them (month first in the prefix's US English).
-type_tomorrow() {
-  local m d y shown digits
-  read -r m d y < <(date -d tomorrow +'%m %d %Y')
+# type_date MONTH DAY YEAR: types the date into the picker's fields, in the
+# order the picker shows them (month first in the prefix's US English).
+type_date() {
+  local shown digits
   shown=$(control_line "$ALARM" SysDateTimePick32 | cut -f2)
   click_at "$ALARM" 110 47   # the picker's first field: 104, 37, 89 x 20
   sleep 0.3
   digits() { sed 's/./& /g' <<<"$1"; }
   if [ "$shown" = "$(date +%-m/%-d/%Y)" ]; then
-    key $(digits "$m") Right $(digits "$d") Right $(digits "$y")
+    key $(digits "$1") Right $(digits "$2") Right $(digits "$3")
   else
-    key $(digits "$d") Right $(digits "$m") Right $(digits "$y")
+    key $(digits "$2") Right $(digits "$1") Right $(digits "$3")
   fi
+}
+
+# type_tomorrow: tomorrow's date into the picker.
+type_tomorrow() {
+  # shellcheck disable=SC2046  # month day year
+  type_date $(date -d tomorrow +'%m %d %Y')
 }
 
 # control_line TITLE CLASS: the first line of `show_window children` of that class.
@@ -34,7 +39,7 @@ open_alarm_dialog() {
 alarm_rings() {
   local recording=$E2E_PREFIX.ring.raw after=$E2E_PREFIX.after.raw
   start_main || return
-  choose_action 11
+  require "action 11 is chosen in the status menu" choose_action 11 || return
   set_time 07 00 00
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
   require "the first opening shows the usage note" wait_window Information 10 || return
@@ -77,7 +82,7 @@ e2e_case alarm_rings "action 11: tomorrow 07:00 armed in the dialog; the resume 
 alarm_past_moment() {
   write_ini Options AtFirstForAlarmClock 0
   start_main || return
-  choose_action 11
+  require "action 11 is chosen in the status menu" choose_action 11 || return
   require "the extra button opens the alarm clock dialog" open_alarm_dialog || return
   click_control "$ALARM" Button "Activate timer"   # today 00:00:00 has passed
   require "a message box shows" wait_window Information 10 || return

@@ -41,8 +41,7 @@ e2e_case countdown_turns_off "a countdown of 00:00:02 with action 1 turns off: e
 # the countdown runs out; OK closes it and the window is idle again.
 text_action() {
   start_main || return
-  choose_action 9
-  expect_ini Options/SelectedMode 9
+  require "action 9 is chosen in the status menu" choose_action 9 || return
   start_countdown_of_two_seconds || return
   require "the information box shows when the countdown ends" wait_window Information 10 || return
   check "it holds the default text \"Doing nothing! :-)\"" \

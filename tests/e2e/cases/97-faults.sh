@@ -250,7 +250,7 @@ bad_songs() {
   make_bad_songs
   write_ini Options AtFirstForAlarmClock 0
   start_main || return
-  choose_action 11
+  require "action 11 is chosen in the status menu" choose_action 11 || return
   for row in "${BAD_SONGS[@]}"; do
     song='C:\songs\'${row%%:*} what=${row#*:}
     say "$what: $song"

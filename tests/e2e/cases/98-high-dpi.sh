@@ -33,7 +33,7 @@ record_layout() {
       }
       print $1, vis, in_parent, parent }'
   } >"$dir/$1"
-  screenshot "dpi$E2E_DPI-$1" "$2"
+  screenshot "dpi$E2E_DPI-$1" "${2%@*}"
 }
 
 # layout_scaled NAME: each window's place in its parent at 144 dpi is the
@@ -72,49 +72,61 @@ close_window() {
   wait_window_gone "$1" 10 && wait_state "$E2E_MAIN" enabled 1 5
 }
 
-# visit_action_dialog NAME CODE TITLE: the dialog of an action, opened by the
-# extra button beside the action label.
+# visit_action_dialog RECORD NAME CODE TITLE: the dialog of an action, opened
+# by the extra button beside the action label, recorded and closed.
 visit_action_dialog() {
-  choose_action "$2"
-  click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
-  require "\"$3\" opens" wait_window "$3" 10 || return
+  open_action_dialog "$3" "$4" || return
   sleep 0.5
-  record_layout "$1" "$3"
-  require "\"$3\" closes" close_window "$3"
+  "$1" "$2" "$4"
+  require "\"$4\" closes" close_window "$4"
 }
 
-# visit_windows: every window, opened and recorded in turn.
+# visit_windows RECORD: every window of the program, opened as a person opens
+# it, and `RECORD NAME TITLE` called while it shows: the first-run window,
+# the main window, the three pages of Options, the dialogs of the actions, and
+# the ring window after a resume. The program ends afterwards.
 visit_windows() {
+  write_ini Options OnlyOnePref 0
+  start_program
+  require "the first start asks for preferences" wait_window "$FIRST_RUN" 20 || return
+  sleep 0.5
+  "$1" first-run "$FIRST_RUN"
+  require "the program ends at a close request" close_program || return
+  write_ini Options AtFirstForAlarmClock 0
   start_main || return
   sleep 0.5
-  record_layout main "$E2E_MAIN"
-  open_by_question_mark || return
+  "$1" main "$E2E_MAIN"
+  require "\"?\" opens Options" open_by_question_mark || return
   sleep 0.5
-  record_layout options-about "$OPTIONS"
-  close_window "$OPTIONS" || return
-  open_by_status_menu || return
+  "$1" options-about "$OPTIONS"
+  require "Options closes" close_window "$OPTIONS" || return
+  require "the status menu opens Options" open_by_status_menu || return
   sleep 0.5
-  record_layout options-general "$OPTIONS"
-  open_tools_page || return
-  record_layout options-tools "$OPTIONS"
-  close_window "$OPTIONS" || return
-  visit_action_dialog task-editor 7 "Task editor" || return
-  visit_action_dialog process-chooser 8 KP || return
-  visit_action_dialog wake-on-lan 10 WOL || return
-  visit_action_dialog alarm-clock 11 "$ALARM" || return
+  "$1" options-general "$OPTIONS"
+  require "the Tools page opens" open_tools_page || return
+  "$1" options-tools "$OPTIONS"
+  require "Options closes" close_window "$OPTIONS" || return
+  visit_action_dialog "$1" task-editor 7 "$TASK" || return
+  visit_action_dialog "$1" process-chooser 8 "$KP" || return
+  visit_action_dialog "$1" wake-on-lan 10 "$WOL" || return
+  visit_action_dialog "$1" alarm-clock 11 "$ALARM" || return
+  helper power "$E2E_MAIN" 18   # PBT_APMRESUMEAUTOMATIC
+  require "a resume shows the ring window" wait_state "$ALARM@shown" visible 1 5 || return
+  sleep 0.5
+  "$1" alarm-ring "$ALARM@shown"
   stop_program
 }
 
-DPI_WINDOWS=(main options-about options-general options-tools task-editor process-chooser wake-on-lan alarm-clock)
+DPI_WINDOWS=(first-run main options-about options-general options-tools task-editor process-chooser
+  wake-on-lan alarm-clock alarm-ring)
 
 high_dpi() {
   local dpi name
   DPI_DIR=$E2E_PREFIX.layouts
   rm -rf "$DPI_DIR"
-  write_ini Options AtFirstForAlarmClock 0
   for dpi in 96 144; do
     set_dpi $dpi
-    require "every window opens at $dpi dpi" visit_windows || return
+    require "every window opens at $dpi dpi" visit_windows record_layout || return
   done
   check "the main window's client area is 171 x 94 times 1.5" \
     test "$(awk '$1 == "client" { print $3 }' "$DPI_DIR/144/main")" = "0,0,257,141"

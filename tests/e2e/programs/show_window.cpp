@@ -22,7 +22,8 @@
 //   show_window items TITLE           the entries of its (first) list box, one a line
 //   show_window messagebox            caption and texts of the message box shown
 //   show_window list                  every top-level window with a title
-//   show_window menu                  exit status 0 when a popup menu is open
+//   show_window menu                  exit status 0 when a popup menu is open;
+//                                     prints its window=L,T,R,B (screen)
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
 //   show_window waveouts              the number of wave-out devices the
@@ -32,10 +33,10 @@
 //                                     opens it while the wineserver runs
 //
 // Titles compare without regard to case, and "*" matches any; "TITLE@WxH"
-// also asks for a client
-// area of that size. When several windows match, the largest when restored
-// wins (the program's task-bar window shares the main window's title and is
-// small even when minimized), then a visible one.
+// also asks for a client area of that size, and "TITLE@shown" for a visible
+// window. When several windows match, the largest when restored wins (the
+// program's task-bar window shares the main window's title and is small even
+// when minimized), then a visible one.
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 1 bad usage.
@@ -72,6 +73,7 @@ std::wstring className(HWND h) {
 struct Search {
     std::wstring title;
     int clientWidth = -1, clientHeight = -1;
+    bool shownOnly = false;
     std::vector<HWND> found;
 };
 
@@ -80,6 +82,7 @@ BOOL CALLBACK collect(HWND h, LPARAM p) {
     // "*" stands for any title, for windows whose title the command line
     // cannot carry (Cyrillic, which arrives in the ANSI code page).
     if (s->title != L"*" && lstrcmpiW(windowText(h).c_str(), s->title.c_str()) != 0) return TRUE;
+    if (s->shownOnly && !IsWindowVisible(h)) return TRUE;
     RECT c{};
     GetClientRect(h, &c);
     if (s->clientWidth < 0 || (c.right == s->clientWidth && c.bottom == s->clientHeight))
@@ -97,13 +100,17 @@ long restoredArea(HWND h) {
     return long(r.right - r.left) * long(r.bottom - r.top);
 }
 
-// "TITLE@WxH" also asks for that client size, for two windows of one title.
+// "TITLE@WxH" also asks for that client size, and "TITLE@shown" for a
+// visible window, for two windows of one title.
 HWND findWindow(const char* spec) {
     Search s;
     std::string title = spec;
     auto at = title.rfind('@');
     int w = 0, h = 0;
-    if (at != std::string::npos && std::sscanf(title.c_str() + at + 1, "%dx%d", &w, &h) == 2) {
+    if (at != std::string::npos && title.compare(at, std::string::npos, "@shown") == 0) {
+        s.shownOnly = true;
+        title.resize(at);
+    } else if (at != std::string::npos && std::sscanf(title.c_str() + at + 1, "%dx%d", &w, &h) == 2) {
         s.clientWidth = w;
         s.clientHeight = h;
         title.resize(at);
@@ -218,7 +225,7 @@ int page(HWND h) {
 
 BOOL CALLBACK shownMenu(HWND h, LPARAM p) {
     if (!IsWindowVisible(h) || lstrcmpW(className(h).c_str(), L"#32768") != 0) return TRUE;
-    *reinterpret_cast<bool*>(p) = true;
+    *reinterpret_cast<HWND*>(p) = h;
     return FALSE;
 }
 
@@ -369,9 +376,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "menu") {
-        bool open = false;
-        EnumWindows(shownMenu, reinterpret_cast<LPARAM>(&open));
-        return open ? 0 : 1;
+        HWND menu = nullptr;
+        EnumWindows(shownMenu, reinterpret_cast<LPARAM>(&menu));
+        if (!menu) return 1;
+        RECT r{};
+        GetWindowRect(menu, &r);
+        std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
     }
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);

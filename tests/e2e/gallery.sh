@@ -1,0 +1,105 @@
+# The README's gallery (docs/gallery/, made by scripts/screenshots): the main
+# window in the six skins, in English and in Russian, its status menu, and
+# every other window of the program, each opened as a person opens it.
+# Sourced by `tests/e2e/run.sh --gallery DIR` after the cases, whose helpers
+# it uses; the pictures go to DIR.
+#
+# The windows are the ones the high-dpi case visits (visit_windows), with the
+# main window in each skin and language, its status menu, and the message of
+# the text action besides.
+#
+# The pictures hold nothing of the day they were made or of the moment they
+# were taken: the alarm clock's date is typed in, and the caret of an edit
+# box does not blink (the prefix's CursorBlinkRate is -1). What still changes
+# from run to run is named beside its picture in NAME.mask, one rectangle of
+# the picture (X,Y,W,H) a line, and left out when scripts/screenshots --check
+# compares: the process chooser's list, whose order follows the process
+# numbers of the prefix's services.
+
+GALLERY_DATE="12 31 2030"   # month day year, typed into the alarm clock's date picker
+
+# rest_mouse: the pointer at the screen's corner, off every window, so that
+# no button shows hot in a picture.
+rest_mouse() {
+  xdotool mousemove 0 0   # not --sync: it waits for a move, and there may be none
+  sleep 0.4
+}
+
+# picture NAME TITLE
+picture() {
+  rest_mouse
+  screenshot "$1" "$2"
+}
+
+# mask NAME TITLE CLASS: the first control of that class in the window is
+# left out of NAME's comparison.
+mask() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN client at
+  eval "$(xdotool getwindowgeometry --shell "$(find_window "$2")")"
+  client=$(window_state "$2" client)
+  at=$(helper children "$2" | awk -F '\t' -v c="$3" '$1 == c { print $3; exit }' |
+    tr ' ' '\n' | sed -n 's/^at=//p')
+  [ -n "$at" ] || return 1
+  awk -F, -v x="$X" -v y="$Y" -v c="$client" -v at="$at" 'BEGIN {
+    split(c, o, ","); split(at, r, ",")
+    print o[1] - x + r[1] "," o[2] - y + r[2] "," r[3] "," r[4] }' >"$E2E_SCREENSHOTS/$1.mask"
+}
+
+# picture_with_menu NAME: the main window with its status menu open over it.
+picture_with_menu() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN menu
+  status_menu || return
+  rest_mouse
+  menu=$(helper menu | sed -n 's/^window=//p')
+  eval "$(xdotool getwindowgeometry --shell "$(find_window "$E2E_MAIN")")"
+  # The smallest rectangle holding both.
+  read -r X Y WIDTH HEIGHT < <(awk -F, -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" '{
+    l = x < $1 ? x : $1; t = y < $2 ? y : $2
+    r = x + w > $3 ? x + w : $3; b = y + h > $4 ? y + h : $4
+    print l, t, r - l, b - t }' <<<"$menu")
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$E2E_SCREENSHOTS/$1.png"
+  say "screenshot $E2E_SCREENSHOTS/$1.png"
+  key Escape
+  wait_for 5 eval '! menu_open'
+}
+
+# gallery_picture NAME TITLE: a window that visit_windows shows, pictured.
+# The main window is pictured in its skins instead.
+gallery_picture() {
+  [ "$1" = main ] && return 0
+  # shellcheck disable=SC2086  # month day year
+  [ "$1" = alarm-clock ] && type_date $GALLERY_DATE
+  picture "$1" "${2%@*}"
+  if [ "$1" = process-chooser ]; then
+    require "the process chooser's list is marked as changing" mask "$1" "$2" ListBox
+  fi
+}
+
+gallery() {
+  local lang skin
+  prefix_wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null 2>&1
+  mv_stop_wineservers
+  mv_start_wineserver
+  require "every window opens" visit_windows gallery_picture || return
+
+  # With the default action again, after the windows chose theirs.
+  for lang in en ru; do
+    for skin in 0 1 2 3 4 5; do
+      show_stored Skin=$skin Languadge="$([ $lang = en ] && echo 1 || echo 2)" SelectedMode=1 || return
+      picture "main-$lang-skin-$skin" "$E2E_MAIN"
+      require "the program ends at a close request" close_program || return
+    done
+  done
+
+  show_stored Skin=1 Languadge=1 SelectedMode=1 || return
+  require "the status menu opens" picture_with_menu status-menu || return
+  require "action 9 is chosen in the status menu" choose_action 9 || return
+  set_time 00 00 01
+  start_button
+  require "the text shows when the countdown ends" wait_window Information 10 || return
+  sleep 0.5
+  picture text Information
+  click_control Information Button OK
+  require "OK closes it" wait_window_gone Information 10
+}
+e2e_case gallery "the pictures of the README's gallery"
