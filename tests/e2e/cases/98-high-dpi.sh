@@ -118,7 +118,7 @@ visit_windows() {
 }
 
 DPI_WINDOWS=(first-run main options-about options-general options-tools task-editor process-chooser
-  wake-on-lan alarm-clock alarm-ring)
+  wake-on-lan alarm-clock alarm-ring main-skin-3)
 
 high_dpi() {
   local dpi name
@@ -127,6 +127,10 @@ high_dpi() {
   for dpi in 96 144; do
     set_dpi $dpi
     require "every window opens at $dpi dpi" visit_windows record_layout || return
+    # The main window once more, over the background picture of skin 3.
+    show_stored Skin=3 Languadge=1 || return
+    record_layout main-skin-3 "$E2E_MAIN"
+    stop_program
   done
   check "the main window's client area is 171 x 94 times 1.5" \
     test "$(awk '$1 == "client" { print $3 }' "$DPI_DIR/144/main")" = "0,0,257,141"
