@@ -101,10 +101,12 @@ ini_value() {
     END { exit found ? 0 : 1 }'
 }
 
-# ini_text FILE: the file as UTF-8 text. The program makes its settings file
-# in UTF-16 (it begins with the byte-order mark); files written here stay
-# single-byte.
+# unicode_ini FILE: the file begins with the UTF-16 byte-order mark, as the
+# settings file the program makes does (one that write_ini makes is
+# single-byte).
 unicode_ini() { [ "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" = fffe ]; }
+
+# ini_text FILE: the file as UTF-8 text.
 ini_text() {
   if unicode_ini "$1"; then
     iconv -f UTF-16 -t UTF-8 "$1"
