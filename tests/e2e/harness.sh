@@ -178,6 +178,8 @@ box_positions() {
   helper children "${1:-$E2E_MAIN}" | grep '^ComboBox' | sed -n 's/.* sel=\(-\?[0-9]*\).*/\1/p' |
     paste -sd,
 }
+# boxes_are "H,M,S" [TITLE]
+boxes_are() { [ "$(box_positions "${2:-$E2E_MAIN}")" = "$1" ]; }
 
 start_button() { click_at "${1:-$E2E_MAIN}" 142 83; }   # "start": 120, 75, 44 x 17
 

@@ -7,7 +7,8 @@ COUNTING='^MV 1\.28 \(00:00:0[12]\)$'   # the caption while 2 s count down
 # start_countdown_of_two_seconds: 00:00:02 into the boxes, then start.
 start_countdown_of_two_seconds() {
   set_time 00 00 02
-  require "the boxes hold 00:00:02" test "$(box_positions)" = 0,0,2 || return
+  # The program takes the last key of the list a moment later.
+  require "the boxes hold 00:00:02" wait_for 3 boxes_are 0,0,2 || return
   start_button
   require "the caption counts down: \"MV 1.28 (00:00:02)\"" test -n "$(mv_find_window "$COUNTING")"
 }

@@ -30,6 +30,10 @@ stored_task_action() {
 }
 e2e_case stored_task_action "a stored action 7 shows \"t\", 10 shows \"w\", 12 no extra button"
 
+main_speaks_english() {
+  test -n "$(control "$E2E_MAIN" Button mode)" -a -n "$(control "$E2E_MAIN" Button start)"
+}
+
 # Every key of the sections View, Options and Tools holds garbage: the program
 # starts with every default, as without a settings file.
 torture_settings() {
@@ -50,8 +54,7 @@ torture_settings() {
     "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
   check "it is shown (HideMV false)" test "$(window_state "$E2E_MAIN" visible)" = 1
   check "the first-run window shows (OnlyOnePref false)" wait_window "Select preferences for Morvane" 10
-  check "the texts are English: \"mode\", \"start\"" \
-    test -n "$(control "$E2E_MAIN" Button mode)" -a -n "$(control "$E2E_MAIN" Button start)"
+  check "the texts are English: \"mode\", \"start\"" wait_for 3 main_speaks_english
   check "the time boxes read 00:00:00" test "$(box_positions)" = 0,0,0
   expect_equal "countdown scheduling (ModeWork true): the hours box offers 00 to 99" 100 \
     "$(helper children "$E2E_MAIN" | grep -m1 '^ComboBox' | sed -n 's/.* items=\([0-9]*\).*/\1/p')"
