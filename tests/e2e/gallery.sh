@@ -80,23 +80,23 @@ gallery() {
   prefix_wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null 2>&1
   mv_stop_wineservers
   mv_start_wineserver
-  require "every window opens" visit_windows gallery_picture || return
+  require "every window opens" visit_windows gallery_picture
 
   # With the default action again, after the windows chose theirs.
   for lang in en ru; do
     for skin in 0 1 2 3 4 5; do
       show_stored Skin=$skin Languadge="$([ $lang = en ] && echo 1 || echo 2)" SelectedMode=1 || return
       picture "main-$lang-skin-$skin" "$E2E_MAIN"
-      require "the program ends at a close request" close_program || return
+      require "the program ends at a close request" close_program
     done
   done
 
   show_stored Skin=1 Languadge=1 SelectedMode=1 || return
-  require "the status menu opens" picture_with_menu status-menu || return
-  require "action 9 is chosen in the status menu" choose_action 9 || return
+  require "the status menu opens" picture_with_menu status-menu
+  require "action 9 is chosen in the status menu" choose_action 9
   set_time 00 00 01
   start_button
-  require "the text shows when the countdown ends" wait_window Information 10 || return
+  require "the text shows when the countdown ends" wait_window Information 10
   sleep 0.5
   picture text Information
   click_control Information Button OK

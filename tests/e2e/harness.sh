@@ -5,8 +5,11 @@
 # screenshots. Sourced by tests/e2e/run.sh after scripts/lib.sh.
 #
 # A case is a shell function registered with `e2e_case NAME "what it shows"`.
-# Each case runs in a fresh copy of the template prefix with its own
-# persistent wineserver; whatever it started is ended afterwards. A case
+# Each case runs in a subshell, in a fresh copy of the template prefix with
+# its own persistent wineserver; whatever it started is ended afterwards.
+# `check` records a failed expectation and goes on, `require` ends the case
+# there, and every read that follows an input waits for its state with a
+# time limit (wait_for, wait_state, wait_window, expect_output...). A case
 # registered with `e2e_case NAME "..." unprivileged` runs its Wine processes
 # as the unprivileged user E2E_USER, in a prefix in that user's home with the
 # programs copied into it, so that the file permissions it sets hold. One sound
@@ -35,7 +38,6 @@ E2E_PID=
 E2E_CASE_FAILED=0
 E2E_CASE_NAME=
 E2E_FAILURES=0   # failed checks of the case so far
-E2E_CASE_SKIPPED=
 
 e2e_case() {
   E2E_CASES+=("$1")
@@ -139,12 +141,12 @@ choose_action() {
 }
 
 # Starts the program with the first-run question answered and waits for its
-# main window: the opening of most cases.
+# main window to have faded in: the opening of most cases.
 start_main() {
   preferences_chosen
   start_program
-  require "main window shows" wait_window "$E2E_MAIN" || return
-  wait_state "$E2E_MAIN" alpha 233 10
+  require "main window shows" wait_window "$E2E_MAIN"
+  require "it fades in to the opacity 233" wait_state "$E2E_MAIN" alpha 233 10
 }
 
 # The main window's time boxes (hours, minutes, seconds): the middle of each
@@ -283,6 +285,16 @@ window_state() {
 state_is() { [ "$(window_state "$1" "$2")" = "$3" ]; }
 wait_state() { wait_for "${4:-$E2E_TIMEOUT}" state_is "$1" "$2" "$3"; }
 
+# pointer_to X Y: moves the pointer to a screen point and returns once it is
+# there. `mousemove --sync` waits for the pointer to move, about 15 s when
+# it already stands on the point, so that move is left out.
+pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # click_at TITLE X Y [BUTTON]: clicks a point of the window's client area.
 # xdotool waits 100 ms after the click before it returns, which gives the
 # program time to take it; a step that timed from the click would need
@@ -292,7 +304,7 @@ click_at() {
   client=$(window_state "$1" client) || return 1
   ox=${client%%,*}
   oy=${client#*,}; oy=${oy%%,*}
-  xdotool mousemove --sync $((ox + $2 * E2E_DPI / 96)) $((oy + $3 * E2E_DPI / 96)) click "${4:-1}"
+  pointer_to $((ox + $2 * E2E_DPI / 96)) $((oy + $3 * E2E_DPI / 96)) && xdotool click "${4:-1}"
 }
 
 right_click_at() { click_at "$1" "$2" "$3" 3; }
@@ -301,7 +313,7 @@ right_click_at() { click_at "$1" "$2" "$3" 3; }
 close_box() {
   local p
   p=$(helper closebox "$1") || return 1
-  xdotool mousemove --sync ${p% *} ${p#* } click 1
+  pointer_to ${p% *} ${p#* } && xdotool click 1
 }
 
 # key KEY...: X key names (Tab, space, Return, Up, alt+F4...), to the window
@@ -322,6 +334,9 @@ control() {
 control_state() {
   control "$1" "$2" "$3" | cut -f3 | tr ' ' '\n' | sed -n "s/^$4=//p"
 }
+
+# has_control TITLE CLASS TEXT: the window holds such a control.
+has_control() { [ -n "$(control "$@")" ]; }
 
 # click_control TITLE CLASS TEXT: clicks the middle of that control.
 click_control() {
@@ -346,29 +361,32 @@ screenshot() {
 
 # ---- checks -------------------------------------------------------------
 
+# pass WHAT / fail WHAT: the outcome of one expectation of the case. A
+# failure also saves the whole screen as it stood, to tell afterwards what
+# went wrong.
+pass() { say "ok   $1"; }
+fail() {
+  say "FAIL $1"
+  E2E_CASE_FAILED=1
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+  screenshot "failed-$E2E_CASE_NAME-$E2E_FAILURES"
+  return 1
+}
+
 # check DESCRIPTION COMMAND...: one expectation of the case.
 check() {
   local what=$1; shift
-  if "$@"; then
-    say "ok   $what"
-  else
-    say "FAIL $what"
-    E2E_CASE_FAILED=1
-    # The whole screen as it stood, to tell afterwards what went wrong.
-    E2E_FAILURES=$((E2E_FAILURES + 1))
-    screenshot "failed-$E2E_CASE_NAME-$E2E_FAILURES"
-    return 1
-  fi
+  if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-# require DESCRIPTION COMMAND...: as check; the case stops when it fails:
-#   require "main window shows" wait_window "$E2E_MAIN" || return
-require() { check "$@"; }
+# require DESCRIPTION COMMAND...: as check, and the case ends when it fails
+# (each case runs in a subshell of its own, which this leaves).
+require() { check "$@" || exit 1; }
 
-# skip MESSAGE: the case cannot run yet; say why. Follow it with `return`.
+# skip MESSAGE: the case cannot run here; says why and ends it.
 skip() {
-  E2E_CASE_SKIPPED=$1
   say "SKIP $1"
+  exit "$E2E_SKIP_STATUS"
 }
 
 expect_window() { check "window \"$1\" shows" wait_window "$1" "${2:-}"; }
@@ -381,11 +399,9 @@ expect_ini() {
   wait_for 5 ini_is "$1" "$2"
   got=$(ini_value "$1")
   if [ "$got" = "$2" ]; then
-    say "ok   $1 = \"$2\" in Morvane7.ini"
+    pass "$1 = \"$2\" in Morvane7.ini"
   else
-    say "FAIL $1 = \"$2\" in Morvane7.ini (found ${got:+\"$got\"}${got:-nothing})"
-    E2E_CASE_FAILED=1
-    return 1
+    fail "$1 = \"$2\" in Morvane7.ini (found ${got:+\"$got\"}${got:-nothing})"
   fi
 }
 
@@ -403,14 +419,26 @@ expect_file() {
   check "file $1 exists" test -f "$p"
 }
 
+# expect_output DESCRIPTION WANT COMMAND...: the command prints WANT within
+# a few seconds; what it printed last is told when it does not.
+E2E_GOT=
+output_is() { E2E_GOT=$("${@:2}" 2>/dev/null); [ "$E2E_GOT" = "$1" ]; }
+expect_output() {
+  local what=$1 want=$2
+  shift 2
+  if wait_for 5 output_is "$want" "$@"; then
+    pass "$what"
+  else
+    fail "$what: expected \"$want\", got \"$E2E_GOT\""
+  fi
+}
+
 expect_equal() {
   local what=$1 want=$2 got=$3
   if [ "$want" = "$got" ]; then
-    say "ok   $what"
+    pass "$what"
   else
-    say "FAIL $what: expected \"$want\", got \"$got\""
-    E2E_CASE_FAILED=1
-    return 1
+    fail "$what: expected \"$want\", got \"$got\""
   fi
 }
 
@@ -445,27 +473,45 @@ remove_unprivileged_prefix() {
   rm -rf "$E2E_PREFIX"
 }
 
+# The case itself, in a subshell, so that `require` and `skip` can end it
+# wherever they are called: its exit status tells how it went, and what it
+# started is ended on the way out.
+E2E_SKIP_STATUS=3
+e2e_case_body() {
+  local tracked=${#MV_EXTRA_PIDS[@]}
+  (
+    # shellcheck disable=SC2317  # run by the trap
+    case_cleanup() {
+      local pid
+      for pid in "${MV_EXTRA_PIDS[@]:tracked}"; do kill "$pid" 2>/dev/null; done
+      mv_record_stop
+      stop_program
+    }
+    trap case_cleanup EXIT
+    "$1"
+    exit "$E2E_CASE_FAILED"
+  )
+}
+
 # e2e_run_case NAME DESCRIPTION [unprivileged]
 e2e_run_case() {
-  local name=$1 what=$2 unprivileged=${3:-} user='' home
+  local name=$1 what=$2 unprivileged=${3:-} user='' home status
   # Changed for an unprivileged case only; every function it calls sees these.
   local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD E2E_DPI=96
   printf '%s: %s\n' "$name" "$what"
   E2E_CASE_NAME=$name
   E2E_FAILURES=0
   E2E_CASE_FAILED=0
-  E2E_CASE_SKIPPED=
   E2E_PID=
-  if [ -n "$unprivileged" ]; then
-    if home=$(unprivileged_home); then
+  if [ -n "$unprivileged" ] && ! home=$(unprivileged_home); then
+    say "SKIP $home"
+    status=$E2E_SKIP_STATUS
+  else
+    if [ -n "$unprivileged" ]; then
       user=$E2E_USER
       # Named by the display, which no other run on this machine holds.
       E2E_PREFIX=$home/e2e-${DISPLAY#:}
-    else
-      skip "$home"
     fi
-  fi
-  if [ -z "$E2E_CASE_SKIPPED" ]; then
     mv_copy_prefix "$E2E_PREFIX" "$user"
     mv_use_prefix "$E2E_PREFIX"
     if [ -n "$user" ]; then
@@ -476,20 +522,20 @@ e2e_run_case() {
       E2E_BUILD=$E2E_PREFIX/drive_c/morvane
     fi
     mv_start_wineserver
-    "$name"
-    stop_program
-    mv_record_stop
+    e2e_case_body "$name"
+    status=$?
     mv_stop_wineservers
     [ -n "$user" ] && remove_unprivileged_prefix
   fi
-  if [ $E2E_CASE_FAILED = 1 ]; then
-    E2E_FAILED=$((E2E_FAILED + 1))
-    printf '  FAILED %s\n' "$name"
-  elif [ -n "$E2E_CASE_SKIPPED" ]; then
-    E2E_SKIPPED=$((E2E_SKIPPED + 1))
-    printf '  skipped %s\n' "$name"
-  else
-    E2E_PASSED=$((E2E_PASSED + 1))
-    printf '  passed %s\n' "$name"
-  fi
+  case $status in
+    0)
+      E2E_PASSED=$((E2E_PASSED + 1))
+      printf '  passed %s\n' "$name" ;;
+    "$E2E_SKIP_STATUS")
+      E2E_SKIPPED=$((E2E_SKIPPED + 1))
+      printf '  skipped %s\n' "$name" ;;
+    *)
+      E2E_FAILED=$((E2E_FAILED + 1))
+      printf '  FAILED %s\n' "$name" ;;
+  esac
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end cases against build/win64/Morvane.exe (E2E_BUILD to
 # change it) on a virtual display of its own, and prints
-# "e2e: N passed, M failed, K skipped". Exit status 1 when a case failed.
+# "e2e: N passed, M failed, K skipped". Exit status 1 when a case failed,
+# and in CI (CI=true) also when a case was skipped: there every case must run.
 #
 #   tests/e2e/run.sh [CASE...]        CASE: a case name, or part of one, or
 #                                     the name of a file of cases (97-faults)
@@ -69,4 +70,8 @@ done
 
 rm -rf "$E2E_PREFIX"
 echo "e2e: $E2E_PASSED passed, $E2E_FAILED failed, $E2E_SKIPPED skipped"
+if [ "${CI:-}" = true ] && [ "$E2E_SKIPPED" -gt 0 ]; then
+  echo "e2e: skipped cases fail a run in CI (CI=true)"
+  exit 1
+fi
 [ "$E2E_FAILED" -eq 0 ]

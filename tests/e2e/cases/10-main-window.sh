@@ -4,7 +4,7 @@
 main_window() {
   preferences_chosen
   start_program
-  require "main window \"$E2E_MAIN\" shows" wait_window "$E2E_MAIN" || return
+  require "main window \"$E2E_MAIN\" shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN" alpha 233 10
   check "it takes input" test "$(window_state "$E2E_MAIN" enabled)" = 1
   expect_equal "client area 171 x 94" "171,94" "$(window_state "$E2E_MAIN" client | cut -d, -f3,4)"
@@ -12,7 +12,7 @@ main_window() {
     "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
   screenshot main "$E2E_MAIN"
   click_at "$E2E_MAIN" 156 9   # "x": 148, 1, 17 x 17
-  require "the \"x\" button ends the program" wait_program_exit 15 || return
+  require "the \"x\" button ends the program" wait_program_exit 15
   expect_ini View/Top1 246
   expect_ini View/Left1 249
 }

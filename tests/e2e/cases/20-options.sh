@@ -19,9 +19,9 @@ open_by_status_menu() {
 }
 
 options_about() {
-  start_main || return
-  require "\"?\" opens Options" open_by_question_mark || return
-  check "on its About page" test "$(helper page "$OPTIONS")" = $ABOUT_PAGE
+  start_main
+  require "\"?\" opens Options" open_by_question_mark
+  expect_output "on its About page" $ABOUT_PAGE helper page "$OPTIONS"
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   screenshot options "$OPTIONS"
@@ -33,14 +33,14 @@ options_about() {
 e2e_case options_about "\"?\" opens Options on About; its close box enables the main window"
 
 options_general() {
-  start_main || return
+  start_main
   # About first, so the General page has to be chosen by the menu item.
-  require "\"?\" opens Options" open_by_question_mark || return
+  require "\"?\" opens Options" open_by_question_mark
   close_box "$OPTIONS"
-  require "its close box closes it" wait_window_gone "$OPTIONS" 10 || return
+  require "its close box closes it" wait_window_gone "$OPTIONS" 10
   wait_state "$E2E_MAIN" enabled 1 5
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  check "on its General page" test "$(helper page "$OPTIONS")" = $GENERAL_PAGE
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
+  expect_output "on its General page" $GENERAL_PAGE helper page "$OPTIONS"
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   screenshot options-general "$OPTIONS"
@@ -49,6 +49,7 @@ e2e_case options_general "the status menu's Options item opens Options on Genera
 
 # The language box's line in Options: "ComboBox<tab>TEXT<tab>... sel=N ...".
 language_box() { helper children "$OPTIONS" | awk -F '\t' '$1 == "ComboBox"' | sed -n 1p; }
+language_shown() { language_box | cut -f2; }
 
 # A language picked in the Options box with the mouse and the keyboard, and
 # Options then closed by its close box (no OK: nothing is stored), is the
@@ -68,17 +69,17 @@ pick_russian() {
 }
 
 options_language_by_input() {
-  start_main || return
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  require "the language box is on the General page" pick_russian || return
-  check "the box shows \"Russian\"" test "$(language_box | cut -f2)" = Russian
+  start_main
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
+  require "the language box is on the General page" pick_russian
+  expect_output "the box shows \"Russian\"" Russian language_shown
   close_box "$OPTIONS"
-  require "its close box closes Options" wait_window_gone "$OPTIONS" 10 || return
+  require "its close box closes Options" wait_window_gone "$OPTIONS" 10
   wait_state "$E2E_MAIN" enabled 1 5
   check "nothing is applied before the next language application" test -n "$(control "$E2E_MAIN" Button start)"
-  require "action 8 is chosen in the status menu" choose_action 8 || return
-  check "choosing an action applies Russian: \"start\" reads \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
-  check "and the kill-process button reads \"уп\"" test -n "$(control "$E2E_MAIN" Button уп)"
+  require "action 8 is chosen in the status menu" choose_action 8
+  check "choosing an action applies Russian: \"start\" reads \"пуск\"" wait_for 5 has_control "$E2E_MAIN" Button пуск
+  check "and the kill-process button reads \"уп\"" wait_for 5 has_control "$E2E_MAIN" Button уп
   check "the language is not stored without OK" test -z "$(ini_value Options/Languadge)"
   screenshot options-language-russian "$E2E_MAIN"
 }
@@ -114,11 +115,11 @@ drag_bar_to_minimum() {
   # The thumb stands at the current alpha on the bar's range, 100 to 255.
   x=$((ox + x0 + 11 + ($(window_state "$E2E_MAIN@171x94" alpha) - 100) * (w - 22) / 155))
   y=$((oy + y0 + h - 8))
-  xdotool mousemove --sync "$x" "$y"
+  pointer_to "$x" "$y"
   sleep 0.2
   xdotool mousedown 1
   for ((; x > ox + x0 - 10; x -= 10)); do
-    xdotool mousemove --sync "$x" "$y"
+    pointer_to "$x" "$y"
     sleep 0.03
   done
   xdotool mouseup 1
@@ -130,9 +131,9 @@ options_opacity() {
   # As on Windows, the Explorer policies key exists, so the first start
   # writes the policy value that cancel reads back.
   "$MV_WINE" reg add "$POLICY_KEY" /f >/dev/null 2>&1
-  start_main || return
+  start_main
   opaque=$(main_pixel)
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
   drag_bar_to_minimum
   check "dragging the bar to its minimum previews alpha 100" wait_state "$E2E_MAIN@171x94" alpha 100 5
   sleep 0.5
@@ -141,16 +142,16 @@ options_opacity() {
   check "the screen shows it translucent" test "$translucent" -gt $((opaque + 30))
   screenshot options-opacity
   click_control "$OPTIONS" Button cancel
-  require "cancel closes Options" wait_window_gone "$OPTIONS" 10 || return
+  require "cancel closes Options" wait_window_gone "$OPTIONS" 10
   check "and puts the alpha back to 233" wait_state "$E2E_MAIN@171x94" alpha 233 5
-  require "Options opens again" open_by_status_menu || return
+  require "Options opens again" open_by_status_menu
   drag_bar_to_minimum
   click_control "$OPTIONS" Button ok
-  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10
   expect_ini Options/Opacity 100
-  require "the program ends at a close request" close_program || return
+  require "the program ends at a close request" close_program
   start_program
-  require "main window shows again" wait_window "$E2E_MAIN" || return
+  require "main window shows again" wait_window "$E2E_MAIN"
   check "it fades in to the stored opacity 100" wait_state "$E2E_MAIN@171x94" alpha 100 10
 }
 e2e_case options_opacity "the opacity bar dragged to its minimum previews, cancel undoes it, OK stores it for the next start"
@@ -162,6 +163,14 @@ reg_value() {
     awk -v n="$2" 'index($0, "    " n "    ") == 1 { sub(/^ +[^ ].*    REG_[A-Z_]+    /, ""); print; found = 1 } END { exit !found }'
 }
 
+# reg_absent KEY NAME: the key can be read and holds no value of that name
+# (a query that fails tells nothing, and fails this too).
+reg_absent() {
+  local values
+  values=$(prefix_wine reg query "$1" 2>/dev/null) || return 1
+  ! tr -d '\r' <<<"$values" | awk -v n="$2" 'index($0, "    " n "    ") == 1 { found = 1 } END { exit !found }'
+}
+
 
 # open_tools_page: a click on the second tab, "Tools", next to "General".
 open_tools_page() {
@@ -169,52 +178,59 @@ open_tools_page() {
   at=$(helper children "$OPTIONS" | awk -F '\t' '$1 == "SysTabControl32"' | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
   [ -n "$at" ] || return 1
   click_at "$OPTIONS" $(awk -F, -v d="$E2E_DPI" '{ print int($1 * 96 / d) + 80, int($2 * 96 / d) + 10 }' <<<"$at")
-  sleep 0.3
-  test "$(helper page "$OPTIONS")" = 1
+  wait_for 5 output_is 1 helper page "$OPTIONS"
+}
+
+# autorun_value: the Run value, its drive and folder written as C:\Morvane.
+autorun_value() {
+  reg_value "$RUN_KEY" "Morvane 9" | sed 's/^"[A-Z]:.*\\Morvane.exe"$/"C:\\Morvane\\Morvane.exe"/'
 }
 
 options_autorun_policy() {
   local box
-  start_main || return
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  require "the Tools page opens" open_tools_page || return
+  start_main
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
+  require "the Tools page opens" open_tools_page
   for box in "Remove Turn Off from Start menu *" "Autorun automatically with Windows start up.*"; do
     click_control "$OPTIONS" Button "$box"
   done
   sleep 0.3
   screenshot options-tools "$OPTIONS"
   click_control "$OPTIONS" Button ok
-  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
-  expect_equal "the Run value holds the program's quoted path" '"C:\Morvane\Morvane.exe"' \
-    "$(reg_value "$RUN_KEY" "Morvane 9" | sed 's/^"[A-Z]:.*\\Morvane.exe"$/"C:\\Morvane\\Morvane.exe"/')"
-  check "and the policy NoClose is 1" test "$(reg_value "$POLICY_KEY" NoClose)" = 0x1
-  require "Options opens again" open_by_status_menu || return
-  require "on Tools" open_tools_page || return
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10
+  expect_output "the Run value holds the program's quoted path" '"C:\Morvane\Morvane.exe"' autorun_value
+  expect_output "and the policy NoClose is 1" 0x1 reg_value "$POLICY_KEY" NoClose
+  require "Options opens again" open_by_status_menu
+  require "on Tools" open_tools_page
   for box in "Remove Turn Off from Start menu *" "Autorun automatically with Windows start up.*"; do
     click_control "$OPTIONS" Button "$box"
   done
   click_control "$OPTIONS" Button ok
-  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
-  check "unchecked, the Run value is gone" test -z "$(reg_value "$RUN_KEY" "Morvane 9")"
-  check "and NoClose is 0" test "$(reg_value "$POLICY_KEY" NoClose)" = 0x0
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10
+  check "unchecked, the Run value is gone" wait_for 5 reg_absent "$RUN_KEY" "Morvane 9"
+  expect_output "and NoClose is 0" 0x0 reg_value "$POLICY_KEY" NoClose
 }
 e2e_case options_autorun_policy "autorun and the Start-menu policy checked and unchecked reach the registry"
 
+# window_titled TITLE: a top-level window of the prefix has exactly that title
+# (one the command line cannot carry to the helper: Cyrillic).
+window_titled() { helper list | awk -F '\t' -v t="$1" '$1 == t { found = 1 } END { exit !found }'; }
+
 options_language_russian() {
-  start_main || return
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  require "Russian is picked in the language box" pick_russian || return
+  start_main
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
+  require "Russian is picked in the language box" pick_russian
   click_control "$OPTIONS" Button ok
-  require "OK closes Options" wait_window_gone "$OPTIONS" 10 || return
+  require "OK closes Options" wait_window_gone "$OPTIONS" 10
   expect_ini Options/Languadge 2
-  check "the main window speaks Russian: \"пуск\"" test -n "$(control "$E2E_MAIN" Button пуск)"
+  check "the main window speaks Russian: \"пуск\"" wait_for 5 has_control "$E2E_MAIN" Button пуск
   sleep 0.3
   screenshot russian-main "$E2E_MAIN"
-  require "the status menu opens" status_menu || return
+  require "the status menu opens" status_menu
   key Up Return
-  require "Options opens" wait_state "*@330x224" visible 1 10 || return
-  check "with the title \"Настройки\"" test -n "$(helper list | awk -F '\t' '$1 == "Настройки"')"
-  check "and its cancel reads \"отмена\"" test -n "$(control "*@330x224" Button отмена)"
+  require "Options opens" wait_state "*@330x224" visible 1 10
+  check "with the title \"Настройки\"" wait_for 5 window_titled Настройки
+  check "and its cancel reads \"отмена\"" wait_for 5 has_control "*@330x224" Button отмена
   sleep 0.3
   screenshot russian-options
 }

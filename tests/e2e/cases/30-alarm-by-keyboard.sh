@@ -6,7 +6,7 @@ HIDDEN_BUTTON="Start timer in 1 minutes"
 ALARM_DIALOG="alarm clock"   # "Alarm Clock" once the language is applied
 
 alarm_by_keyboard() {
-  start_main || return
+  start_main
   click_at "$E2E_MAIN" 80 70   # the time frame below the boxes: activates, does nothing
   local i focused=
   for ((i = 0; i < 25; i++)); do
@@ -15,9 +15,9 @@ alarm_by_keyboard() {
     key Tab
     sleep 0.2
   done
-  require "Tab reaches \"$HIDDEN_BUTTON\"" test "$focused" = "$HIDDEN_BUTTON" || return
+  require "Tab reaches \"$HIDDEN_BUTTON\"" test "$focused" = "$HIDDEN_BUTTON"
   key space
-  require "space on it opens the alarm clock dialog" wait_window "$ALARM_DIALOG" 10 || return
+  require "space on it opens the alarm clock dialog" wait_window "$ALARM_DIALOG" 10
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   screenshot alarm "$ALARM_DIALOG"

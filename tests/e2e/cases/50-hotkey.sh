@@ -17,20 +17,20 @@ main_on_screen() {
 main_off_screen() { ! main_on_screen; }
 
 hotkey() {
-  start_main || return
+  start_main
   local before after
   before=$(helper state "$E2E_MAIN")
-  helper hotkey "$E2E_MAIN" 2
-  sleep 1
+  # Sent: the program has handled it when the helper returns.
+  require "WM_HOTKEY with identifier 2 is handled" helper hotkey "$E2E_MAIN" 2
   after=$(helper state "$E2E_MAIN")
   expect_equal "WM_HOTKEY with identifier 2 changes nothing" "$before" "$after"
   click_at "$E2E_MAIN" 124 9   # minimize: 116, 1, 17 x 17
-  require "the minimize button hides the main window" wait_state "$E2E_MAIN" visible 0 10 || return
-  check "and takes it off the screen" main_off_screen
-  helper hotkey "$E2E_MAIN" 1
+  require "the minimize button hides the main window" wait_state "$E2E_MAIN" visible 0 10
+  check "and takes it off the screen" wait_for 5 main_off_screen
+  require "WM_HOTKEY with identifier 1 is handled" helper hotkey "$E2E_MAIN" 1
   check "WM_HOTKEY with identifier 1 shows it again" wait_state "$E2E_MAIN" visible 1 10
   check "and not minimized" wait_state "$E2E_MAIN" iconic 0 5
-  check "at its place on the screen" main_on_screen
+  check "at its place on the screen" wait_for 5 main_on_screen
 }
 e2e_case hotkey "WM_HOTKEY 1 restores the minimized program; other identifiers do nothing"
 
@@ -45,15 +45,15 @@ hotkey_by_key_press() {
   write_ini Options HideMV 1
   write_ini Options HotKey 1
   start_program
-  require "the program starts hidden" wait_state "$E2E_MAIN" visible 0 || return
+  require "the program starts hidden" wait_state "$E2E_MAIN" visible 0
   "$MV_WINE" notepad >/dev/null 2>&1 &
   mv_track_pid $!
-  require "Notepad shows" wait_window "$NOTEPAD" || return
+  require "Notepad shows" wait_window "$NOTEPAD"
   click_at "$NOTEPAD" 100 100
-  sleep 0.3
+  require "Notepad has the focus" wait_for 5 output_is "$NOTEPAD" helper foreground
   check "the main window is still hidden" test "$(window_state "$E2E_MAIN" visible)" = 0
   xdotool key --delay 40 super+alt+F12
   check "Win+Alt+F12 shows the main window" wait_state "$E2E_MAIN" visible 1 10
-  check "at its place on the screen" main_on_screen
+  check "at its place on the screen" wait_for 5 main_on_screen
 }
 e2e_case hotkey_by_key_press "a Win+Alt+F12 key press brings back a program hidden at start"

@@ -17,8 +17,8 @@ wol_set() {
 }
 
 open_wol_dialog() {
-  start_main || return
-  require "action 10 is chosen in the status menu" choose_action 10 || return
+  start_main
+  require "action 10 is chosen in the status menu" choose_action 10
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
   wait_window "$WOL" 10 && sleep 0.5
 }
@@ -51,24 +51,27 @@ stop_capture() {
 }
 
 received_bytes() { stat -c %s "$WOL_RECEIVED" 2>/dev/null || echo 0; }
+captured_datagrams() { tshark -r "$WOL_CAPTURE" 2>/dev/null | wc -l; }
 
 wol_sends_packet() {
-  require "a listener and a capture run on UDP port 80" listen_on_port_80 || return
-  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
+  require "a listener and a capture run on UDP port 80" listen_on_port_80
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog
   wol_set 00:1a:2b:3c:4d:5e 127.0.0.1
-  check "the fields hold what was typed" test -n "$(control "$WOL" Edit 00:1a:2b:3c:4d:5e)"
+  check "the MAC field holds what was typed" wait_for 5 has_control "$WOL" Edit 00:1a:2b:3c:4d:5e
+  check "and so does the host field" wait_for 5 has_control "$WOL" Edit 127.0.0.1
   screenshot wol-filled "$WOL"
   click_at "$WOL" 67 151   # OK: 7, 141, 121 x 20
-  require "OK closes the dialog" wait_window_gone "$WOL" 10 || return
+  require "OK closes the dialog" wait_window_gone "$WOL" 10
   expect_ini Options/WOLMAC 00:1a:2b:3c:4d:5e
   expect_ini "Options/WOLIP " 127.0.0.1   # the key ends in a blank
   check "and no five-letter key WOLIP" test -z "$(ini_value Options/WOLIP)"
   wait_state "$WOL_MAIN" enabled 1 5
-  start_countdown_of_two_seconds || return
-  sleep 4
+  start_countdown_of_two_seconds
+  check "the listener receives one datagram of 102 bytes" wait_for 10 output_is 102 received_bytes
+  # The capture writes what it caught a moment later; ended before, it
+  # would drop it.
+  check "the capture holds one datagram" wait_for 10 output_is 1 captured_datagrams
   stop_capture
-  check "the listener received one datagram of 102 bytes" test "$(received_bytes)" = 102
-  check "the capture holds one datagram" test "$(tshark -r "$WOL_CAPTURE" 2>/dev/null | wc -l)" = 1
   # tshark lists the address of each of the packet's sixteen copies.
   expect_equal "tshark decodes it as Wake-on-LAN for the typed MAC, sixteen times" \
     "$(printf '00:1a:2b:3c:4d:5e\n%.0s' {1..16})" \
@@ -77,29 +80,26 @@ wol_sends_packet() {
 }
 e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes"
 
-# WOL_UNKNOWN_HOST: the host name typed, one that never resolves.
+# A host name that never resolves (the top-level domain .invalid is reserved).
 wol_unknown_host() {
-  require "a listener and a capture run on UDP port 80" listen_on_port_80 || return
-  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
-  wol_set 00:1A:2B:3C:4D:5E "${WOL_UNKNOWN_HOST:-no-such-host.invalid}"
+  require "a listener and a capture run on UDP port 80" listen_on_port_80
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog
+  wol_set 00:1A:2B:3C:4D:5E no-such-host.invalid
   click_at "$WOL" 67 151
-  require "OK closes the dialog" wait_window_gone "$WOL" 10 || return
+  require "OK closes the dialog" wait_window_gone "$WOL" 10
   wait_state "$WOL_MAIN" enabled 1 5
-  start_countdown_of_two_seconds || return
-  local i box=
-  for ((i = 0; i < 40; i++)); do
-    box=$(helper messagebox) && break
-    sleep 0.25
-  done
-  require "an error box shows when the countdown ends" test -n "$box" || return
+  start_countdown_of_two_seconds
+  local box=
+  message_box_shown() { box=$(helper messagebox); }
+  require "an error box shows when the countdown ends" wait_for 10 message_box_shown
   say "     it reads \"$(cut -f2- <<<"$box" | tr '\r\t' '  ')\""
   check "it tells the socket error" grep -q $'\tSocket Error # ' <<<"$box"
   screenshot wol-error
   key Return
-  sleep 0.5
+  # The program gave up on the datagram before it showed the box.
   stop_capture
   check "nothing was sent" test "$(received_bytes)" = 0
-  check "and the capture holds no datagram" test "$(tshark -r "$WOL_CAPTURE" 2>/dev/null | wc -l)" = 0
+  check "and the capture holds no datagram" test "$(captured_datagrams)" = 0
   check "the program goes on running" program_running
   check "and its main window takes input" wait_state "$WOL_MAIN" enabled 1 5
 }
@@ -107,9 +107,9 @@ e2e_case wol_unknown_host "action 10 with a host that does not resolve shows the
 
 wol_local_mac() {
   local want shown
-  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog || return
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog
   click_at "$WOL" 68 127   # "Get MAC on this PC": 8, 117, 121 x 20
-  require "an information box shows" wait_window Information 10 || return
+  require "an information box shows" wait_window Information 10
   shown=$(helper children Information | awk -F '\t' '$1 == "Static" && $2 ~ /^First Network Adapter MAC address: / { print $2 }')
   say "     it reads \"$shown\""
   want=$(cat /sys/class/net/*/address | grep -v '^00:00:00:00:00:00$' | tr a-f A-F | paste -sd'|')

@@ -1,8 +1,11 @@
 # The alarm clock, armed as a person does it: action 11, the dialog opened by
 # its extra button, the time in the main window's boxes and tomorrow's date
 # typed into the picker. The wake-up is the resume notification, which Wine
-# never sends by itself: the helper posts it to the main window. The sound
-# server's null sink records what the ring window plays.
+# never sends by itself: the helper sends it to the main window, and returns
+# once the program has handled it. Of the resume events only the automatic
+# one (PBT_APMRESUMEAUTOMATIC, 18) rings; the one that follows a resume the
+# user caused (PBT_APMRESUMESUSPEND, 7) does not. The sound server's null
+# sink records what the ring window plays.
 
 ALARM="Alarm Clock"
 RING="Alarm Clock@194x69"   # the ring window has the dialog's title; its client size tells them apart
@@ -36,29 +39,32 @@ open_alarm_dialog() {
   wait_window "$ALARM" 10 && sleep 0.5
 }
 
+ring_not_shown() { ! helper state "$RING" 2>/dev/null | grep -q 'visible=1'; }
+
 alarm_rings() {
   local recording=$E2E_PREFIX.ring.raw after=$E2E_PREFIX.after.raw
-  start_main || return
-  require "action 11 is chosen in the status menu" choose_action 11 || return
+  start_main
+  require "action 11 is chosen in the status menu" choose_action 11
   set_time 07 00 00
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
-  require "the first opening shows the usage note" wait_window Information 10 || return
+  require "the first opening shows the usage note" wait_window Information 10
   click_control Information Button OK
-  require "then the alarm clock dialog" wait_window "$ALARM" 10 || return
+  require "then the alarm clock dialog" wait_window "$ALARM" 10
   sleep 0.5
   type_tomorrow
   screenshot alarm-armed "$ALARM"
   click_control "$ALARM" Button "Activate timer"
-  sleep 1
-  check "arming tomorrow 07:00 shows no message" test -z "$(helper messagebox)"
   expect_ini Options/PlaySongOnWakeUpOrNo 1
   expect_ini Options/SetWaitbleTimer "$(date -d tomorrow +%d.%m.%Y) 07:00:00"
+  check "arming tomorrow 07:00 showed no message" test -z "$(helper messagebox)"
   click_control "$ALARM" Button cancel
-  require "cancel closes the dialog" wait_window_gone "$ALARM" 10 || return
+  require "cancel closes the dialog" wait_window_gone "$ALARM" 10
 
-  mv_record_start "$recording"
-  helper power "$E2E_MAIN" 18
-  require "the resume shows the ring window" wait_state "$RING" visible 1 10 || return
+  require "PBT_APMRESUMESUSPEND is handled" helper power "$E2E_MAIN" 7
+  check "and shows no ring window" ring_not_shown
+  require "the recording starts" mv_record_start "$recording"
+  require "PBT_APMRESUMEAUTOMATIC is handled" helper power "$E2E_MAIN" 18
+  require "the resume shows the ring window" wait_state "$RING" visible 1 10
   check "the main window is disabled while it rings" wait_state "$E2E_MAIN" enabled 0 5
   check "the song flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0
   sleep 3
@@ -71,7 +77,7 @@ alarm_rings() {
   check "\"Stop Playing\" closes the ring window" wait_window_gone "${RING%@*}" 10
   check "and the main window takes input again" wait_state "$E2E_MAIN" enabled 1 5
   sleep 0.5
-  mv_record_start "$after"
+  require "the recording starts" mv_record_start "$after"
   sleep 2
   mv_record_stop
   say "     after the stop: loudest sample $(mv_sound_level "$after")"
@@ -81,11 +87,11 @@ e2e_case alarm_rings "action 11: tomorrow 07:00 armed in the dialog; the resume 
 
 alarm_past_moment() {
   write_ini Options AtFirstForAlarmClock 0
-  start_main || return
-  require "action 11 is chosen in the status menu" choose_action 11 || return
-  require "the extra button opens the alarm clock dialog" open_alarm_dialog || return
+  start_main
+  require "action 11 is chosen in the status menu" choose_action 11
+  require "the extra button opens the alarm clock dialog" open_alarm_dialog
   click_control "$ALARM" Button "Activate timer"   # today 00:00:00 has passed
-  require "a message box shows" wait_window Information 10 || return
+  require "a message box shows" wait_window Information 10
   check "it tells the moment has passed" \
     grep -qF $'\tImpossible to set, because time out...' <<<"$(helper messagebox)"
   screenshot alarm-past Information

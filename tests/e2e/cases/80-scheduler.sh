@@ -4,13 +4,15 @@
 
 COUNTING='^MV 1\.28 \(00:00:0[12]\)$'   # the caption while 2 s count down
 
+counting_shown() { [ -n "$(mv_find_window "$COUNTING")" ]; }
+
 # start_countdown_of_two_seconds: 00:00:02 into the boxes, then start.
 start_countdown_of_two_seconds() {
   set_time 00 00 02
   # The program takes the last key of the list a moment later.
-  require "the boxes hold 00:00:02" wait_for 3 boxes_are 0,0,2 || return
+  require "the boxes hold 00:00:02" wait_for 3 boxes_are 0,0,2
   start_button
-  require "the caption counts down: \"MV 1.28 (00:00:02)\"" test -n "$(mv_find_window "$COUNTING")"
+  require "the caption counts down: \"MV 1.28 (00:00:02)\"" wait_for 2 counting_shown
 }
 
 # Action 1, forced turn-off (the default action), ends the Wine session of
@@ -18,9 +20,9 @@ start_countdown_of_two_seconds() {
 # prefix ends, the program itself and a notepad started before it.
 countdown_turns_off() {
   "$MV_WINE" notepad.exe >/dev/null 2>&1 &
-  require "notepad runs in the prefix" wait_window "Untitled - Notepad" || return
-  start_main || return
-  start_countdown_of_two_seconds || return
+  require "notepad runs in the prefix" wait_window "Untitled - Notepad"
+  start_main
+  start_countdown_of_two_seconds
   mv_screenshot "$E2E_SCREENSHOTS/countdown.png" "$(mv_find_window "$COUNTING")"
   say "screenshot $E2E_SCREENSHOTS/countdown.png"
   if ! check "the turn-off ends every program of the prefix" wait_prefix_empty 15; then
@@ -41,14 +43,14 @@ e2e_case countdown_turns_off "a countdown of 00:00:02 with action 1 turns off: e
 # Action 9 shows the text of the Options window in an information box when
 # the countdown runs out; OK closes it and the window is idle again.
 text_action() {
-  start_main || return
-  require "action 9 is chosen in the status menu" choose_action 9 || return
-  start_countdown_of_two_seconds || return
-  require "the information box shows when the countdown ends" wait_window Information 10 || return
+  start_main
+  require "action 9 is chosen in the status menu" choose_action 9
+  start_countdown_of_two_seconds
+  require "the information box shows when the countdown ends" wait_window Information 10
   check "it holds the default text \"Doing nothing! :-)\"" \
-    test -n "$(control Information Static "Doing nothing! :-)")"
-  check "the caption is back to \"$E2E_MAIN\"" test -n "$(find_window "$E2E_MAIN")"
-  check "the boxes are back to 00:00:00" test "$(box_positions)" = 0,0,0
+    wait_for 5 has_control Information Static "Doing nothing! :-)"
+  check "the caption is back to \"$E2E_MAIN\"" wait_window "$E2E_MAIN" 5
+  check "the boxes are back to 00:00:00" wait_for 5 boxes_are 0,0,0
   sleep 0.3
   screenshot textbox Information
   click_control Information Button OK

@@ -19,13 +19,13 @@ stored_task_action() {
     code=${row%%:*} want=${row#*:}
     write_ini Options SelectedMode "$code"
     start_program
-    require "main window shows with SelectedMode=$code" wait_window "$E2E_MAIN" || return
-    wait_state "$E2E_MAIN" alpha 233 10
+    require "main window shows with SelectedMode=$code" wait_window "$E2E_MAIN"
+    require "it fades in" wait_state "$E2E_MAIN" alpha 233 10
     where="the extra button \"$want\""
     [ -n "$want" ] || where="no extra button"
     expect_equal "SelectedMode=$code shows $where" "$want" "$(extra_buttons)"
     [ "$code" = 7 ] && screenshot stored-task "$E2E_MAIN"
-    require "the program ends at a close request" close_program || return
+    require "the program ends at a close request" close_program
   done
 }
 e2e_case stored_task_action "a stored action 7 shows \"t\", 10 shows \"w\", 12 no extra button"
@@ -48,14 +48,14 @@ torture_settings() {
     write_ini "${key%%/*}" "${key#*/}" "${garbage[i++ % ${#garbage[@]}]}"
   done
   start_program
-  require "main window shows" wait_window "$E2E_MAIN" || return
+  require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN" alpha 233 10
   expect_equal "at the default place left 249, top 246" "249,246" \
     "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
   check "it is shown (HideMV false)" test "$(window_state "$E2E_MAIN" visible)" = 1
   check "the first-run window shows (OnlyOnePref false)" wait_window "Select preferences for Morvane" 10
   check "the texts are English: \"mode\", \"start\"" wait_for 3 main_speaks_english
-  check "the time boxes read 00:00:00" test "$(box_positions)" = 0,0,0
+  check "the time boxes read 00:00:00" wait_for 5 boxes_are 0,0,0
   expect_equal "countdown scheduling (ModeWork true): the hours box offers 00 to 99" 100 \
     "$(helper children "$E2E_MAIN" | grep -m1 '^ComboBox' | sed -n 's/.* items=\([0-9]*\).*/\1/p')"
   check "no extra button (action 1)" test -z "$(extra_buttons)"

@@ -10,26 +10,33 @@ show_stored() {
   preferences_chosen
   for kv in "$@"; do write_ini Options "${kv%%=*}" "${kv#*=}"; done
   start_program
-  require "main window shows with $*" wait_window "$E2E_MAIN" || return
-  require "it fades in" wait_state "$E2E_MAIN" alpha 233 10 || return
+  require "main window shows with $*" wait_window "$E2E_MAIN"
+  require "it fades in" wait_state "$E2E_MAIN" alpha 233 10
   sleep 0.3
 }
 
-# different_pictures A B: the two screenshots differ in some pixel.
+# compare_pictures A B: compare's status for two screenshots: 0 the same
+# pixels, 1 different ones, 2 when it could not compare them (a missing or
+# broken file, pictures of different sizes), which is neither.
+compare_pictures() {
+  compare -metric AE "$E2E_SCREENSHOTS/$1.png" "$E2E_SCREENSHOTS/$2.png" null: 2>/dev/null
+}
+same_pictures() { compare_pictures "$1" "$2"; }
 different_pictures() {
-  [ "$(compare -metric AE "$E2E_SCREENSHOTS/$1.png" "$E2E_SCREENSHOTS/$2.png" null: 2>&1)" != 0 ]
+  local status=0
+  compare_pictures "$1" "$2" || status=$?
+  [ $status = 1 ]
 }
 
 skins_and_russian() {
   local skin shots=() i j
   for skin in 0 1 2 3 4 5 9; do
-    show_stored Skin=$skin Languadge=1 || return
+    show_stored Skin=$skin Languadge=1
     if [ $skin = 9 ]; then shots+=(skin-design); else shots+=(skin-$skin); fi
     screenshot "${shots[-1]}" "$E2E_MAIN"
-    require "the program ends at a close request" close_program || return
+    require "the program ends at a close request" close_program
   done
-  check "skins 0 and 1 look the same" test "$(compare -metric AE \
-    "$E2E_SCREENSHOTS/skin-0.png" "$E2E_SCREENSHOTS/skin-1.png" null: 2>&1)" = 0
+  check "skins 0 and 1 look the same" same_pictures skin-0 skin-1
   for ((i = 1; i < ${#shots[@]}; i++)); do
     for ((j = i + 1; j < ${#shots[@]}; j++)); do
       check "${shots[i]} and ${shots[j]} differ" different_pictures "${shots[i]}" "${shots[j]}"
@@ -39,7 +46,7 @@ skins_and_russian() {
   expect_equal "the prefix's locale is English" en-US \
     "$("$MV_WINE" reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null |
       tr -d '\r' | awk '$1 == "LocaleName" { print $3 }')"
-  show_stored Skin=1 Languadge=2 || return
+  show_stored Skin=1 Languadge=2
   expect_equal "the title stays \"$E2E_MAIN\"" "$E2E_MAIN" "$(xdotool getwindowname "$(find_window "$E2E_MAIN")")"
   check "the buttons speak Russian: \"режим\", \"пуск\", \"стат.\"" test -n "$(control "$E2E_MAIN" Button режим)" \
     -a -n "$(control "$E2E_MAIN" Button пуск)" -a -n "$(control "$E2E_MAIN" Button стат.)"

@@ -1,9 +1,10 @@
 # What the system refuses, run as the unprivileged user E2E_USER, whose file
 # permissions hold (Wine run as root writes read-only files anyway): a
 # settings file or Windows directory that cannot be written, registry keys
-# that cannot be opened, a host that does not resolve, songs that cannot be
-# played, no sound device. In each the program reports what its code
-# reports, keeps silent where its code is silent, and goes on running.
+# that cannot be opened, songs that cannot be played, no sound device. In
+# each the program reports what its code reports, keeps silent where its
+# code is silent, and goes on running. (A host that does not resolve is
+# refused alike to every user: its case, wol_unknown_host, runs as root.)
 
 UNWRITABLE="Unable to write to Morvane7.ini"
 
@@ -65,7 +66,7 @@ read_only_settings() {
     fingerprint=$(settings_fingerprint)
     say "the settings file owned by ${row%%:*}, mode ${row#*:}"
     start_program
-    require "main window shows" wait_window "$E2E_MAIN" || return
+    require "main window shows" wait_window "$E2E_MAIN"
     check "it fades in to the stored opacity 200" wait_state "$E2E_MAIN@171x94" alpha 200 10
     expect_equal "at the stored place left 310, top 300" 310,300 \
       "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
@@ -95,11 +96,11 @@ windows_dir_read_only() {
   chmod 555 "$windows"
   listing=$(ls -A "$windows")
   start_program
-  require "main window shows" wait_window "$E2E_MAIN" || return
+  require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN@171x94" alpha 233 10
   expect_equal "at the default place left 249, top 246" 249,246 \
     "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
-  require "the first-run window asks for the preferences" wait_window "$FIRST_RUN" 10 || return
+  require "the first-run window asks for the preferences" wait_window "$FIRST_RUN" 10
   sleep 0.5
   click_at "$FIRST_RUN" 265 272   # "ok": stores the language first
   expect_box "$UNWRITABLE" faults-windows-dir-first-run
@@ -117,7 +118,7 @@ windows_dir_read_only() {
   click_at "$E2E_MAIN" 17 9
   check "with the directory writable the next step stores action 2" wait_ini Options/SelectedMode 2 5
   check "and shows no message" no_box
-  require "the program ends at a close request" close_program || return
+  require "the program ends at a close request" close_program
   expect_ini View/Top1 246
 }
 e2e_case windows_dir_read_only "a Windows directory that cannot be written: the defaults, each write refused aloud, no file left; writable again, the next write stores" unprivileged
@@ -139,25 +140,24 @@ deny_key() { helper denykey "$1"; }
 # wineserver only: once it has ended, the value can be read again.
 run_key_denied() {
   prefix_wine reg add "$RUN_KEY" /v "Morvane 9" /d '"C:\morvane\Morvane.exe"' /f >/dev/null 2>&1
-  require "the Run key is closed to every program" deny_key "$RUN_SUBKEY" || return
-  start_main || return
-  sleep 1
+  require "the Run key is closed to every program" deny_key "$RUN_SUBKEY"
+  start_main   # what the start reports shows before the fade-in ends
   check "the start shows no message" no_box
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  require "the Tools page opens" open_tools_page || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
+  require "the Tools page opens" open_tools_page
   check "the autorun box is unchecked, although the Run value names this program" \
-    test "$(control_state "$OPTIONS" Button "$AUTORUN_BOX" checked)" = 0
+    wait_for 5 output_is 0 control_state "$OPTIONS" Button "$AUTORUN_BOX" checked
   click_control "$OPTIONS" Button "View all time in minutes."
   click_control "$OPTIONS" Button ok
   check "OK closes Options without a message" wait_window_gone "$OPTIONS" 10
   check "no message box" no_box
   expect_ini Options/AllInMinutes 1
-  require "Options opens again" open_by_status_menu || return
+  require "Options opens again" open_by_status_menu
   click_control "$OPTIONS" Button cancel
   check "cancel closes it without a message" wait_window_gone "$OPTIONS" 10
   check "no message box" no_box
   check "the program goes on" main_answers
-  require "the program ends at a close request" close_program || return
+  require "the program ends at a close request" close_program
   mv_stop_wineserver_of "$WINEPREFIX"
   expect_equal "the Run value that OK would have deleted is still there" '"C:\morvane\Morvane.exe"' \
     "$(reg_value "$RUN_KEY" "Morvane 9")"
@@ -168,14 +168,13 @@ e2e_case run_key_denied "a Run key that cannot be opened: autorun reads and writ
 # the failure (and the one-time reset is not recorded), OK and cancel report
 # it and stop there, with Options open and the main window disabled.
 policy_key_denied() {
-  require "the Explorer policies key is closed to every program" deny_key "$POLICY_SUBKEY" || return
-  start_main || return
-  sleep 1
+  require "the Explorer policies key is closed to every program" deny_key "$POLICY_SUBKEY"
+  start_main   # what the start reports shows before the fade-in ends
   check "the start shows no message" no_box
   # The key exists (deny_key made it), so only the refusal stops the reset.
   check "the one-time reset is not recorded as done" test -z "$(ini_value Tools/NoClose)"
-  require "the status menu's \"Options\" opens Options" open_by_status_menu || return
-  require "the Tools page opens" open_tools_page || return
+  require "the status menu's \"Options\" opens Options" open_by_status_menu
+  require "the Tools page opens" open_tools_page
   click_control "$OPTIONS" Button "$POLICY_BOX"
   click_control "$OPTIONS" Button "View all time in minutes."
   click_control "$OPTIONS" Button ok
@@ -194,12 +193,7 @@ policy_key_denied() {
 }
 e2e_case policy_key_denied "an Explorer policies key that cannot be opened: swallowed at the start, reported by OK and cancel" unprivileged
 
-# ---- 4. a host that does not resolve ---------------------------------------
-
-unprivileged_wol_unknown_host() { WOL_UNKNOWN_HOST=no.such.host.invalid wol_unknown_host; }
-e2e_case unprivileged_wol_unknown_host "wake-on-LAN to no.such.host.invalid: the error shows, nothing is sent" unprivileged
-
-# ---- 5. songs that cannot be played ----------------------------------------
+# ---- 4. songs that cannot be played ----------------------------------------
 
 # SONG:WHAT, in C:\songs. The unreadable song is a good wave of one second:
 # could it be read, it would play and end after one second.
@@ -249,25 +243,25 @@ bad_songs() {
   local row song what recording=$E2E_PREFIX.ring.raw level
   make_bad_songs
   write_ini Options AtFirstForAlarmClock 0
-  start_main || return
-  require "action 11 is chosen in the status menu" choose_action 11 || return
+  start_main
+  require "action 11 is chosen in the status menu" choose_action 11
   for row in "${BAD_SONGS[@]}"; do
     song='C:\songs\'${row%%:*} what=${row#*:}
     say "$what: $song"
-    require "the extra button opens the alarm clock dialog" open_alarm_dialog || return
+    require "the extra button opens the alarm clock dialog" open_alarm_dialog
     set_song "$song"
     click_control "$ALARM" Button play
     check "the preview puts \"default\" back in the song field" wait_for 5 song_field_is default
     check "without a message" no_box
     set_song "$song"
     click_control "$ALARM" Button cancel
-    require "cancel closes the dialog" wait_window_gone "$ALARM" 10 || return
+    require "cancel closes the dialog" wait_window_gone "$ALARM" 10
     sleep 1.5   # the preview's single sound ends
     write_ini Options PlaySongOnWakeUpOrNo 1
     helper power "$E2E_MAIN" 18
-    require "the resume shows the ring window" wait_state "$RING" visible 1 10 || return
+    require "the resume shows the ring window" wait_state "$RING" visible 1 10
     sleep 2.5
-    mv_record_start "$recording"
+    require "the recording starts" mv_record_start "$recording"
     sleep 1
     mv_record_stop
     level=$(mv_sound_level "$recording")
@@ -284,7 +278,7 @@ bad_songs() {
 }
 e2e_case bad_songs "songs that cannot be read or played: the built-in sound stands in, the program goes on" unprivileged
 
-# ---- 6. no sound device ----------------------------------------------------
+# ---- 5. no sound device ----------------------------------------------------
 
 # The built-in sound is missing for real when the system has no wave-out
 # device: the ring window shows and stays silent, without a message. (A
@@ -296,9 +290,9 @@ no_sound_device() {
   require "with the sound server out of reach the system offers no wave-out device" \
     test "$(PULSE_SERVER=$NO_SOUND_SERVER helper waveouts 2>/dev/null)" = 0 || return
   write_ini Options PlaySongOnWakeUpOrNo 1   # armed; the song field says "default"
-  PULSE_SERVER=$NO_SOUND_SERVER start_main || return
+  PULSE_SERVER=$NO_SOUND_SERVER start_main
   helper power "$E2E_MAIN" 18
-  require "the resume shows the ring window" wait_state "$RING" visible 1 10 || return
+  require "the resume shows the ring window" wait_state "$RING" visible 1 10
   check "the song was started: the flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0 5
   sleep 1
   check "no message" no_box

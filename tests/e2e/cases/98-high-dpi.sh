@@ -75,7 +75,8 @@ close_window() {
 # visit_action_dialog RECORD NAME CODE TITLE: the dialog of an action, opened
 # by the extra button beside the action label, recorded and closed.
 visit_action_dialog() {
-  open_action_dialog "$3" "$4" || return
+  open_action_dialog "$3" "$4"
+  check "the main window takes no input while \"$4\" is open" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   "$1" "$2" "$4"
   require "\"$4\" closes" close_window "$4"
@@ -88,30 +89,30 @@ visit_action_dialog() {
 visit_windows() {
   write_ini Options OnlyOnePref 0
   start_program
-  require "the first start asks for preferences" wait_window "$FIRST_RUN" 20 || return
+  require "the first start asks for preferences" wait_window "$FIRST_RUN" 20
   sleep 0.5
   "$1" first-run "$FIRST_RUN"
-  require "the program ends at a close request" close_program || return
+  require "the program ends at a close request" close_program
   write_ini Options AtFirstForAlarmClock 0
-  start_main || return
+  start_main
   sleep 0.5
   "$1" main "$E2E_MAIN"
-  require "\"?\" opens Options" open_by_question_mark || return
+  require "\"?\" opens Options" open_by_question_mark
   sleep 0.5
   "$1" options-about "$OPTIONS"
-  require "Options closes" close_window "$OPTIONS" || return
-  require "the status menu opens Options" open_by_status_menu || return
+  require "Options closes" close_window "$OPTIONS"
+  require "the status menu opens Options" open_by_status_menu
   sleep 0.5
   "$1" options-general "$OPTIONS"
-  require "the Tools page opens" open_tools_page || return
+  require "the Tools page opens" open_tools_page
   "$1" options-tools "$OPTIONS"
-  require "Options closes" close_window "$OPTIONS" || return
+  require "Options closes" close_window "$OPTIONS"
   visit_action_dialog "$1" task-editor 7 "$TASK" || return
   visit_action_dialog "$1" process-chooser 8 "$KP" || return
   visit_action_dialog "$1" wake-on-lan 10 "$WOL" || return
   visit_action_dialog "$1" alarm-clock 11 "$ALARM" || return
   helper power "$E2E_MAIN" 18   # PBT_APMRESUMEAUTOMATIC
-  require "a resume shows the ring window" wait_state "$ALARM@shown" visible 1 5 || return
+  require "a resume shows the ring window" wait_state "$ALARM@shown" visible 1 5
   sleep 0.5
   "$1" alarm-ring "$ALARM@shown"
   stop_program
@@ -126,7 +127,7 @@ high_dpi() {
   rm -rf "$DPI_DIR"
   for dpi in 96 144; do
     set_dpi $dpi
-    require "every window opens at $dpi dpi" visit_windows record_layout || return
+    require "every window opens at $dpi dpi" visit_windows record_layout
     # The main window once more, over the background picture of skin 3.
     show_stored Skin=3 Languadge=1 || return
     record_layout main-skin-3 "$E2E_MAIN"

@@ -6,8 +6,10 @@
 //   show_window hide TITLE
 //   show_window close TITLE           post WM_CLOSE
 //   show_window post TITLE MSG [WPARAM [LPARAM]]   numbers: decimal or 0x hex
-//   show_window hotkey TITLE ID       post WM_HOTKEY with the identifier
-//   show_window power TITLE EVENT     post WM_POWERBROADCAST with the event
+//   show_window hotkey TITLE ID       send WM_HOTKEY with the identifier
+//   show_window power TITLE EVENT     send WM_POWERBROADCAST with the event
+//                                     (both return once the window has
+//                                     handled the message, or after 10 s)
 //   show_window state TITLE           visible=1 enabled=1 iconic=0 alpha=233
 //                                     window=L,T,R,B client=L,T,W,H (screen)
 //   show_window closebox TITLE        screen point of the close box (X Y)
@@ -22,6 +24,7 @@
 //   show_window items TITLE           the entries of its (first) list box, one a line
 //   show_window messagebox            caption and texts of the message box shown
 //   show_window list                  every top-level window with a title
+//   show_window foreground            the title of the foreground window
 //   show_window menu                  exit status 0 when a popup menu is open;
 //                                     prints its window=L,T,R,B (screen)
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
@@ -39,7 +42,8 @@
 // when minimized), then a visible one.
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
-// 5 ExitWindowsEx failed, 6 the key's access list could not be set, 1 bad usage.
+// 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
+// message was not handled in time, 1 bad usage.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -357,11 +361,19 @@ int denyKey(const char* path) {
     return 0;
 }
 
+// Exit status 7 when the window did not answer in time.
+int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(h, msg, wp, lp, SMTO_ABORTIFHUNG, 10000, &result)) return 0;
+    std::fprintf(stderr, "show_window: message %u not handled: error %lu\n", msg, GetLastError());
+    return 7;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
+                         "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
     return 1;
 }
 
@@ -384,6 +396,7 @@ int main(int argc, char** argv) {
         std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
         return 0;
     }
+    if (cmd == "foreground") return std::printf("%s\n", narrow(windowText(GetForegroundWindow())).c_str()), 0;
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
     if (cmd == "waveouts") return std::printf("%u\n", waveOutGetNumDevs()), 0;
@@ -412,9 +425,10 @@ int main(int argc, char** argv) {
         LPARAM lp = argc >= 6 ? LPARAM(number(argv[5])) : 0;
         return PostMessageW(h, msg, wp, lp) ? 0 : 1;
     }
+    // Sent, not posted: when the command returns, the window has handled the
+    // message, so a check afterwards sees its whole effect (or that it had none).
     if (cmd == "hotkey" && argc >= 4)  // as Windows sends it for Win+Alt+F12
-        return PostMessageW(h, WM_HOTKEY, number(argv[3]), MAKELPARAM(MOD_ALT | MOD_WIN, VK_F12)) ? 0 : 1;
-    if (cmd == "power" && argc >= 4)
-        return PostMessageW(h, WM_POWERBROADCAST, number(argv[3]), 0) ? 0 : 1;
+        return sendAndWait(h, WM_HOTKEY, number(argv[3]), MAKELPARAM(MOD_ALT | MOD_WIN, VK_F12));
+    if (cmd == "power" && argc >= 4) return sendAndWait(h, WM_POWERBROADCAST, number(argv[3]), 0);
     return usage();
 }

@@ -1,7 +1,8 @@
 // A test program for the task action: writes the parameters part of its
 // command line, as it received it, into args.txt beside itself (UTF-8), and
 // ends. The parameters part is what follows the program's own name and the
-// one blank after it.
+// one blank after it. The text goes into a file of another name first,
+// which then takes the name args.txt: whoever sees args.txt sees all of it.
 #include <windows.h>
 
 #include <string>
@@ -23,12 +24,14 @@ int main() {
 
     wchar_t path[MAX_PATH];
     const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring file(path, n);
-    file = file.substr(0, file.find_last_of(L'\\') + 1) + L"args.txt";
-    const HANDLE out = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::wstring folder(path, n);
+    folder = folder.substr(0, folder.find_last_of(L'\\') + 1);
+    const std::wstring partial = folder + L"args.txt.partial", done = folder + L"args.txt";
+    const HANDLE out = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (out == INVALID_HANDLE_VALUE) return 1;
     DWORD written = 0;
-    WriteFile(out, params.data(), static_cast<DWORD>(params.size()), &written, nullptr);
+    const BOOL wrote = WriteFile(out, params.data(), static_cast<DWORD>(params.size()), &written, nullptr);
     CloseHandle(out);
-    return written == params.size() ? 0 : 2;
+    if (!wrote || written != params.size()) return 2;
+    return MoveFileExW(partial.c_str(), done.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 3;
 }
