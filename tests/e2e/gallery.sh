@@ -94,7 +94,7 @@ gallery() {
   show_stored Skin=1 Languadge=1 SelectedMode=1 || return
   require "the status menu opens" picture_with_menu status-menu
   require "action 9 is chosen in the status menu" choose_action 9
-  set_time 00 00 01
+  require "the boxes hold 00:00:01" set_time 00 00 01
   start_button
   require "the text shows when the countdown ends" wait_window Information 10
   sleep 0.5

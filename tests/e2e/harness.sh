@@ -166,12 +166,20 @@ set_time() {
     [ "$n" -gt 0 ] || continue
     # shellcheck disable=SC2086  # "X Y"
     click_at "$E2E_MAIN" ${E2E_BOX_ARROWS[$i]}
-    sleep 0.3
+    wait_for 5 box_dropped $i 1 || return
     local keys=()
     for ((; n > 0; n--)); do keys+=(Down); done
     key "${keys[@]}" Return
-    sleep 0.2
+    wait_for 5 box_dropped $i 0 || return
   done
+  # The program takes the last key of the list a moment later.
+  wait_for 3 boxes_are "$((10#$1)),$((10#$2)),$((10#$3))"
+}
+
+# box_dropped I 1|0: the list of time box I (0 hours, 1 minutes, 2 seconds)
+# is open (1) or closed (0).
+box_dropped() {
+  [ "$(helper children "$E2E_MAIN" | grep '^ComboBox' | sed -n "$(($1 + 1))s/.* dropped=\([01]\).*/\1/p")" = "$2" ]
 }
 
 # box_positions [TITLE]: the selected item of each time box, "H,M,S" (-1 for
@@ -495,7 +503,7 @@ e2e_case_body() {
 
 # e2e_run_case NAME DESCRIPTION [unprivileged]
 e2e_run_case() {
-  local name=$1 what=$2 unprivileged=${3:-} user='' home status
+  local name=$1 what=$2 unprivileged=${3:-} user='' home status start=$SECONDS
   # Changed for an unprivileged case only; every function it calls sees these.
   local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD E2E_DPI=96
   printf '%s: %s\n' "$name" "$what"
@@ -530,12 +538,12 @@ e2e_run_case() {
   case $status in
     0)
       E2E_PASSED=$((E2E_PASSED + 1))
-      printf '  passed %s\n' "$name" ;;
+      printf '  passed %s (%d s)\n' "$name" $((SECONDS - start)) ;;
     "$E2E_SKIP_STATUS")
       E2E_SKIPPED=$((E2E_SKIPPED + 1))
-      printf '  skipped %s\n' "$name" ;;
+      printf '  skipped %s (%d s)\n' "$name" $((SECONDS - start)) ;;
     *)
       E2E_FAILED=$((E2E_FAILED + 1))
-      printf '  FAILED %s\n' "$name" ;;
+      printf '  FAILED %s (%d s)\n' "$name" $((SECONDS - start)) ;;
   esac
 }

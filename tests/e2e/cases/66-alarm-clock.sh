@@ -45,7 +45,7 @@ alarm_rings() {
   local recording=$E2E_PREFIX.ring.raw after=$E2E_PREFIX.after.raw
   start_main
   require "action 11 is chosen in the status menu" choose_action 11
-  set_time 07 00 00
+  require "the boxes hold 07:00:00" set_time 07 00 00
   click_at "$E2E_MAIN" $EXTRA_X $EXTRA_Y
   require "the first opening shows the usage note" wait_window Information 10
   click_control Information Button OK

@@ -8,9 +8,7 @@ counting_shown() { [ -n "$(mv_find_window "$COUNTING")" ]; }
 
 # start_countdown_of_two_seconds: 00:00:02 into the boxes, then start.
 start_countdown_of_two_seconds() {
-  set_time 00 00 02
-  # The program takes the last key of the list a moment later.
-  require "the boxes hold 00:00:02" wait_for 3 boxes_are 0,0,2
+  require "the boxes hold 00:00:02" set_time 00 00 02
   start_button
   require "the caption counts down: \"MV 1.28 (00:00:02)\"" wait_for 2 counting_shown
 }

@@ -20,6 +20,7 @@
 //                                     area) in=X,Y,W,H (in its parent's client area)
 //                                     parent=CLASS, for combo and list boxes the
 //                                     selected item (sel=N, -1 for none) and items=N,
+//                                     for combo boxes whether the list is open (dropped=1),
 //                                     for buttons their check state (checked=0 or 1)
 //   show_window items TITLE           the entries of its (first) list box, one a line
 //   show_window messagebox            caption and texts of the message box shown
@@ -264,8 +265,8 @@ BOOL CALLBACK printChild(HWND h, LPARAM p) {
                 long(r.left), long(r.top), long(r.right - r.left), long(r.bottom - r.top), long(in.left),
                 long(in.top), long(in.right - in.left), long(in.bottom - in.top), narrow(className(parent)).c_str());
     if (lstrcmpiW(cls.c_str(), WC_COMBOBOXW) == 0)
-        std::printf(" sel=%d items=%d", int(SendMessageW(h, CB_GETCURSEL, 0, 0)),
-                    int(SendMessageW(h, CB_GETCOUNT, 0, 0)));
+        std::printf(" sel=%d items=%d dropped=%d", int(SendMessageW(h, CB_GETCURSEL, 0, 0)),
+                    int(SendMessageW(h, CB_GETCOUNT, 0, 0)), SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0);
     else if (lstrcmpiW(cls.c_str(), WC_LISTBOXW) == 0)
         std::printf(" sel=%d items=%d", int(SendMessageW(h, LB_GETCURSEL, 0, 0)),
                     int(SendMessageW(h, LB_GETCOUNT, 0, 0)));
