@@ -276,6 +276,19 @@ wait_for() {
   return 1
 }
 
+# holds SECONDS COMMAND...: the command succeeds at every try, four times a
+# second, for that long: what must stay so (a program that keeps running, a
+# message that does not come), failing at the first try that breaks it.
+holds() {
+  local t=$1 i
+  shift
+  for ((i = 0; i < t * 4; i++)); do
+    "$@" || return 1
+    sleep 0.25
+  done
+  "$@"
+}
+
 window_shown() { [ -n "$(find_window "$1")" ]; }
 window_gone() { [ -z "$(find_window "$1")" ]; }
 wait_window() { wait_for "${2:-$E2E_TIMEOUT}" window_shown "$1"; }

@@ -63,10 +63,13 @@ pick_russian() {
   at=$(language_box | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
   [ -n "$at" ] || return 1
   click_at "$OPTIONS" $(awk -F, '{ print $1 + $3 - 8, $2 + int($4 / 2) }' <<<"$at")
-  sleep 0.3
+  wait_for 5 language_list_is 1 || return
   key Down Return
-  sleep 0.3
+  wait_for 5 language_list_is 0
 }
+
+# language_list_is 1|0: the language box's list is open (1) or closed (0).
+language_list_is() { language_box | grep -q " dropped=$1"; }
 
 options_language_by_input() {
   start_main
@@ -103,6 +106,9 @@ main_pixel() {
   pixel_brightness "$x" "$y"
 }
 
+# main_pixel_above LEVEL: that pixel is brighter than LEVEL.
+main_pixel_above() { [ "$(main_pixel)" -gt "$1" ]; }
+
 # drag_bar_to_minimum: drags the opacity bar's thumb from its place at the
 # right end to the left end with the mouse, in steps as a hand moves.
 drag_bar_to_minimum() {
@@ -127,7 +133,7 @@ drag_bar_to_minimum() {
 }
 
 options_opacity() {
-  local opaque translucent
+  local opaque
   # As on Windows, the Explorer policies key exists, so the first start
   # writes the policy value that cancel reads back.
   "$MV_WINE" reg add "$POLICY_KEY" /f >/dev/null 2>&1
@@ -136,10 +142,8 @@ options_opacity() {
   require "the status menu's \"Options\" opens Options" open_by_status_menu
   drag_bar_to_minimum
   check "dragging the bar to its minimum previews alpha 100" wait_state "$E2E_MAIN@171x94" alpha 100 5
-  sleep 0.5
-  translucent=$(main_pixel)
-  say "     a black pixel of the main window: $opaque at alpha 233, $translucent at alpha 100"
-  check "the screen shows it translucent" test "$translucent" -gt $((opaque + 30))
+  check "the screen shows it translucent" wait_for 5 main_pixel_above $((opaque + 30))
+  say "     a black pixel of the main window: $opaque at alpha 233, $(main_pixel) at alpha 100"
   screenshot options-opacity
   click_control "$OPTIONS" Button cancel
   require "cancel closes Options" wait_window_gone "$OPTIONS" 10

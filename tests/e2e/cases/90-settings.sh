@@ -59,8 +59,7 @@ torture_settings() {
   expect_equal "countdown scheduling (ModeWork true): the hours box offers 00 to 99" 100 \
     "$(helper children "$E2E_MAIN" | grep -m1 '^ComboBox' | sed -n 's/.* items=\([0-9]*\).*/\1/p')"
   check "no extra button (action 1)" test -z "$(extra_buttons)"
-  sleep 3
-  check "the program still runs 3 s later" program_running
+  check "the program keeps running for 3 s" holds 3 program_running
   screenshot torture "$E2E_MAIN"
 }
 e2e_case torture_settings "garbage in every settings key: the program starts with the defaults"

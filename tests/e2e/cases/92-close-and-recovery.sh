@@ -10,8 +10,7 @@ hidden_start() {
   write_ini Options HotKey 0
   start_program
   require "the main window is made and hidden" wait_state "$E2E_MAIN" visible 0
-  sleep 1
-  require "the program runs hidden" program_running
+  require "the program keeps running hidden" holds 1 program_running
 }
 
 # A hidden program ends when asked from outside, through its close, which

@@ -294,8 +294,7 @@ no_sound_device() {
   helper power "$E2E_MAIN" 18
   require "the resume shows the ring window" wait_state "$RING" visible 1 10
   check "the song was started: the flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0 5
-  sleep 1
-  check "no message" no_box
+  check "no message comes" holds 1 no_box
   screenshot faults-no-sound-ring "${RING%@*}"
   click_control "$RING" Button "Stop Playing"
   check "\"Stop Playing\" closes the ring window" wait_window_gone "${RING%@*}" 10
