@@ -87,12 +87,16 @@ if(WIN_TESTS)
   target_link_options(morvane_win_tests PRIVATE -mconsole)
 
   # morvane_windows_test(NAME ARGS...): an entry that runs the test program
-  # with ARGS.
+  # with ARGS. A test that skips fails its entry: here a test skips only when
+  # the condition its entry sets up (a time zone, refused functions, a DPI)
+  # is missing, so a skip would hide a broken entry, never a passed test.
   function(morvane_windows_test name)
     add_test(NAME ${name} COMMAND morvane_win_tests ${ARGN})
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endfunction()
-  morvane_windows_test(windows --gtest_filter=-Windows7.*:At144Dpi.*)
-  # Once more in a zone with daylight saving time, for the alarm's due times.
+  # Every test whose condition is not the plain run's runs in its own entry.
+  morvane_windows_test(windows --gtest_filter=-*DaylightSaving*:Windows7.*:At144Dpi.*)
+  # In a zone with daylight saving time, for the alarm's due times.
   morvane_windows_test(windows.daylight-saving --gtest_filter=*DaylightSaving*)
   set_tests_properties(windows.daylight-saving PROPERTIES ENVIRONMENT TZ=Europe/Berlin)
   # Without the functions newer than Windows 7, the oldest system claimed:

@@ -48,8 +48,9 @@ TEST_F(AlarmOnTheSystem, StopCancelsTheTimer) {
     EXPECT_EQ(WaitForSingleObject(handleOf(timer), 2000), DWORD{WAIT_TIMEOUT});
 }
 
-// Run with a zone that has daylight saving time (the test tier runs it once
-// under TZ=Europe/Berlin); elsewhere there is nothing to tell apart.
+// Needs a zone with daylight saving time: its own ctest entry runs it under
+// TZ=Europe/Berlin, and a skip fails that entry. Elsewhere there is nothing
+// to tell apart.
 TEST_F(AlarmOnTheSystem, DueTimesFollowTheDaylightSavingRulesOfTheirDay) {
     TIME_ZONE_INFORMATION zone{};
     if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_UNKNOWN || zone.DaylightBias == 0)

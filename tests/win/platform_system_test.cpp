@@ -120,8 +120,7 @@ TEST(PlatformSound, MissingResourcePlaysNothingAndStopAlwaysAnswers) {
 }
 
 TEST(PlatformSound, BuiltInSoundPlaysFromTheResource) {
-    if (FindResourceW(nullptr, L"DEFWAVE", MAKEINTRESOURCEW(10)) == nullptr)
-        GTEST_SKIP() << "the resource script has no DEFWAVE yet";
+    ASSERT_NE(FindResourceW(nullptr, L"DEFWAVE", RT_RCDATA), nullptr) << "the built-in sound is not in the resources";
     EXPECT_TRUE(os().sound.playResource("defwave", platform::sndAsync | platform::sndMemory | platform::sndLoop));
     EXPECT_TRUE(os().sound.stop());
 }
