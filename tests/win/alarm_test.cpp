@@ -16,6 +16,7 @@
 #include "base/win32/text.h"
 #include "platform/win32/services.h"
 #include "win/test_files.h"
+#include "win/wait.h"
 
 namespace {
 
@@ -96,21 +97,26 @@ protected:
 };
 
 TEST_F(MediaPlayerOnTheSystem, ASongPlaysForItsLengthAndStopEndsIt) {
+    using platform::MediaMode;
     TMediaPlayer player;
     player.FileName = file(L"morvane song with blanks.wav");
     writeWave(tempFile(L"morvane song with blanks.wav"), 2.0);
+    const auto mode = [&] { return player.Mode(); };
     player.Open();
     player.Play();
-    Sleep(1000);
-    ASSERT_EQ(player.Mode(), platform::MediaMode::playing) << "a wave-out device that plays in real time is needed";
+    ASSERT_EQ(testwait::readUntil(mode, MediaMode::playing, 2000), MediaMode::playing)
+        << "a wave-out device that plays in real time is needed";
+    // It plays on in real time: a device that plays too fast, or a play
+    // that starts late in the song, ends within the first second.
+    EXPECT_TRUE(testwait::holdsFor(mode, MediaMode::playing, 1000));
     player.Stop();
-    EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);
+    EXPECT_EQ(testwait::readUntil(mode, MediaMode::stopped, 1000), MediaMode::stopped);
 
     player.Play();  // from the start again, to its end
-    Sleep(1500);
-    EXPECT_EQ(player.Mode(), platform::MediaMode::playing);
-    Sleep(1500);
-    EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);
+    const ULONGLONG replayed = GetTickCount64();
+    ASSERT_EQ(testwait::readUntil(mode, MediaMode::playing, 2000), MediaMode::playing);
+    EXPECT_EQ(testwait::readUntil(mode, MediaMode::stopped, 5000), MediaMode::stopped);
+    EXPECT_GE(GetTickCount64() - replayed, 1500u) << "the song ended before its length";
 }
 
 TEST_F(MediaPlayerOnTheSystem, FilesTheSystemCannotPlayFailToOpen) {
