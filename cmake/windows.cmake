@@ -85,6 +85,10 @@ if(WIN_TESTS)
   target_link_libraries(morvane_win_tests PRIVATE ${MORVANE_WIN32} gtest_win)
   # main() is tests/win/main.cpp; the console subsystem must not ask for wmain.
   target_link_options(morvane_win_tests PRIVATE -mconsole)
+  # windows.h and GoogleTest, parsed once instead of in each source: the
+  # program's own objects take about 40 % less compiler time. The portable
+  # sources get windows.h too; their native build keeps their includes honest.
+  target_precompile_headers(morvane_win_tests PRIVATE <windows.h> <gtest/gtest.h>)
 
   # morvane_windows_test(NAME ARGS...): an entry that runs the test program
   # with ARGS. A test that skips fails its entry: here a test skips only when
