@@ -76,19 +76,44 @@ file(GLOB WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp tests/portable/*.cpp tests
 if(WIN_TESTS)
   # GoogleTest from Debian's sources, compiled here without our warnings.
   set(GTEST_SRC /usr/src/googletest/googletest)
-  add_library(gtest_win STATIC ${GTEST_SRC}/src/gtest-all.cc ${GTEST_SRC}/src/gtest_main.cc)
+  add_library(gtest_win STATIC ${GTEST_SRC}/src/gtest-all.cc)
   target_include_directories(gtest_win SYSTEM PUBLIC ${GTEST_SRC}/include PRIVATE ${GTEST_SRC})
   target_compile_options(gtest_win PRIVATE -w)
   add_executable(morvane_win_tests ${WIN_TESTS} resources/morvane.rc)
   morvane_layer_view(morvane_win_tests windows_tests)
   target_include_directories(morvane_win_tests PRIVATE tests ${MORVANE_GENERATED})
   target_link_libraries(morvane_win_tests PRIVATE ${MORVANE_WIN32} gtest_win)
-  # gtest_main provides main(); the console subsystem must not ask for wmain.
+  # main() is tests/win/main.cpp; the console subsystem must not ask for wmain.
   target_link_options(morvane_win_tests PRIVATE -mconsole)
-  add_test(NAME windows COMMAND morvane_win_tests)
-  # Once more in a zone with daylight saving time, for the alarm's due times.
-  add_test(NAME windows.daylight-saving COMMAND morvane_win_tests --gtest_filter=*DaylightSaving*)
+  # windows.h and GoogleTest, parsed once instead of in each source: the
+  # program's own objects take about 40 % less compiler time. The portable
+  # sources get windows.h too; their native build keeps their includes honest.
+  target_precompile_headers(morvane_win_tests PRIVATE <windows.h> <gtest/gtest.h>)
+
+  # morvane_windows_test(NAME ARGS...): an entry that runs the test program
+  # with ARGS. A test that skips fails its entry: here a test skips only when
+  # the condition its entry sets up (a time zone, refused functions, a DPI)
+  # is missing, so a skip would hide a broken entry, never a passed test.
+  function(morvane_windows_test name)
+    add_test(NAME ${name} COMMAND morvane_win_tests ${ARGN})
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endfunction()
+  # Every test whose condition is not the plain run's runs in its own entry.
+  morvane_windows_test(windows --gtest_filter=-*DaylightSaving*:Windows7.*:At144Dpi.*)
+  # In a zone with daylight saving time, for the alarm's due times.
+  morvane_windows_test(windows.daylight-saving --gtest_filter=*DaylightSaving*)
   set_tests_properties(windows.daylight-saving PROPERTIES ENVIRONMENT TZ=Europe/Berlin)
+  # Without the functions newer than Windows 7, the oldest system claimed:
+  # what falls back to older calls (the DPI of windows, the clocks) on the
+  # fallbacks, which Wine would otherwise never run.
+  morvane_windows_test(windows.windows-7 --windows-7
+    --gtest_filter=Windows7.*:WidgetContract.*:Win32Toolkit.*:PlatformClock.*)
+  # At 144 dpi on those fallbacks, with the DPI from the system's device
+  # context: a window's 96-dpi layout times 1.5. --dpi sets the prefix's
+  # display scaling for a second process of the program and puts it back
+  # afterwards (tests/win/main.cpp); no other entry may start meanwhile.
+  morvane_windows_test(windows.windows-7.144-dpi --windows-7 --dpi=144 --gtest_filter=Windows7.*:At144Dpi.*)
+  set_tests_properties(windows.windows-7.144-dpi PROPERTIES RUN_SERIAL ON)
 endif()
 
 file(GLOB HARNESS_PROGRAMS CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)

@@ -2,11 +2,17 @@
 // Optional functions of system libraries.
 #include <windows.h>
 
+#include <span>
+
 namespace base::win32 {
 
 // A library of the system folder, loaded (or found loaded) and never freed;
 // null when the system has no such library.
 HMODULE systemLibrary(const wchar_t* name);
+
+// The address of a function of a system library, or null: the untyped form
+// of systemFunction below.
+FARPROC systemProcedure(const wchar_t* library, const char* name);
 
 // A function looked up when first wanted rather than imported: a start does
 // not pay for loading a library that only rare actions need (nor what it
@@ -15,8 +21,14 @@ HMODULE systemLibrary(const wchar_t* name);
 // fall back, or report the failure the system call would.
 template <class F>
 F systemFunction(const wchar_t* library, const char* name) {
-    const HMODULE module = systemLibrary(library);
-    return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+    return reinterpret_cast<F>(reinterpret_cast<void*>(systemProcedure(library, name)));
 }
+
+// Makes systemFunction answer null for these functions, as on a system that
+// lacks them, so that the fallbacks for older systems can run on a newer one.
+// The names are kept, not copied. Callers keep what they found in statics,
+// so this is for the start of a process: it refuses (returns false) once any
+// function has been looked up.
+bool refuseSystemFunctions(std::span<const char* const> names);
 
 }  // namespace base::win32

@@ -16,6 +16,7 @@
 #include "base/win32/text.h"
 #include "platform/win32/services.h"
 #include "win/test_files.h"
+#include "win/wait.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ TEST_F(AlarmOnTheSystem, StopCancelsTheTimer) {
     EXPECT_EQ(WaitForSingleObject(handleOf(timer), 2000), DWORD{WAIT_TIMEOUT});
 }
 
-// Run with a zone that has daylight saving time (the test tier runs it once
-// under TZ=Europe/Berlin); elsewhere there is nothing to tell apart.
+// Needs a zone with daylight saving time: its own ctest entry runs it under
+// TZ=Europe/Berlin, and a skip fails that entry. Elsewhere there is nothing
+// to tell apart.
 TEST_F(AlarmOnTheSystem, DueTimesFollowTheDaylightSavingRulesOfTheirDay) {
     TIME_ZONE_INFORMATION zone{};
     if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_UNKNOWN || zone.DaylightBias == 0)
@@ -95,21 +97,26 @@ protected:
 };
 
 TEST_F(MediaPlayerOnTheSystem, ASongPlaysForItsLengthAndStopEndsIt) {
+    using platform::MediaMode;
     TMediaPlayer player;
     player.FileName = file(L"morvane song with blanks.wav");
     writeWave(tempFile(L"morvane song with blanks.wav"), 2.0);
+    const auto mode = [&] { return player.Mode(); };
     player.Open();
     player.Play();
-    Sleep(1000);
-    ASSERT_EQ(player.Mode(), platform::MediaMode::playing) << "a wave-out device that plays in real time is needed";
+    ASSERT_EQ(testwait::readUntil(mode, MediaMode::playing, 2000), MediaMode::playing)
+        << "a wave-out device that plays in real time is needed";
+    // It plays on in real time: a device that plays too fast, or a play
+    // that starts late in the song, ends within the first second.
+    EXPECT_TRUE(testwait::holdsFor(mode, MediaMode::playing, 1000));
     player.Stop();
-    EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);
+    EXPECT_EQ(testwait::readUntil(mode, MediaMode::stopped, 1000), MediaMode::stopped);
 
     player.Play();  // from the start again, to its end
-    Sleep(1500);
-    EXPECT_EQ(player.Mode(), platform::MediaMode::playing);
-    Sleep(1500);
-    EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);
+    const ULONGLONG replayed = GetTickCount64();
+    ASSERT_EQ(testwait::readUntil(mode, MediaMode::playing, 2000), MediaMode::playing);
+    EXPECT_EQ(testwait::readUntil(mode, MediaMode::stopped, 5000), MediaMode::stopped);
+    EXPECT_GE(GetTickCount64() - replayed, 1500u) << "the song ended before its length";
 }
 
 TEST_F(MediaPlayerOnTheSystem, FilesTheSystemCannotPlayFailToOpen) {

@@ -1,6 +1,7 @@
 // The Win32 base against the real system: refused window classes and
 // windows raise the system's reason, libraries come from the system folder
-// only, and calendar fields keep their places in a SYSTEMTIME.
+// only, optional functions can be refused only before any is looked up, and
+// calendar fields keep their places in a SYSTEMTIME.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,15 @@ TEST(Win32Base, LibrariesComeFromTheSystemFolderOnly) {
     EXPECT_EQ(fromSystem, nullptr);
     if (plain) FreeLibrary(plain);
     DeleteFileW(planted.c_str());
+}
+
+// Callers keep what they found: a refusal after a lookup would reach only
+// some of them, and is itself refused.
+TEST(Win32Base, FunctionsAreRefusedOnlyBeforeAnyIsLookedUp) {
+    ASSERT_NE(bw::systemFunction<void (*)()>(L"user32.dll", "GetWindowTextW"), nullptr);
+    static constexpr const char* late[] = {"GetWindowTextW"};
+    EXPECT_FALSE(bw::refuseSystemFunctions(late));
+    EXPECT_NE(bw::systemFunction<void (*)()>(L"user32.dll", "GetWindowTextW"), nullptr);
 }
 
 TEST(Win32Base, CalendarFieldsKeepTheirPlacesInASystemTime) {

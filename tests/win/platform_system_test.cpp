@@ -7,6 +7,7 @@
 
 #include "platform/win32/services.h"
 #include "win/test_files.h"
+#include "win/wait.h"
 #include "base/win32/text.h"
 
 namespace {
@@ -35,9 +36,8 @@ TEST(PlatformClock, LocalTimeAndCountersFollowTheSystem) {
 
     const std::uint64_t ticks = os().clock.tickCount();
     const std::uint64_t interrupt = os().clock.unbiasedInterruptTime();
-    Sleep(20);
-    EXPECT_GT(os().clock.tickCount(), ticks);
-    EXPECT_GT(os().clock.unbiasedInterruptTime(), interrupt);
+    EXPECT_TRUE(testwait::readUntil([&] { return os().clock.tickCount() > ticks; }, true, 1000));
+    EXPECT_TRUE(testwait::readUntil([&] { return os().clock.unbiasedInterruptTime() > interrupt; }, true, 1000));
     EXPECT_NEAR(static_cast<double>(os().clock.tickCount()), static_cast<double>(GetTickCount64()), 1000.0);
 }
 
@@ -120,8 +120,7 @@ TEST(PlatformSound, MissingResourcePlaysNothingAndStopAlwaysAnswers) {
 }
 
 TEST(PlatformSound, BuiltInSoundPlaysFromTheResource) {
-    if (FindResourceW(nullptr, L"DEFWAVE", MAKEINTRESOURCEW(10)) == nullptr)
-        GTEST_SKIP() << "the resource script has no DEFWAVE yet";
+    ASSERT_NE(FindResourceW(nullptr, L"DEFWAVE", RT_RCDATA), nullptr) << "the built-in sound is not in the resources";
     EXPECT_TRUE(os().sound.playResource("defwave", platform::sndAsync | platform::sndMemory | platform::sndLoop));
     EXPECT_TRUE(os().sound.stop());
 }
@@ -142,12 +141,14 @@ TEST(PlatformMedia, WaveFileOpensPlaysAndStops) {
         auto opened = os().media.open(base::win32::narrow(path));
         ASSERT_TRUE(opened.ok()) << opened.error.text;
         const auto device = opened.value.get();
-        EXPECT_EQ(os().media.mode(device), platform::MediaMode::stopped);
+        const auto mode = [&] { return os().media.mode(device); };
+        EXPECT_EQ(testwait::readUntil(mode, platform::MediaMode::stopped, 1000), platform::MediaMode::stopped);
         const platform::SysError played = os().media.play(device);
         EXPECT_FALSE(played) << played.text;
-        EXPECT_NE(os().media.mode(device), platform::MediaMode::other);
+        // A tenth of a second of sound ends by itself.
+        EXPECT_EQ(testwait::readUntil(mode, platform::MediaMode::stopped, 2000), platform::MediaMode::stopped);
         EXPECT_FALSE(os().media.stop(device));
-        EXPECT_EQ(os().media.mode(device), platform::MediaMode::stopped);
+        EXPECT_EQ(testwait::readUntil(mode, platform::MediaMode::stopped, 1000), platform::MediaMode::stopped);
     }
     DeleteFileW(path.c_str());
 }

@@ -59,13 +59,27 @@ UINT windowDpi(HWND h) {
 
 int scale(int v, UINT dpi) { return dpi == 96 ? v : MulDiv(v, int(dpi), 96); }
 
+// Without the DPI form of the call, the frame is the one of the system DPI.
+// The frame of another DPI (the design's 96 dpi, which an outer size holds)
+// has the caption's height scaled to it and the same borders: the system
+// scales the caption with the DPI, the borders stay.
 void adjustWindowRect(RECT& r, DWORD style, DWORD ex, UINT dpi) {
     static const AdjustForDpiFn fn = user32Function<AdjustForDpiFn>("AdjustWindowRectExForDpi");
     if (fn) {
         fn(&r, style, FALSE, ex, dpi);
-    } else {
-        AdjustWindowRectEx(&r, style, FALSE, ex);
+        return;
     }
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, style, FALSE, ex);
+    if (const UINT system = systemDpi(); dpi != system) {
+        // Above the client area: a border as wide as the one below it, and the caption.
+        const int caption = int(-frame.top - frame.bottom);
+        frame.top = -(frame.bottom + MulDiv(caption, int(dpi), int(system)));
+    }
+    r.left += frame.left;
+    r.top += frame.top;
+    r.right += frame.right;
+    r.bottom += frame.bottom;
 }
 
 COLORREF resolve(Color c) {
