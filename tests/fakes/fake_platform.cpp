@@ -76,26 +76,39 @@ Owned<Power> FakePower::openProcessToken(std::uint32_t access) {
     record("openProcessToken", access);
     if (!tokenOpens.next()) return {};
     ++openTokens;
+    tokens_.insert(nextToken_);
     return {*this, nextToken_++};
 }
 
 std::optional<std::int64_t> FakePower::lookupPrivilegeValue(const std::string& name) {
     record("lookupPrivilegeValue", name);
-    return luid.next();
+    std::optional<std::int64_t> found = luid.next();
+    if (found) privilegeNames_[*found] = name;
+    return found;
 }
 
 bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t privilege, std::uint32_t attributes) {
     record("adjustTokenPrivileges", token, privilege, attributes);
-    return adjusts.next();
+    if (!tokens_.contains(token) || !adjusts.next()) return false;
+    const auto name = privilegeNames_.find(privilege);
+    if (name == privilegeNames_.end()) return false;
+    if (attributes & sePrivilegeEnabled) {
+        enabledPrivileges.insert(name->second);
+    } else {
+        enabledPrivileges.erase(name->second);
+    }
+    return true;
 }
 
 bool FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     record("exitWindowsEx", flags, reason);
+    exitRequests.push_back({flags, reason, enabledPrivileges.contains("SeShutdownPrivilege")});
     return exits.next();
 }
 
 bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) {
     record("callSetSuspendState", entry, hibernate, forceCritical, disableWakeEvent);
+    suspendRequests.push_back({entry, hibernate, forceCritical, disableWakeEvent});
     return suspends.next();
 }
 
@@ -106,7 +119,7 @@ std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
 
 void FakePower::close(RawHandle token) {
     record("close", token);
-    --openTokens;
+    if (tokens_.erase(token) == 1) --openTokens;
 }
 
 // --- module
@@ -118,16 +131,24 @@ std::string FakeModule::exePath() {
 
 RawHandle FakeModule::moduleHandle(const std::string& name) {
     record("moduleHandle", name);
-    return loaded.next();
+    const RawHandle handle = loaded.next();
+    if (handle) handles_.insert(handle);
+    return handle;
 }
 
 RawHandle FakeModule::loadLibrary(const std::string& name) {
     record("loadLibrary", name);
-    return loads.next();
+    const RawHandle handle = loads.next();
+    if (handle) {
+        handles_.insert(handle);
+        loadedByProgram.push_back(name);
+    }
+    return handle;
 }
 
 ProcAddress FakeModule::procAddress(RawHandle module, const std::string& name) {
     record("procAddress", module, name);
+    if (!handles_.contains(module)) return 0;
     return procs.next();
 }
 
@@ -137,6 +158,7 @@ std::intptr_t FakeShell::shellExecute(WindowHandle owner, const std::optional<st
                                       const std::string& file, const std::string& parameters,
                                       const std::optional<std::string>& directory, int showCommand) {
     record("shellExecute", owner, operation, file, parameters, directory, showCommand);
+    executions.push_back({owner, operation, file, parameters, directory, showCommand});
     return results.next();
 }
 

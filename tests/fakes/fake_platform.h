@@ -64,8 +64,24 @@ private:
     std::string name_;
 };
 
+// The process's token and the requests to end the session or to sleep. A
+// privilege counts as enabled once an open token was adjusted with the
+// enabled attribute for the identifier its name was looked up to.
 class FakePower final : public platform::Power, Group {
 public:
+    struct ExitRequest {
+        std::uint32_t flags = 0;
+        std::uint32_t reason = 0;
+        bool shutdownPrivilege = false;  // enabled when the request was made
+        bool operator==(const ExitRequest&) const = default;
+    };
+    struct SuspendRequest {
+        platform::ProcAddress entry = 0;  // the function called
+        bool hibernate = false;
+        bool forceCritical = false;
+        bool disableWakeEvent = false;
+        bool operator==(const SuspendRequest&) const = default;
+    };
     explicit FakePower(CallLog& log) : Group(log, "power") {}
     int versionPlatform = platform::platformWin32Nt;
     Script<bool> tokenOpens{true};
@@ -75,6 +91,9 @@ public:
     Script<bool> suspends{true};
     int openTokens = 0;
     std::uint32_t executionState = platform::esContinuous;
+    std::set<std::string> enabledPrivileges;
+    std::vector<ExitRequest> exitRequests;        // every request, accepted or not
+    std::vector<SuspendRequest> suspendRequests;  // likewise
 
     int platformId() override;
     platform::Owned<platform::Power> openProcessToken(std::uint32_t access) override;
@@ -88,8 +107,12 @@ public:
 
 private:
     platform::RawHandle nextToken_ = 0x100;
+    std::set<platform::RawHandle> tokens_;                 // open tokens
+    std::map<std::int64_t, std::string> privilegeNames_;  // identifier -> name, as looked up
 };
 
+// Modules: the handles come from the scripts; an export is found only in a
+// module handle the fake gave out.
 class FakeModule final : public platform::Module, Group {
 public:
     explicit FakeModule(CallLog& log) : Group(log, "module") {}
@@ -97,17 +120,31 @@ public:
     Script<platform::RawHandle> loaded{0};         // moduleHandle
     Script<platform::RawHandle> loads{0x7000};     // loadLibrary
     Script<platform::ProcAddress> procs{0x7100};   // procAddress
+    std::vector<std::string> loadedByProgram;      // modules loaded (a reference the program holds)
 
     std::string exePath() override;
     platform::RawHandle moduleHandle(const std::string& name) override;
     platform::RawHandle loadLibrary(const std::string& name) override;
     platform::ProcAddress procAddress(platform::RawHandle module, const std::string& name) override;
+
+private:
+    std::set<platform::RawHandle> handles_;
 };
 
 class FakeShell final : public platform::Shell, Group {
 public:
+    struct Execution {
+        platform::WindowHandle owner = 0;
+        std::optional<std::string> operation;
+        std::string file;
+        std::string parameters;
+        std::optional<std::string> directory;
+        int showCommand = 0;
+        bool operator==(const Execution&) const = default;
+    };
     explicit FakeShell(CallLog& log) : Group(log, "shell") {}
     Script<std::intptr_t> results{42};
+    std::vector<Execution> executions;  // every request, whatever its answer
 
     std::intptr_t shellExecute(platform::WindowHandle owner, const std::optional<std::string>& operation,
                                const std::string& file, const std::string& parameters,

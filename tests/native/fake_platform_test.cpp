@@ -125,6 +125,36 @@ TEST(FakeHotkeys, ACombinationIsHeldByOneOwner) {
     EXPECT_FALSE(os.hotkeys.registerHotKey(100, 2, platform::modAlt, platform::vkF12));
 }
 
+TEST(FakePower, APrivilegeIsEnabledThroughAnOpenTokenByTheIdentifierOfItsName) {
+    fake::FakePlatform os;
+    os.power.luid.then(7).then(8);
+    const std::int64_t other = *os.power.lookupPrivilegeValue("SeOtherPrivilege");
+    const std::int64_t shutdown = *os.power.lookupPrivilegeValue("SeShutdownPrivilege");
+    auto token = os.power.openProcessToken(platform::tokenAdjustPrivileges);
+    const platform::RawHandle closed = [&] { return os.power.openProcessToken(0).get(); }();
+
+    EXPECT_TRUE(os.power.adjustTokenPrivileges(token.get(), other, platform::sePrivilegeEnabled));
+    EXPECT_TRUE(os.power.adjustTokenPrivileges(token.get(), shutdown, 0));
+    EXPECT_FALSE(os.power.adjustTokenPrivileges(closed, shutdown, platform::sePrivilegeEnabled));
+    EXPECT_FALSE(os.power.adjustTokenPrivileges(token.get(), 99, platform::sePrivilegeEnabled));
+    os.power.exitWindowsEx(platform::ewxLogoff, 0);
+    EXPECT_TRUE(os.power.adjustTokenPrivileges(token.get(), shutdown, platform::sePrivilegeEnabled));
+    os.power.exitWindowsEx(platform::ewxReboot, 3);
+    EXPECT_EQ(os.power.exitRequests, (std::vector<fake::FakePower::ExitRequest>{{platform::ewxLogoff, 0, false},
+                                                                                {platform::ewxReboot, 3, true}}));
+    token.reset();
+    EXPECT_EQ(os.power.openTokens, 0);
+}
+
+TEST(FakeModule, ExportsAreFoundOnlyInModulesItGaveOut) {
+    fake::FakePlatform os;
+    os.module.loaded.then(0x6000);
+    EXPECT_EQ(os.module.procAddress(os.module.moduleHandle("a.dll"), "f"), 0x7100u);
+    EXPECT_EQ(os.module.procAddress(os.module.loadLibrary("b.dll"), "f"), 0x7100u);
+    EXPECT_EQ(os.module.procAddress(0x6001, "f"), 0u);
+    EXPECT_EQ(os.module.loadedByProgram, std::vector<std::string>{"b.dll"});
+}
+
 TEST(FakeProcesses, TerminateEndsOnlyTerminableProcesses) {
     fake::FakePlatform os;
     os.processes.running = {{10, "C:\\WINDOWS\\NOTEPAD.EXE", "notepad.exe", true},
