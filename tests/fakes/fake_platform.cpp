@@ -299,22 +299,38 @@ std::string FakeProfile::trim(std::string_view s) {
     return std::string(s);
 }
 
+const FakeProfile::Line* FakeProfile::line(const std::string& file, const std::string& section,
+                                           const std::string& key) const {
+    const auto f = files_.find(trim(file));
+    if (f == files_.end()) return nullptr;
+    const auto s = f->second.find(trim(section));
+    if (s == f->second.end()) return nullptr;
+    const auto k = s->second.find(trim(key));
+    return k == s->second.end() ? nullptr : &k->second;
+}
+
 std::optional<std::string> FakeProfile::stored(const std::string& file, const std::string& section,
                                                const std::string& key) const {
-    const auto f = files_.find(trim(file));
-    if (f == files_.end()) return std::nullopt;
-    const auto s = f->second.find(trim(section));
-    if (s == f->second.end()) return std::nullopt;
-    const auto k = s->second.find(trim(key));
-    if (k == s->second.end()) return std::nullopt;
-    return k->second;
+    const Line* l = line(file, section, key);
+    return l ? std::optional(l->value) : std::nullopt;
+}
+
+std::optional<std::string> FakeProfile::storedName(const std::string& file, const std::string& section,
+                                                   const std::string& key) const {
+    const Line* l = line(file, section, key);
+    return l ? std::optional(l->name) : std::nullopt;
 }
 
 void FakeProfile::set(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
     // A line break ends the line in the file: what follows is no longer this value.
-    const std::string line = value.substr(0, value.find_first_of("\r\n"));
-    files_[trim(file)][trim(section)][trim(key)] = trim(line);
+    const std::string text = trim(value.substr(0, value.find_first_of("\r\n")));
+    Section& lines = files_[trim(file)][trim(section)];
+    if (const auto existing = lines.find(trim(key)); existing != lines.end()) {
+        existing->second.value = text;  // the line keeps its name
+    } else {
+        lines[trim(key)] = Line{key, text};
+    }
 }
 
 std::string FakeProfile::readString(const std::string& file, const std::string& section, const std::string& key,
@@ -387,9 +403,37 @@ void FakeUdp::close(RawHandle socket) {
 std::uint8_t FakeNetBios::netbios(Ncb& ncb) {
     record("netbios", ncb.command, ncb.lana,
            std::string(reinterpret_cast<const char*>(ncb.callName), sizeof ncb.callName), ncb.buffer.size());
-    const Reply reply = replies.next();
-    std::copy_n(reply.fill.begin(), std::min(reply.fill.size(), ncb.buffer.size()), ncb.buffer.begin());
-    return reply.code;
+    if (missingCode) return missingCode;
+    constexpr std::size_t lanaEnumSize = 256, adapterStatusSize = 60;  // LANA_ENUM, ADAPTER_STATUS
+    const auto adapter = std::find_if(adapters.begin(), adapters.end(),
+                                      [&](const Adapter& a) { return a.lana == ncb.lana; });
+    switch (ncb.command) {
+    case ncbEnum: {
+        if (enumCode) return enumCode;
+        if (ncb.buffer.size() < lanaEnumSize) return nrcBufLen;
+        std::size_t count = 0;
+        for (const Adapter& a : adapters)
+            if (a.listed) ncb.buffer[1 + count++] = a.lana;
+        ncb.buffer[0] = std::uint8_t(count);
+        return nrcGoodRet;
+    }
+    case ncbReset:
+        if (adapter == adapters.end()) return nrcBridge;
+        reset_.insert(ncb.lana);
+        return nrcGoodRet;
+    case ncbAstat: {
+        if (adapter == adapters.end()) return nrcBridge;
+        if (!reset_.contains(ncb.lana)) return nrcEnvNotDef;
+        const char local[] = "*               ";
+        if (!std::equal(std::begin(ncb.callName), std::end(ncb.callName), local)) return nrcCmdTimeout;
+        if (ncb.buffer.size() < adapterStatusSize) return nrcBufLen;
+        if (adapter->statusCode == nrcGoodRet || adapter->statusCode == nrcIncomp)
+            std::copy(adapter->mac.begin(), adapter->mac.end(), ncb.buffer.begin());
+        return adapter->statusCode;
+    }
+    default:
+        return nrcIllCmd;
+    }
 }
 
 // --- waitable timers
