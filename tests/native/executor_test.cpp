@@ -42,6 +42,10 @@ TEST_F(Executor, EachCodeMakesItsOneRequest) {
         {6, {}, {{suspendEntry, false, true, false}}, {}},
         {7, {}, {}, {task}},
     };
+    // Something the kill action would end, had it run (wake-on-LAN would send
+    // to the dialog's default address).
+    os.processes.running = {{.pid = 30, .exeFile = "notepad.exe"}};
+    Form5->Label2.setCaption("notepad.exe");
     for (const auto& c : cases) {
         forget();
         Form1->Mode(c.code);
@@ -50,6 +54,8 @@ TEST_F(Executor, EachCodeMakesItsOneRequest) {
         EXPECT_EQ(os.shell.executions, c.executions) << c.code;
         EXPECT_EQ(os.power.openTokens, 0) << c.code;  // the token is closed again
     }
+    EXPECT_TRUE(os.processes.terminated.empty());
+    EXPECT_TRUE(os.udp.sent.empty());
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
 }
 
