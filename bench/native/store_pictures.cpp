@@ -17,16 +17,27 @@ int main() {
         std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/resources/pictures/" + f, std::ios::binary);
         data.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    // A picture that does not decode would only make the figure smaller.
+    bool decoded = true;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (tk::decodePicture(data[i]).empty()) {
+            std::printf("store pictures: MEASUREMENT FAILED: %s does not decode\n", files[i]);
+            decoded = false;
+        }
+    }
+    if (!decoded) return 2;
     constexpr int rounds = 200;
     std::vector<double> ms;
-    std::size_t pixels = 0;
+    std::size_t pixels = 0;  // used, so the decoding is not optimized away
     for (int r = 0; r < rounds; ++r) {
         const auto start = std::chrono::steady_clock::now();
         for (const auto& d : data) pixels += tk::decodePicture(d).pixels.size();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("store pictures: decoding all seven takes %.3f ms (median of %d, max %.3f ms; goal < 5 ms: %s)\n",
-                ms[ms.size() / 2], rounds, ms.back(), ms[ms.size() / 2] < 5 ? "goal met" : "GOAL NOT MET");
-    return pixels == 0;
+    const bool met = ms[ms.size() / 2] < 5;
+    std::printf("store pictures: decoding all seven takes %.3f ms (median of %d, max %.3f ms, %zu pixels; "
+                "goal < 5 ms: %s)\n",
+                ms[ms.size() / 2], rounds, ms.back(), pixels / rounds, met ? "goal met" : "GOAL NOT MET");
+    return met ? 0 : 1;
 }

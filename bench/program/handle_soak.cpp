@@ -1,6 +1,8 @@
 // Whether the program's windows leak: its GDI objects and windows are counted
 // before and after 10,000 repaints of the main window, 1,000 skin changes and
 // 1,000 openings and closings of every other window. The goal is no growth.
+// A count that cannot be read is a failed measurement, never "no growth":
+// the exit status is 1 after growth, 2 after a failed measurement.
 #include <windows.h>
 #include <winternl.h>
 
@@ -27,8 +29,10 @@ struct GdiHandleEntry {
 };
 static_assert(sizeof(GdiHandleEntry) == 24);
 
-// The process's GDI objects. Windows answers GetGuiResources; Wine answers
-// 0 there but keeps the table, one per process, stock objects included.
+// The process's GDI objects, or -1 when they cannot be counted. Windows
+// answers GetGuiResources; Wine answers 0 there but keeps the table, one per
+// process, stock objects included, so a table with no object in use is not
+// the table.
 long gdiObjects() {
     if (const DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return long(n);
     using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
@@ -42,7 +46,7 @@ long gdiObjects() {
     if (!table) return -1;
     long n = 0;
     for (std::size_t i = 0; i < 0x10000; ++i) n += table[i].type != 0;
-    return n;
+    return n > 0 ? n : -1;
 }
 
 // Window enumeration callbacks are stdcall on i686, which lambdas cannot be.
@@ -57,10 +61,12 @@ BOOL CALLBACK countWithChildren(HWND h, LPARAM p) {
     return TRUE;
 }
 
-// The thread's windows: top-level ones and all their descendants.
+// The thread's windows: top-level ones and all their descendants; -1 when
+// the enumeration fails (it also fails when it finds no window, and the main
+// window is shown throughout).
 long windows() {
     long n = 0;
-    EnumThreadWindows(GetCurrentThreadId(), countWithChildren, reinterpret_cast<LPARAM>(&n));
+    if (!EnumThreadWindows(GetCurrentThreadId(), countWithChildren, reinterpret_cast<LPARAM>(&n))) return -1;
     return n;
 }
 
@@ -112,7 +118,7 @@ int wmain() {
          }},
     };
 
-    bool grew = false;
+    bool grew = false, failed = false;
     std::printf("%-50s %8s %8s %8s %8s\n", "", "GDI", "objects", "windows", "");
     std::printf("%-50s %8s %8s %8s %8s\n", "phase", "before", "after", "before", "after");
     for (const Phase& p : phases) {
@@ -125,12 +131,23 @@ int wmain() {
         for (int i = warmUp; i < warmUp + p.times; ++i) p.step(i);
         settle();
         const long gdiAfter = gdiObjects(), windowsAfter = windows();
-        const bool growth = gdiAfter > gdiBefore || windowsAfter > windowsBefore;
+        // Growth is judged only between two readable counts.
+        const bool gdiRead = gdiBefore >= 0 && gdiAfter >= 0, windowsRead = windowsBefore >= 0 && windowsAfter >= 0;
+        const bool growth = (gdiRead && gdiAfter > gdiBefore) || (windowsRead && windowsAfter > windowsBefore);
+        const bool unreadable = !gdiRead || !windowsRead;
         grew = grew || growth;
+        failed = failed || unreadable;
+        const char* verdict = growth && unreadable ? "GROWTH; MEASUREMENT FAILED (-1: not counted)"
+                              : growth             ? "GROWTH"
+                              : unreadable         ? "MEASUREMENT FAILED (-1: not counted)"
+                                                   : "no growth";
         std::printf("%5d %-44s %8ld %8ld %8ld %8ld  %s\n", p.times, p.what, gdiBefore, gdiAfter, windowsBefore,
-                    windowsAfter, growth ? "GROWTH" : "no growth");
+                    windowsAfter, verdict);
         std::fflush(stdout);
     }
     tk::application.destroyForms();
-    return grew ? 1 : 0;
+    if (grew) std::printf("handle soak: GOAL NOT MET (growth)\n");
+    if (failed) std::printf("handle soak: MEASUREMENT FAILED (a count could not be read)\n");
+    if (!grew && !failed) std::printf("handle soak: goal met\n");
+    return grew ? 1 : failed ? 2 : 0;
 }

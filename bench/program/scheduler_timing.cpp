@@ -61,6 +61,27 @@ private:
     platform::Power& real_;
 };
 
+// The real clock, except that each reading of the awake clock is stamped
+// with the performance counter once it has returned: the stamp of the
+// reading a countdown's start is taken from is where its due moment is
+// counted from.
+class StampedClock final : public platform::Clock {
+public:
+    explicit StampedClock(platform::Clock& real) : real_(real) {}
+    double lastAwakeReadAt = -1;  // performance-counter milliseconds
+    platform::SystemTime localTime() override { return real_.localTime(); }
+    std::uint64_t unbiasedInterruptTime() override {
+        const std::uint64_t value = real_.unbiasedInterruptTime();
+        lastAwakeReadAt = nowMs();
+        return value;
+    }
+    std::uint64_t tickCount() override { return real_.tickCount(); }
+    void waitAwakeUntil(std::uint64_t until) override { real_.waitAwakeUntil(until); }
+
+private:
+    platform::Clock& real_;
+};
+
 // The floor: a plain one-shot window timer set for the same moment.
 double plainFiredAt = -1;
 double plainFiredOfDay = -1;
@@ -84,25 +105,48 @@ void pumpUntil(TimedPower& power, double limitMs) {
 }
 
 struct Sample {
-    double late;       // the scheduler
-    double plainLate;  // the plain timer
-    bool missed;
+    double late = 0;       // the scheduler
+    double plainLate = 0;  // the plain timer
+    bool missed = false;   // the scheduler never acted
+    // The run measured nothing: the plain timer never fired, or the moment
+    // the program took the start is unknown.
+    const char* failure = nullptr;
 };
 
-Sample countdown(TimedPower& power, int seconds) {
+Sample countdown(TimedPower& power, StampedClock& clock, int seconds) {
     ModeWork = 1;
     Form1->UpDateCombos(1);
     Form1->ComboBox2.setItemIndex(seconds / 60);
     Form1->ComboBox3.setItemIndex(seconds % 60);
     power.firedAt = plainFiredAt = -1;
-    // The plain timer starts where the start button starts its timer.
-    const double start = nowMs();
+    // Where the due moment is counted from decides what "early" means. The
+    // start button takes the countdown's start from one reading of the awake
+    // clock somewhere inside the click. Counted from before the click, an
+    // action early by less than the part of the click before that reading
+    // would pass as on time (under load that part alone can be many
+    // milliseconds); counted from after the click returns, an action exactly
+    // at the program's own due moment would show as early by the rest of the
+    // click. So it runs from the stamp taken as the last reading of the awake
+    // clock inside the click returned, the reading the start came from: at
+    // most the reading's own duration, microseconds, after the true start.
+    // An action shown as not early was not early, and the lateness shown is
+    // short by at most that. A reading that lags the true time makes the
+    // program's deadline early, and that shows here as an early action. The
+    // plain timer's due moment likewise runs from the return of SetTimer, so
+    // the floor is never shown later than it was.
     SetTimer(nullptr, 0, UINT(seconds * 1000), plainTick);
+    const double plainDue = nowMs() + seconds * 1000.0;
+    clock.lastAwakeReadAt = -1;
     Form1->BitBtn6Click();
+    const double startTaken = clock.lastAwakeReadAt;
     pumpUntil(power, seconds * 1000.0 + 5000);
-    const double due = start + seconds * 1000.0;
-    const bool missed = power.firedAt < 0;
-    return {missed ? 0 : power.firedAt - due, plainFiredAt - due, missed};
+    Sample s;
+    s.missed = power.firedAt < 0;
+    s.late = s.missed ? 0 : power.firedAt - (startTaken + seconds * 1000.0);
+    s.plainLate = plainFiredAt - plainDue;
+    if (startTaken < 0) s.failure = "the start button read no clock";
+    if (plainFiredAt < 0) s.failure = "the plain timer never fired";
+    return s;
 }
 
 Sample clockWait(TimedPower& power) {
@@ -118,11 +162,18 @@ Sample clockWait(TimedPower& power) {
     power.firedAt = plainFiredAt = -1;
     const double due = target * 1000.0;
     SetTimer(nullptr, 0, UINT(due - msOfDay() + 0.999), plainTick);
+    // The due moment is the target second on the wall clock itself, which
+    // the program's own readings of that clock have to meet: no moment of
+    // the click enters it.
     Form1->BitBtn6Click();
     pumpUntil(power, 6000);
     Form1->RestoreFirst();
-    const bool missed = power.firedAt < 0;
-    return {missed ? 0 : power.firedOfDay - due, plainFiredOfDay - due, missed};
+    Sample s;
+    s.missed = power.firedAt < 0;
+    s.late = s.missed ? 0 : power.firedOfDay - due;
+    s.plainLate = plainFiredOfDay - due;
+    if (plainFiredAt < 0) s.failure = "the plain timer never fired";
+    return s;
 }
 
 struct Stats {
@@ -140,33 +191,51 @@ Stats stats(std::vector<double> v) {
     return {v.front(), at(0.5), at(0.95), v.back()};
 }
 
-// Prints one line; true when the goals hold: never early, never missed, the
-// median at most 1 ms and p95 at most 5 ms above the plain timer's.
-bool report(const char* name, const std::vector<Sample>& samples) {
+enum class Verdict { met, failed, notMet };  // in the order of worsening
+
+const char* verdictText(Verdict v) {
+    return v == Verdict::met ? "goal met" : v == Verdict::failed ? "MEASUREMENT FAILED" : "GOAL NOT MET";
+}
+
+// Prints one line and its verdict. The goals hold when the scheduler is
+// never early, never missed, its median at most 1 ms and its p95 at most
+// 5 ms above the plain timer's. A run that measured nothing is counted and
+// fails the verdict rather than leaving the figures unnoticed.
+Verdict report(const char* name, const std::vector<Sample>& samples) {
     std::vector<double> late, plain;
-    int early = 0, missed = 0;
+    int early = 0, missed = 0, failed = 0;
     for (const auto& s : samples) {
+        if (s.failure) {
+            ++failed;
+            std::printf("%-26s a run measured nothing: %s\n", name, s.failure);
+            continue;
+        }
+        plain.push_back(s.plainLate);
         if (s.missed) {
             ++missed;
         } else {
             late.push_back(s.late);
             early += s.late < 0;
         }
-        plain.push_back(s.plainLate);
     }
-    const Stats p = stats(plain);
+    char failures[64] = "";
+    if (failed) std::snprintf(failures, sizeof failures, " | %d of %zu runs failed", failed, samples.size());
     if (late.empty()) {
-        std::printf("%-26s %3zu runs | scheduler: every run missed\n", name, samples.size());
-        return false;
+        const Verdict v = missed ? Verdict::notMet : Verdict::failed;
+        std::printf("%-26s %3zu runs | scheduler: %d missed, none measured%s | %s\n", name, samples.size(), missed,
+                    failures, verdictText(v));
+        std::fflush(stdout);
+        return v;
     }
-    const Stats l = stats(late);
+    const Stats l = stats(late), p = stats(plain);
     const bool met = early == 0 && missed == 0 && l.median <= p.median + 1 && l.p95 <= p.p95 + 5;
+    const Verdict v = !met ? Verdict::notMet : failed ? Verdict::failed : Verdict::met;
     std::printf("%-26s %3zu runs | scheduler %6.1f %6.1f %6.1f %6.1f  early %d missed %d | plain timer "
-                "%6.1f %6.1f %6.1f %6.1f | %s\n",
+                "%6.1f %6.1f %6.1f %6.1f%s | %s\n",
                 name, samples.size(), l.min, l.median, l.p95, l.max, early, missed, p.min, p.median, p.p95, p.max,
-                met ? "goal met" : "GOAL NOT MET");
+                failures, verdictText(v));
     std::fflush(stdout);
-    return met;
+    return v;
 }
 
 // Two threads that keep two cores busy, as other programs would.
@@ -190,13 +259,13 @@ private:
     std::vector<std::thread> threads_;
 };
 
-bool runAll(TimedPower& power, int rounds, const char* condition) {
+Verdict runAll(TimedPower& power, StampedClock& clock, int rounds, const char* condition) {
     std::vector<Sample> countdowns, clocks;
-    for (int i = 0; i < rounds; ++i) countdowns.push_back(countdown(power, 2 + i % 2));
+    for (int i = 0; i < rounds; ++i) countdowns.push_back(countdown(power, clock, 2 + i % 2));
     for (int i = 0; i < rounds; ++i) clocks.push_back(clockWait(power));
     const std::string a = std::string("countdowns, ") + condition, b = std::string("times of day, ") + condition;
-    const bool first = report(a.c_str(), countdowns);
-    return report(b.c_str(), clocks) && first;
+    const Verdict first = report(a.c_str(), countdowns);
+    return std::max(first, report(b.c_str(), clocks));
 }
 
 }  // namespace
@@ -204,9 +273,10 @@ bool runAll(TimedPower& power, int rounds, const char* condition) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     auto& real = platform::win32::services();
     TimedPower power(real.power);
+    StampedClock clock(real.clock);
     platform::Services services{power,       real.module, real.shell,   real.processes, real.registry,
                                 real.profile, real.udp,    real.netbios, real.timers,    real.sound,
-                                real.media,  real.clock,  real.hotkeys};
+                                real.media,  clock,       real.hotkeys};
     platform::install(services);
     tk::application.initialize();
     CreateWindowSet();
@@ -216,11 +286,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int rounds = 20;
     if (const char* r = std::getenv("MV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
     std::printf("how late, ms: min median p95 max\n");
-    bool met = runAll(power, rounds, "quiet");
+    Verdict verdict = runAll(power, clock, rounds, "quiet");
     {
         Load load(2);
-        met = runAll(power, rounds, "2 busy loops") && met;
+        verdict = std::max(verdict, runAll(power, clock, rounds, "2 busy loops"));
     }
     tk::application.destroyForms();
-    return met ? 0 : 1;
+    // 1: a goal not met; 2: the goals held where measured, but a run measured nothing.
+    return verdict == Verdict::met ? 0 : verdict == Verdict::notMet ? 1 : 2;
 }

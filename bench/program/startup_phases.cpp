@@ -5,7 +5,9 @@
 // resources and manifest, from the creation of its process to the end of the
 // main window's fade-in, and it reports the time of each step the start
 // marks, one "MS<TAB>STEP" line each. A step's time runs from the end of the
-// step before it, so it includes the messages handled in between.
+// step before it, so it includes the messages handled in between. A start
+// that does not finish is counted ("1 of 10 runs failed"), the medians are of
+// the others, and the exit status is 1.
 //
 //   startup_phases [RUNS]
 #include <windows.h>
@@ -132,12 +134,15 @@ int runs(int count) {
     startOnce();  // warms the caches of the system and of Wine
     std::vector<Step> steps;
     std::vector<double> totals;
-    for (int run = 0; run < count; ++run) {
+    int failed = 0;
+    for (int attempt = 0; attempt < count; ++attempt) {
         const std::string out = startOnce();
         if (out.empty()) {
-            std::printf("run %d: the start did not finish\n", run + 1);
-            return 1;
+            std::printf("run %d: FAILED: the start did not finish\n", attempt + 1);
+            ++failed;
+            continue;
         }
+        const int run = attempt - failed;  // among the finished ones
         double total = 0;
         std::size_t at = 0;
         while (at < out.size()) {
@@ -158,13 +163,15 @@ int runs(int count) {
         }
         totals.push_back(total);
     }
-    std::printf("steps of a start, medians of %d runs (ms):\n", count);
+    const int finished = count - failed;
+    std::printf("steps of a start, medians of %d runs (ms):\n", finished);
     for (Step& s : steps) {
-        s.ms.resize(std::size_t(count), 0);
+        s.ms.resize(std::size_t(finished), 0);
         std::printf("%9.1f  %s\n", median(s.ms), s.name.c_str());
     }
     std::printf("%9.1f  from the creation of the process to the end of the fade-in\n", median(totals));
-    return 0;
+    if (failed) std::printf("MEASUREMENT FAILED: %d of %d runs failed\n", failed, count);
+    return failed ? 1 : 0;
 }
 
 }  // namespace

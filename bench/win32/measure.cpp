@@ -13,7 +13,10 @@
 // work that follows the first paint counts too. --alpha is the alpha of full
 // visibility (233, the program's default opacity), the moment from which the
 // alpha stays there for 150 ms. --out also writes the ratios to FILE as
-// "key floor=subject floor ratio" lines.
+// "key floor=subject floor ratio subject_failed floor_failed runs" lines.
+// A run that measured nothing is printed with its reason and counted ("3 of
+// 10 runs failed"); the medians are of the other runs, and the exit status
+// is 2 when any run failed.
 
 #include <windows.h>
 #include <psapi.h>
@@ -28,6 +31,7 @@ namespace {
 
 struct Sample {
     bool ok = false;
+    const char* failure = "it could not be started";
     double ms = 0;         // first paint
     double visibleMs = 0;  // alpha at its target
     double peakWorkingSetKiB = 0;
@@ -117,6 +121,7 @@ Sample runOnce(const std::wstring& exe, DWORD settleMs, BYTE target) {
     if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         dir.empty() ? nullptr : dir.c_str(), &si, &pi))
         return s;
+    s.failure = "no painted and visible window";
     HWND h = nullptr;
     for (;;) {
         h = visibleWindow(pi.dwProcessId);
@@ -144,6 +149,7 @@ Sample runOnce(const std::wstring& exe, DWORD settleMs, BYTE target) {
         }
         if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0 || now(freq) - t0 > timeoutMs) {
             s.ok = false;
+            s.failure = "the window never stayed at its full alpha";
             break;
         }
         Sleep(1);
@@ -155,8 +161,12 @@ Sample runOnce(const std::wstring& exe, DWORD settleMs, BYTE target) {
         if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc)) {
             s.peakWorkingSetKiB = double(pmc.PeakWorkingSetSize) / 1024.0;
             s.peakPagefileKiB = double(pmc.PeakPagefileUsage) / 1024.0;
+        } else {
+            s.ok = false;
+            s.failure = "its memory could not be read";
         }
     }
+    if (s.ok) s.failure = nullptr;
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 5000);
     CloseHandle(pi.hThread);
@@ -224,7 +234,7 @@ int main(int argc, char** argv) {
                             "peak pagefile %7.0f KiB\n",
                             i + 1, t.name.c_str(), s.ms, s.visibleMs, s.peakWorkingSetKiB, s.peakPagefileKiB);
             else
-                std::printf("run %2d  %-18s no painted and visible window\n", i + 1, t.name.c_str());
+                std::printf("run %2d  %-18s FAILED: %s\n", i + 1, t.name.c_str(), s.failure);
             std::fflush(stdout);
         }
 
@@ -239,27 +249,36 @@ int main(int argc, char** argv) {
         {"peak working set (KiB)", "peak_working_set_kib", &Sample::peakWorkingSetKiB},
         {"peak pagefile usage (KiB)", "peak_pagefile_kib", &Sample::peakPagefileKiB},
     };
+    std::vector<int> failed;
+    for (const Target& t : targets)
+        failed.push_back(int(std::count_if(t.samples.begin(), t.samples.end(), [](const Sample& s) { return !s.ok; })));
     std::FILE* f = out ? std::fopen(out, "w") : nullptr;
     std::printf("\nmedians of %d runs                ", runs);
     for (const Target& t : targets) std::printf(" %18s", t.name.c_str());
     for (std::size_t k = 1; k < targets.size(); ++k) std::printf("   ratio to %s", targets[k].name.c_str());
     std::printf("\n");
-    bool complete = true;
     for (const Row& r : rows) {
         std::printf("%-34s", r.label);
         std::vector<double> medians;
         for (const Target& t : targets) {
-            const auto v = field(t, r.member);
-            complete = complete && int(v.size()) == runs;
-            medians.push_back(median(v));
+            medians.push_back(median(field(t, r.member)));
             std::printf(" %18.1f", medians.back());
         }
         for (std::size_t k = 1; k < targets.size(); ++k) {
             const double ratio = medians[k] > 0 ? medians[0] / medians[k] : 0;
             std::printf("   %*.2f", int(std::string("ratio to ").size() + targets[k].name.size()), ratio);
-            if (f) std::fprintf(f, "%s %s=%.1f %.1f %.3f\n", r.key, targets[k].name.c_str(), medians[0], medians[k], ratio);
+            if (f)
+                std::fprintf(f, "%s %s=%.1f %.1f %.3f %d %d %d\n", r.key, targets[k].name.c_str(), medians[0],
+                             medians[k], ratio, failed[0], failed[k], runs);
         }
         std::printf("\n");
+    }
+    bool complete = true;
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        if (failed[k] == 0) continue;
+        complete = false;
+        std::printf("%s: %d of %d runs failed; its medians are of the rest\n", targets[k].name.c_str(), failed[k],
+                    runs);
     }
     if (f) std::fclose(f);
     return complete ? 0 : 2;

@@ -76,26 +76,39 @@ Owned<Power> FakePower::openProcessToken(std::uint32_t access) {
     record("openProcessToken", access);
     if (!tokenOpens.next()) return {};
     ++openTokens;
+    tokens_.insert(nextToken_);
     return {*this, nextToken_++};
 }
 
 std::optional<std::int64_t> FakePower::lookupPrivilegeValue(const std::string& name) {
     record("lookupPrivilegeValue", name);
-    return luid.next();
+    std::optional<std::int64_t> found = luid.next();
+    if (found) privilegeNames_[*found] = name;
+    return found;
 }
 
 bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t privilege, std::uint32_t attributes) {
     record("adjustTokenPrivileges", token, privilege, attributes);
-    return adjusts.next();
+    if (!tokens_.contains(token) || !adjusts.next()) return false;
+    const auto name = privilegeNames_.find(privilege);
+    if (name == privilegeNames_.end()) return false;
+    if (attributes & sePrivilegeEnabled) {
+        enabledPrivileges.insert(name->second);
+    } else {
+        enabledPrivileges.erase(name->second);
+    }
+    return true;
 }
 
 bool FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     record("exitWindowsEx", flags, reason);
+    exitRequests.push_back({flags, reason, enabledPrivileges.contains("SeShutdownPrivilege")});
     return exits.next();
 }
 
 bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) {
     record("callSetSuspendState", entry, hibernate, forceCritical, disableWakeEvent);
+    suspendRequests.push_back({entry, hibernate, forceCritical, disableWakeEvent});
     return suspends.next();
 }
 
@@ -106,7 +119,7 @@ std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
 
 void FakePower::close(RawHandle token) {
     record("close", token);
-    --openTokens;
+    if (tokens_.erase(token) == 1) --openTokens;
 }
 
 // --- module
@@ -118,16 +131,24 @@ std::string FakeModule::exePath() {
 
 RawHandle FakeModule::moduleHandle(const std::string& name) {
     record("moduleHandle", name);
-    return loaded.next();
+    const RawHandle handle = loaded.next();
+    if (handle) handles_.insert(handle);
+    return handle;
 }
 
 RawHandle FakeModule::loadLibrary(const std::string& name) {
     record("loadLibrary", name);
-    return loads.next();
+    const RawHandle handle = loads.next();
+    if (handle) {
+        handles_.insert(handle);
+        loadedByProgram.push_back(name);
+    }
+    return handle;
 }
 
 ProcAddress FakeModule::procAddress(RawHandle module, const std::string& name) {
     record("procAddress", module, name);
+    if (!handles_.contains(module)) return 0;
     return procs.next();
 }
 
@@ -137,6 +158,7 @@ std::intptr_t FakeShell::shellExecute(WindowHandle owner, const std::optional<st
                                       const std::string& file, const std::string& parameters,
                                       const std::optional<std::string>& directory, int showCommand) {
     record("shellExecute", owner, operation, file, parameters, directory, showCommand);
+    executions.push_back({owner, operation, file, parameters, directory, showCommand});
     return results.next();
 }
 
@@ -277,22 +299,38 @@ std::string FakeProfile::trim(std::string_view s) {
     return std::string(s);
 }
 
+const FakeProfile::Line* FakeProfile::line(const std::string& file, const std::string& section,
+                                           const std::string& key) const {
+    const auto f = files_.find(trim(file));
+    if (f == files_.end()) return nullptr;
+    const auto s = f->second.find(trim(section));
+    if (s == f->second.end()) return nullptr;
+    const auto k = s->second.find(trim(key));
+    return k == s->second.end() ? nullptr : &k->second;
+}
+
 std::optional<std::string> FakeProfile::stored(const std::string& file, const std::string& section,
                                                const std::string& key) const {
-    const auto f = files_.find(trim(file));
-    if (f == files_.end()) return std::nullopt;
-    const auto s = f->second.find(trim(section));
-    if (s == f->second.end()) return std::nullopt;
-    const auto k = s->second.find(trim(key));
-    if (k == s->second.end()) return std::nullopt;
-    return k->second;
+    const Line* l = line(file, section, key);
+    return l ? std::optional(l->value) : std::nullopt;
+}
+
+std::optional<std::string> FakeProfile::storedName(const std::string& file, const std::string& section,
+                                                   const std::string& key) const {
+    const Line* l = line(file, section, key);
+    return l ? std::optional(l->name) : std::nullopt;
 }
 
 void FakeProfile::set(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
     // A line break ends the line in the file: what follows is no longer this value.
-    const std::string line = value.substr(0, value.find_first_of("\r\n"));
-    files_[trim(file)][trim(section)][trim(key)] = trim(line);
+    const std::string text = trim(value.substr(0, value.find_first_of("\r\n")));
+    Section& lines = files_[trim(file)][trim(section)];
+    if (const auto existing = lines.find(trim(key)); existing != lines.end()) {
+        existing->second.value = text;  // the line keeps its name
+    } else {
+        lines[trim(key)] = Line{key, text};
+    }
 }
 
 std::string FakeProfile::readString(const std::string& file, const std::string& section, const std::string& key,
@@ -365,9 +403,37 @@ void FakeUdp::close(RawHandle socket) {
 std::uint8_t FakeNetBios::netbios(Ncb& ncb) {
     record("netbios", ncb.command, ncb.lana,
            std::string(reinterpret_cast<const char*>(ncb.callName), sizeof ncb.callName), ncb.buffer.size());
-    const Reply reply = replies.next();
-    std::copy_n(reply.fill.begin(), std::min(reply.fill.size(), ncb.buffer.size()), ncb.buffer.begin());
-    return reply.code;
+    if (missingCode) return missingCode;
+    constexpr std::size_t lanaEnumSize = 256, adapterStatusSize = 60;  // LANA_ENUM, ADAPTER_STATUS
+    const auto adapter = std::find_if(adapters.begin(), adapters.end(),
+                                      [&](const Adapter& a) { return a.lana == ncb.lana; });
+    switch (ncb.command) {
+    case ncbEnum: {
+        if (enumCode) return enumCode;
+        if (ncb.buffer.size() < lanaEnumSize) return nrcBufLen;
+        std::size_t count = 0;
+        for (const Adapter& a : adapters)
+            if (a.listed) ncb.buffer[1 + count++] = a.lana;
+        ncb.buffer[0] = std::uint8_t(count);
+        return nrcGoodRet;
+    }
+    case ncbReset:
+        if (adapter == adapters.end()) return nrcBridge;
+        reset_.insert(ncb.lana);
+        return nrcGoodRet;
+    case ncbAstat: {
+        if (adapter == adapters.end()) return nrcBridge;
+        if (!reset_.contains(ncb.lana)) return nrcEnvNotDef;
+        const char local[] = "*               ";
+        if (!std::equal(std::begin(ncb.callName), std::end(ncb.callName), local)) return nrcCmdTimeout;
+        if (ncb.buffer.size() < adapterStatusSize) return nrcBufLen;
+        if (adapter->statusCode == nrcGoodRet || adapter->statusCode == nrcIncomp)
+            std::copy(adapter->mac.begin(), adapter->mac.end(), ncb.buffer.begin());
+        return adapter->statusCode;
+    }
+    default:
+        return nrcIllCmd;
+    }
 }
 
 // --- waitable timers

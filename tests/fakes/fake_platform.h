@@ -2,6 +2,7 @@
 // Recording fake of the platform services: every call is logged in order as
 // "group.method(args)", results come from scripts or from small in-memory
 // models of the system (profile files, registry, processes, timers, media).
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -64,8 +65,24 @@ private:
     std::string name_;
 };
 
+// The process's token and the requests to end the session or to sleep. A
+// privilege counts as enabled once an open token was adjusted with the
+// enabled attribute for the identifier its name was looked up to.
 class FakePower final : public platform::Power, Group {
 public:
+    struct ExitRequest {
+        std::uint32_t flags = 0;
+        std::uint32_t reason = 0;
+        bool shutdownPrivilege = false;  // enabled when the request was made
+        bool operator==(const ExitRequest&) const = default;
+    };
+    struct SuspendRequest {
+        platform::ProcAddress entry = 0;  // the function called
+        bool hibernate = false;
+        bool forceCritical = false;
+        bool disableWakeEvent = false;
+        bool operator==(const SuspendRequest&) const = default;
+    };
     explicit FakePower(CallLog& log) : Group(log, "power") {}
     int versionPlatform = platform::platformWin32Nt;
     Script<bool> tokenOpens{true};
@@ -75,6 +92,9 @@ public:
     Script<bool> suspends{true};
     int openTokens = 0;
     std::uint32_t executionState = platform::esContinuous;
+    std::set<std::string> enabledPrivileges;
+    std::vector<ExitRequest> exitRequests;        // every request, accepted or not
+    std::vector<SuspendRequest> suspendRequests;  // likewise
 
     int platformId() override;
     platform::Owned<platform::Power> openProcessToken(std::uint32_t access) override;
@@ -88,8 +108,12 @@ public:
 
 private:
     platform::RawHandle nextToken_ = 0x100;
+    std::set<platform::RawHandle> tokens_;                 // open tokens
+    std::map<std::int64_t, std::string> privilegeNames_;  // identifier -> name, as looked up
 };
 
+// Modules: the handles come from the scripts; an export is found only in a
+// module handle the fake gave out.
 class FakeModule final : public platform::Module, Group {
 public:
     explicit FakeModule(CallLog& log) : Group(log, "module") {}
@@ -97,17 +121,31 @@ public:
     Script<platform::RawHandle> loaded{0};         // moduleHandle
     Script<platform::RawHandle> loads{0x7000};     // loadLibrary
     Script<platform::ProcAddress> procs{0x7100};   // procAddress
+    std::vector<std::string> loadedByProgram;      // modules loaded (a reference the program holds)
 
     std::string exePath() override;
     platform::RawHandle moduleHandle(const std::string& name) override;
     platform::RawHandle loadLibrary(const std::string& name) override;
     platform::ProcAddress procAddress(platform::RawHandle module, const std::string& name) override;
+
+private:
+    std::set<platform::RawHandle> handles_;
 };
 
 class FakeShell final : public platform::Shell, Group {
 public:
+    struct Execution {
+        platform::WindowHandle owner = 0;
+        std::optional<std::string> operation;
+        std::string file;
+        std::string parameters;
+        std::optional<std::string> directory;
+        int showCommand = 0;
+        bool operator==(const Execution&) const = default;
+    };
     explicit FakeShell(CallLog& log) : Group(log, "shell") {}
     Script<std::intptr_t> results{42};
+    std::vector<Execution> executions;  // every request, whatever its answer
 
     std::intptr_t shellExecute(platform::WindowHandle owner, const std::optional<std::string>& operation,
                                const std::string& file, const std::string& parameters,
@@ -189,6 +227,10 @@ public:
                                       const std::string& key) const;
     void set(const std::string& file, const std::string& section, const std::string& key, const std::string& value);
     bool exists(const std::string& file) const { return files_.contains(trim(file)); }
+    // The key's name as its line in the file spells it: as the write that
+    // made the line gave it, blanks included.
+    std::optional<std::string> storedName(const std::string& file, const std::string& section,
+                                          const std::string& key) const;
 
     std::string readString(const std::string& file, const std::string& section, const std::string& key,
                            const std::string& fallback) override;
@@ -207,7 +249,12 @@ private:
     static std::string trim(std::string_view s);
     bool readable(const std::string& file) const;
     std::map<std::string, std::string, NoCaseLess> heads_;
-    using Section = std::map<std::string, std::string, NoCaseLess>;
+    struct Line {
+        std::string name;
+        std::string value;
+    };
+    const Line* line(const std::string& file, const std::string& section, const std::string& key) const;
+    using Section = std::map<std::string, Line, NoCaseLess>;
     using File = std::map<std::string, Section, NoCaseLess>;
     std::map<std::string, File, NoCaseLess> files_;
 };
@@ -238,16 +285,34 @@ private:
     platform::RawHandle nextSocket_ = 0x300;
 };
 
+// NetBIOS with its adapters: the enumeration lists their numbers in order;
+// an adapter answers a status call only after a reset, only for the local
+// name ("*" and fifteen blanks), with its address in the buffer's first six
+// bytes. Wrong numbers, short buffers and unknown commands fail as the
+// system's codes say.
 class FakeNetBios final : public platform::NetBios, Group {
 public:
-    struct Reply {
-        std::uint8_t code = 0;
-        std::vector<std::uint8_t> fill;  // copied to the start of the block's buffer
+    struct Adapter {
+        std::uint8_t lana = 0;
+        std::array<std::uint8_t, 6> mac{};
+        // The status call's code; 0 and 6 (the names did not fit) fill the buffer.
+        std::uint8_t statusCode = platform::nrcGoodRet;
+        bool listed = true;  // false: left out of the enumeration, yet it answers to its number
     };
+    static constexpr std::uint8_t nrcBufLen = 0x01;     // buffer too small
+    static constexpr std::uint8_t nrcCmdTimeout = 0x05; // no computer of that name answered
+    static constexpr std::uint8_t nrcIllCmd = 0x03;
+    static constexpr std::uint8_t nrcBridge = 0x23;     // no adapter of that number
+    static constexpr std::uint8_t nrcEnvNotDef = 0x34;  // the adapter was not reset
     explicit FakeNetBios(CallLog& log) : Group(log, "netbios") {}
-    Script<Reply> replies;
+    std::vector<Adapter> adapters;
+    std::uint8_t enumCode = platform::nrcGoodRet;  // non-zero: the enumeration fails, its buffer untouched
+    std::uint8_t missingCode = 0;                  // non-zero: NetBIOS is missing, every call fails so
 
     std::uint8_t netbios(platform::Ncb& ncb) override;
+
+private:
+    std::set<std::uint8_t> reset_;
 };
 
 class FakeTimers final : public platform::WaitableTimers, Group {

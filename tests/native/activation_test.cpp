@@ -88,11 +88,6 @@ TEST_F(Activation, StoredValuesReachEveryWindow) {
     EXPECT_TRUE(Form2->CheckBox5.checked());
     EXPECT_FALSE(Form6->visible());
     EXPECT_TRUE(Form1->enabled());
-    // The address key is asked for with its trailing blank.
-    const auto reads = os.calls("profile.readString");
-    EXPECT_NE(std::find(reads.begin(), reads.end(),
-                        "profile.readString(\"Morvane7.ini\", \"Options\", \"WOLIP \", \"192.168.7.255\")"),
-              reads.end());
 }
 
 TEST_F(Activation, RussianTextDefaultComesFromTheLanguageNowCurrent) {

@@ -1,7 +1,13 @@
 // What each action code asks of the system.
+#include <functional>
+
 #include "native/window_set_fixture.h"
 
 namespace {
+
+using Exit = fake::FakePower::ExitRequest;
+using Suspend = fake::FakePower::SuspendRequest;
+using Execution = fake::FakeShell::Execution;
 
 class Executor : public WindowSet {
 protected:
@@ -9,90 +15,95 @@ protected:
         WindowSet::SetUp();
         os.log.clear();
     }
-    // The calls that act, without the lookups around them.
-    std::vector<std::string> actions() const {
-        std::vector<std::string> out;
-        for (const auto& c : os.calls()) {
-            if (c.starts_with("power.exitWindowsEx") || c.starts_with("power.callSetSuspendState") ||
-                c.starts_with("shell.") || c.starts_with("processes.terminate") || c.starts_with("udp.sendTo"))
-                out.push_back(c);
-        }
-        return out;
+    // A process's token as it starts, and no request made yet.
+    void forget() {
+        os.power.enabledPrivileges.clear();
+        os.power.exitRequests.clear();
+        os.power.suspendRequests.clear();
+        os.shell.executions.clear();
     }
+    static constexpr platform::ProcAddress suspendEntry = 0x7100;  // the fake's address of every export
 };
 
-TEST_F(Executor, EachCodeMakesItsOneCall) {
-    const std::string window = std::to_string(Form1->handle());
-    const std::string entry = std::to_string(os.module.procs.fallback);  // SetSuspendState
-    const std::pair<std::uint16_t, std::string> cases[] = {
-        {1, "power.exitWindowsEx(5, 0)"},
-        {2, "power.exitWindowsEx(9, 0)"},
-        {3, "power.exitWindowsEx(6, 0)"},
-        {4, "power.exitWindowsEx(4, 0)"},
-        {5, "power.callSetSuspendState(" + entry + ", true, true, false)"},
-        {6, "power.callSetSuspendState(" + entry + ", false, true, false)"},
-        {7, "shell.shellExecute(" + window + ", null, \"cmd.exe\", \"\", null, 1)"},
+TEST_F(Executor, EachCodeMakesItsOneRequest) {
+    using namespace platform;
+    const Execution task{.owner = Form1->handle(), .file = "cmd.exe", .showCommand = swShowNormal};
+    const struct {
+        std::uint16_t code;
+        std::vector<Exit> exits;
+        std::vector<Suspend> suspends;
+        std::vector<Execution> executions;
+    } cases[] = {
+        {1, {{ewxShutdown | ewxForce, 0, true}}, {}, {}},
+        {2, {{ewxShutdown | ewxPowerOff, 0, true}}, {}, {}},
+        {3, {{ewxReboot | ewxForce, 0, true}}, {}, {}},
+        {4, {{ewxLogoff | ewxForce, 0, true}}, {}, {}},
+        {5, {}, {{suspendEntry, true, true, false}}, {}},
+        {6, {}, {{suspendEntry, false, true, false}}, {}},
+        {7, {}, {}, {task}},
     };
-    for (const auto& [code, call] : cases) {
-        os.log.clear();
-        Form1->Mode(code);
-        EXPECT_EQ(actions(), std::vector<std::string>{call}) << code;
+    // Something the kill action would end, had it run (wake-on-LAN would send
+    // to the dialog's default address).
+    os.processes.running = {{.pid = 30, .exeFile = "notepad.exe"}};
+    Form5->Label2.setCaption("notepad.exe");
+    for (const auto& c : cases) {
+        forget();
+        Form1->Mode(c.code);
+        EXPECT_EQ(os.power.exitRequests, c.exits) << c.code;
+        EXPECT_EQ(os.power.suspendRequests, c.suspends) << c.code;
+        EXPECT_EQ(os.shell.executions, c.executions) << c.code;
+        EXPECT_EQ(os.power.openTokens, 0) << c.code;  // the token is closed again
     }
+    EXPECT_TRUE(os.processes.terminated.empty());
+    EXPECT_TRUE(os.udp.sent.empty());
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
 }
 
-TEST_F(Executor, PowerOffCodesEnableTheShutdownPrivilegeFirst) {
-    Form1->Mode(2);
-    const auto calls = os.calls("power.");
-    auto first = [&](std::string_view call) {
-        return std::find_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(call); }) -
-               calls.begin();
+TEST_F(Executor, ThePowerOffCodesAskWithoutThePrivilegeWhereItCannotBeHad) {
+    // The Windows 95 family has no privileges; a failed step on the NT
+    // family leaves the privilege off; the request is made all the same.
+    const struct {
+        const char* what;
+        std::function<void(fake::FakePower&)> arrange;
+        std::uint16_t code;
+        std::uint32_t flags;
+    } cases[] = {
+        {"Windows 95 family",
+         [](fake::FakePower& power) { power.versionPlatform = platform::platformWin32Windows; }, 1, 5},
+        {"unknown privilege", [](fake::FakePower& power) { power.luid.then(std::nullopt); }, 1, 5},
+        {"token does not open", [](fake::FakePower& power) { power.tokenOpens.then(false); }, 4, 4},
+        {"adjustment refused", [](fake::FakePower& power) { power.adjusts.then(false); }, 2, 9},
     };
-    const auto exit = first("power.exitWindowsEx(9, 0)");
-    ASSERT_LT(std::size_t(exit), calls.size());
-    const auto enable = first("power.adjustTokenPrivileges(");
-    ASSERT_LT(enable, exit);
-    EXPECT_LT(first("power.lookupPrivilegeValue(\"SeShutdownPrivilege\")"), enable);
-    EXPECT_TRUE(calls[std::size_t(enable)].ends_with(", 2)")) << calls[std::size_t(enable)];  // SE_PRIVILEGE_ENABLED
-}
-
-TEST_F(Executor, WindowsNinetyFiveFamilyOpensNoToken) {
-    os.power.versionPlatform = platform::platformWin32Windows;
-    Form1->Mode(1);
-    EXPECT_EQ(os.calls("power."), (std::vector<std::string>{"power.platformId()", "power.exitWindowsEx(5, 0)"}));
-}
-
-TEST_F(Executor, FailedPrivilegeStepsStillAskToTurnOff) {
-    os.power.luid.then(std::nullopt);
-    Form1->Mode(1);
-    EXPECT_TRUE(os.calls("power.adjustTokenPrivileges").empty());
-    EXPECT_EQ(actions(), std::vector<std::string>{"power.exitWindowsEx(5, 0)"});
-
-    os.log.clear();
-    os.power.tokenOpens.then(false);
-    Form1->Mode(4);
-    EXPECT_TRUE(os.calls("power.lookupPrivilegeValue").empty());
-    EXPECT_EQ(actions(), std::vector<std::string>{"power.exitWindowsEx(4, 0)"});
+    for (const auto& c : cases) {
+        forget();
+        os.power.versionPlatform = platform::platformWin32Nt;
+        c.arrange(os.power);
+        Form1->Mode(c.code);
+        EXPECT_EQ(os.power.exitRequests, (std::vector<Exit>{{c.flags, 0, false}})) << c.what;
+        EXPECT_EQ(os.power.openTokens, 0) << c.what;
+    }
 }
 
 TEST_F(Executor, SuspendEntryIsLookedUpAgainAfterAFailedLookupAndThenKept) {
     os.module.procs.then(0);
     Form1->Mode(5);
-    EXPECT_TRUE(actions().empty());
+    EXPECT_TRUE(os.power.suspendRequests.empty());
     EXPECT_EQ(SetSuspendStateEntry, 0u);
 
     Form1->Mode(6);
+    os.module.procs.fallback = 0;  // a lookup from now on would fail: the found entry is used
     Form1->Mode(5);
-    EXPECT_EQ(os.calls("module.procAddress").size(), 2u);
-    EXPECT_EQ(actions(), (std::vector<std::string>{"power.callSetSuspendState(28928, false, true, false)",
-                                                   "power.callSetSuspendState(28928, true, true, false)"}));
+    EXPECT_EQ(os.power.suspendRequests,
+              (std::vector<Suspend>{{suspendEntry, false, true, false}, {suspendEntry, true, true, false}}));
 }
 
 TEST_F(Executor, LibraryAlreadyLoadedIsNotLoadedAgain) {
     os.module.loaded.then(0x6000);
     EXPECT_EQ(GetLibraryProc("POWRPROF.dll", "SetSuspendState"), 0x7100u);
-    EXPECT_EQ(os.calls("module."), (std::vector<std::string>{"module.moduleHandle(\"POWRPROF.dll\")",
-                                                             "module.procAddress(24576, \"SetSuspendState\")"}));
+    EXPECT_TRUE(os.module.loadedByProgram.empty());
+
+    EXPECT_EQ(GetLibraryProc("OTHER.dll", "Anything"), 0x7100u);
+    EXPECT_EQ(os.module.loadedByProgram, std::vector<std::string>{"OTHER.dll"});
     os.module.loads.then(0);
     EXPECT_EQ(GetLibraryProc("MISSING.dll", "Anything"), 0u);
 }
@@ -101,8 +112,9 @@ TEST_F(Executor, TaskUsesTheEditorsFieldsAsTheyAreNow) {
     Form3->Edit1.setText("");
     Form3->Edit2.setText("/c echo hi");
     Form1->Mode(7);
-    ASSERT_EQ(os.calls("shell.").size(), 1u);
-    EXPECT_NE(os.calls("shell.")[0].find("null, \"\", \"/c echo hi\", null, 1)"), std::string::npos);
+    ASSERT_EQ(os.shell.executions.size(), 1u);
+    EXPECT_EQ(os.shell.executions[0].file, "");
+    EXPECT_EQ(os.shell.executions[0].parameters, "/c echo hi");
 }
 
 TEST_F(Executor, TextCodeShowsTheOptionsTextEvenWhenEmpty) {
@@ -115,7 +127,8 @@ TEST_F(Executor, TextCodeShowsTheOptionsTextEvenWhenEmpty) {
     EXPECT_EQ(boxes[0].text, "Tea time");
     EXPECT_EQ(boxes[0].kind, tk::MessageKind::Information);
     EXPECT_EQ(boxes[1].text, "");
-    EXPECT_TRUE(actions().empty());
+    EXPECT_TRUE(os.power.exitRequests.empty());
+    EXPECT_TRUE(os.shell.executions.empty());
 }
 
 TEST_F(Executor, AlarmCodeZeroAndCodesAboveElevenDoNothing) {

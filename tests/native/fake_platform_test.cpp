@@ -2,6 +2,8 @@
 // so their rules are checked here (and against the real system in tests/win).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "fakes/fake_platform.h"
 #include "fakes/hotkey_cases.h"
 #include "fakes/profile_cases.h"
@@ -35,6 +37,15 @@ TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
     EXPECT_EQ(os.calls("profile.writeString"),
               (std::vector<std::string>{R"(profile.writeString("Morvane7.ini", "View", "Top1", "10"))",
                                         R"(profile.writeString("Morvane7.ini", "View", "Top1", "20"))"}));
+}
+
+TEST(FakeProfile, ALineKeepsTheNameItWasMadeWith) {
+    fake::FakePlatform os;
+    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "WOLIP ", "10.0.0.255"));
+    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "wolip", "10.0.0.1"));
+    EXPECT_EQ(os.profile.storedName("Morvane7.ini", "Options", "WOLIP"), "WOLIP ");
+    EXPECT_EQ(os.profile.stored("Morvane7.ini", "Options", "WOLIP"), "10.0.0.1");
+    EXPECT_EQ(os.profile.storedName("Morvane7.ini", "Options", "Other"), std::nullopt);
 }
 
 constexpr const char* policies = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
@@ -123,6 +134,77 @@ TEST(FakeHotkeys, ACombinationIsHeldByOneOwner) {
 
     os.hotkeys.takenElsewhere.insert({platform::modAlt, platform::vkF12});
     EXPECT_FALSE(os.hotkeys.registerHotKey(100, 2, platform::modAlt, platform::vkF12));
+}
+
+TEST(FakePower, APrivilegeIsEnabledThroughAnOpenTokenByTheIdentifierOfItsName) {
+    fake::FakePlatform os;
+    os.power.luid.then(7).then(8);
+    const std::int64_t other = *os.power.lookupPrivilegeValue("SeOtherPrivilege");
+    const std::int64_t shutdown = *os.power.lookupPrivilegeValue("SeShutdownPrivilege");
+    auto token = os.power.openProcessToken(platform::tokenAdjustPrivileges);
+    const platform::RawHandle closed = [&] { return os.power.openProcessToken(0).get(); }();
+
+    EXPECT_TRUE(os.power.adjustTokenPrivileges(token.get(), other, platform::sePrivilegeEnabled));
+    EXPECT_TRUE(os.power.adjustTokenPrivileges(token.get(), shutdown, 0));
+    EXPECT_FALSE(os.power.adjustTokenPrivileges(closed, shutdown, platform::sePrivilegeEnabled));
+    EXPECT_FALSE(os.power.adjustTokenPrivileges(token.get(), 99, platform::sePrivilegeEnabled));
+    os.power.exitWindowsEx(platform::ewxLogoff, 0);
+    EXPECT_TRUE(os.power.adjustTokenPrivileges(token.get(), shutdown, platform::sePrivilegeEnabled));
+    os.power.exitWindowsEx(platform::ewxReboot, 3);
+    EXPECT_EQ(os.power.exitRequests, (std::vector<fake::FakePower::ExitRequest>{{platform::ewxLogoff, 0, false},
+                                                                                {platform::ewxReboot, 3, true}}));
+    token.reset();
+    EXPECT_EQ(os.power.openTokens, 0);
+}
+
+TEST(FakeModule, ExportsAreFoundOnlyInModulesItGaveOut) {
+    fake::FakePlatform os;
+    os.module.loaded.then(0x6000);
+    EXPECT_EQ(os.module.procAddress(os.module.moduleHandle("a.dll"), "f"), 0x7100u);
+    EXPECT_EQ(os.module.procAddress(os.module.loadLibrary("b.dll"), "f"), 0x7100u);
+    EXPECT_EQ(os.module.procAddress(0x6001, "f"), 0u);
+    EXPECT_EQ(os.module.loadedByProgram, std::vector<std::string>{"b.dll"});
+}
+
+// The NetBIOS rules the program relies on, which the Windows tier checks
+// on the real system for the good path.
+TEST(FakeNetBios, AdaptersAnswerAfterAResetForTheLocalName) {
+    using NB = fake::FakeNetBios;
+    fake::FakePlatform os;
+    os.netbios.adapters = {{.lana = 3, .mac = {1, 2, 3, 4, 5, 6}}, {.lana = 0, .listed = false},
+                           {.lana = 5, .statusCode = 0x40}};
+    platform::Ncb enumerate{.command = platform::ncbEnum, .buffer = std::vector<std::uint8_t>(256)};
+    ASSERT_EQ(os.netbios.netbios(enumerate), platform::nrcGoodRet);
+    EXPECT_EQ(std::vector<std::uint8_t>(enumerate.buffer.begin(), enumerate.buffer.begin() + 4),
+              (std::vector<std::uint8_t>{2, 3, 5, 0}));
+    platform::Ncb shortEnum{.command = platform::ncbEnum, .buffer = std::vector<std::uint8_t>(255)};
+    EXPECT_EQ(os.netbios.netbios(shortEnum), NB::nrcBufLen);
+
+    auto status = [&](std::uint8_t lana, const char* name, std::size_t size) {
+        platform::Ncb ncb{.command = platform::ncbAstat, .lana = lana, .buffer = std::vector<std::uint8_t>(size)};
+        std::memcpy(ncb.callName, name, sizeof ncb.callName);
+        const std::uint8_t code = os.netbios.netbios(ncb);
+        return std::make_pair(code, std::vector<std::uint8_t>(ncb.buffer.begin(), ncb.buffer.begin() + 6));
+    };
+    auto reset = [&](std::uint8_t lana) {
+        platform::Ncb ncb{.command = platform::ncbReset, .lana = lana};
+        return os.netbios.netbios(ncb);
+    };
+    const char* local = "*               ";
+    const std::vector<std::uint8_t> none(6), mac{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(status(3, local, 60), std::make_pair(NB::nrcEnvNotDef, none));
+    EXPECT_EQ(reset(3), platform::nrcGoodRet);
+    EXPECT_EQ(reset(9), NB::nrcBridge);
+    EXPECT_EQ(status(3, "OTHER           ", 60), std::make_pair(NB::nrcCmdTimeout, none));
+    EXPECT_EQ(status(3, local, 59).first, NB::nrcBufLen);
+    EXPECT_EQ(status(3, local, 60), std::make_pair(platform::nrcGoodRet, mac));
+    EXPECT_EQ(reset(5), platform::nrcGoodRet);
+    EXPECT_EQ(status(5, local, 60), std::make_pair(std::uint8_t(0x40), none));
+    EXPECT_EQ(reset(0), platform::nrcGoodRet);  // left out of the list, not out of the system
+    EXPECT_EQ(status(0, local, 60).first, platform::nrcGoodRet);
+
+    os.netbios.missingCode = 0x40;
+    EXPECT_EQ(status(3, local, 60), std::make_pair(std::uint8_t(0x40), none));
 }
 
 TEST(FakeProcesses, TerminateEndsOnlyTerminableProcesses) {

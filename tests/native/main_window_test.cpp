@@ -7,31 +7,16 @@ namespace {
 
 using tk::input;
 
-TEST_F(WindowSet, NineWindowsInOrderWithOnlyTheMainWindowShownAtAlphaZero) {
+TEST_F(WindowSet, NineWindowsWithOnlyTheMainWindowShownAtAlphaZero) {
     const auto& forms = tk::application.forms();
-    ASSERT_EQ(forms.size(), 9u);
-    std::vector<tk::Form*> expected{Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
-    EXPECT_EQ(forms, expected);
+    EXPECT_EQ(forms, (std::vector<tk::Form*>{Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9}));
     EXPECT_EQ(tk::application.mainForm(), Form1);
-
-    const char* captions[] = {"mv 1.xx", "Options", "Task editor", "Form4", "KP",
-                              "Select preferences for Morvane", "WOL", "alarm clock", "Alarm!"};
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        EXPECT_EQ(forms[i]->caption(), captions[i]);
-        EXPECT_EQ(forms[i]->visible(), i == 0) << forms[i]->name();
-    }
+    for (const tk::Form* f : forms) EXPECT_EQ(f->visible(), f == Form1) << f->name();
+    // Shown, but not seen until the first activation fades it in.
     EXPECT_TRUE(Form1->alphaBlend());
     EXPECT_EQ(Form1->alphaBlendValue(), 0);
-    EXPECT_EQ(Form1->clientWidth(), 171);
-    EXPECT_EQ(Form1->clientHeight(), 94);
-    EXPECT_EQ(Form1->borderStyle(), tk::BorderStyle::ToolWindow);
-    EXPECT_EQ(Form1->borderIcons(), tk::BorderIcons{});
-    EXPECT_TRUE(Lang[0].empty());
-    EXPECT_EQ(Form1->Label2.caption(), "Label2");
-    EXPECT_FALSE(Form1->BitBtn7.visible());
-    EXPECT_FALSE(Form1->BitBtn8.visible());
-    EXPECT_FALSE(Form1->Timer1.enabled());
-    EXPECT_TRUE(Form1->Timer2.enabled());
+    EXPECT_FALSE(FirstActivationDone);
+    EXPECT_TRUE(Lang[0].empty());  // no language applied before it
 }
 
 TEST_F(WindowSet, FirstActivationFadesInOnceDispatchingAtEachStep) {

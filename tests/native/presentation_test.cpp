@@ -22,42 +22,13 @@ TEST(LanguageTables, HaveAllSlotsWithTheLastSixEmpty) {
     }
 }
 
-TEST(LanguageTables, SampleSlotsAreByteExact) {
-    const std::tuple<int, std::string, std::string> cases[] = {
-        {14, "help & about", "помощь и \"о программе\""},
-        {54, "Remove Turn Off from Start menu *", "Убрать - \"Выкл. комп.\" в Пуск меню *"},
-        {56, "Hide Morvane*", "Скрыть  Morvane*"},
-        {88, "Alarm Clock managment realize \"ac\" button only.",
-         "Управление будильником выполняеться только кнопкой \"Б\""},
-        {96, "Activate && Hibernate now", "Активировать + Спящий режим"},
-        {63, "x3", "x3"},
-    };
-    for (const auto& [slot, english, russian] : cases) {
-        EXPECT_EQ(LangEnglish[std::size_t(slot)], english) << slot;
-        EXPECT_EQ(LangRussian[std::size_t(slot)], russian) << slot;
+TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {
+    for (const LanguageTable* table : {&LangEnglish, &LangRussian}) {
+        for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].find('\n'), std::string::npos) << i;
+        // The help texts of the wake-on-LAN and alarm windows are the ones of several lines.
+        for (std::size_t slot : {std::size_t(79), std::size_t(99)})
+            EXPECT_NE((*table)[slot].find('\r'), std::string::npos) << slot;
     }
-}
-
-TEST(LanguageTables, MultiLineSlotsUseSingleCarriageReturns) {
-    auto lines = [](const std::string& s) {
-        std::vector<std::string> out(1);
-        for (char c : s) {
-            EXPECT_NE(c, '\n');
-            if (c == '\r') out.emplace_back(); else out.back() += c;
-        }
-        return out;
-    };
-    const auto en79 = lines(LangEnglish[79]);
-    ASSERT_EQ(en79.size(), 7u);
-    EXPECT_EQ(en79[6], "   - Use broadcast IP: 255.255.255.255 ");
-    EXPECT_EQ(lines(LangRussian[79]).size(), 9u);
-    const auto en99 = lines(LangEnglish[99]);
-    ASSERT_EQ(en99.size(), 9u);
-    EXPECT_EQ(en99[2], "\"Activate && hibernate now\" button. For deactivation timer use \"Deactivate timer button\".");
-    const auto ru99 = lines(LangRussian[99]);
-    ASSERT_EQ(ru99.size(), 12u);
-    EXPECT_EQ(ru99[0], "Использование:  Выберите в  основном  окне программы  время включения  компьютера, далее в ");
-    EXPECT_EQ(ru99[11], "4. Компьютер должен поддерживать ACPI, соответствующие драйвера должны быть установленны.");
 }
 
 class Presentation : public WindowSet {

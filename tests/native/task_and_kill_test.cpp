@@ -43,21 +43,22 @@ TEST_F(TaskEditor, OkStoresBothFieldsAsTypedClosesAndEnablesTheMainWindow) {
     EXPECT_FALSE(Form1->enabled());
     input::type(Form3->Edit1, program);
     input::type(Form3->Edit2, params);
-    os.log.clear();
     input::click(Form3->BitBtn1);
-    EXPECT_EQ(os.calls("profile.writeString"),
-              (std::vector<std::string>{
-                  R"(profile.writeString("Morvane7.ini", "Options", "ProgPath", ")" + program + "\")",
-                  R"(profile.writeString("Morvane7.ini", "Options", "ProgParam", ")" + params + "\")"}));
+    EXPECT_EQ(ini("ProgPath"), "no such program");  // the system trims the blanks around a value
+    EXPECT_EQ(ini("ProgParam"), params);
     EXPECT_FALSE(Form3->visible());
     EXPECT_TRUE(Form1->enabled());
 
     // The action hands the fields over unchanged.
-    os.log.clear();
     Form1->Mode(7);
-    ASSERT_EQ(os.calls("shell.").size(), 1u);
-    EXPECT_NE(os.calls("shell.")[0].find("\"" + program + "\", \"" + params + "\""), std::string::npos)
-        << os.calls("shell.")[0];
+    ASSERT_EQ(os.shell.executions.size(), 1u);
+    EXPECT_EQ(os.shell.executions[0].file, program);
+    EXPECT_EQ(os.shell.executions[0].parameters, params);
+
+    // A new process reads back what the system kept.
+    restart();
+    EXPECT_EQ(Form3->Edit1.text(), "no such program");
+    EXPECT_EQ(Form3->Edit2.text(), params);
 }
 
 TEST_F(TaskEditor, AnEmptyProgramStaysEmptyAfterARestart) {

@@ -43,56 +43,56 @@ TEST_F(WakeOnLan, SendsTheFieldsAsTheyAreToPortEighty) {
     EXPECT_EQ(os.udp.openSockets, 1);  // one socket, kept
 }
 
-TEST_F(WakeOnLan, HostTextRules) {
-    os.udp.hosts["wake-target"] = 0x0A000005;
+TEST_F(WakeOnLan, OnlyNamesAreLookedUp) {
+    // Every text below is also a name the lookup knows, at 10.0.0.n: a text
+    // that the program takes for a name gives that address.
     const std::pair<std::string, std::optional<std::uint32_t>> cases[] = {
-        {"127.0.0.1", 0x7F000001},     {"192.168.7.255", 0xC0A807FF}, {"255.255.255.255", 0xFFFFFFFF},
-        {"LOCALHOST", 0x7F000001},     {"localHost", 0x7F000001},     {"wake-target", 0x0A000005},
-        {"999.1.1.1", std::nullopt},   {"1.2.3", std::nullopt},       {"1.2.3.4.", std::nullopt},
-        {"", std::nullopt},            {std::string(10000, 'h'), std::nullopt},
+        {"127.0.0.1", 0x7F000001},   {"192.168.7.255", 0xC0A807FF}, {"255.255.255.255", 0xFFFFFFFF},
+        {"LOCALHOST", 0x7F000001},   {"localHost", 0x7F000001},     {"wake-target", std::nullopt},
+        {"999.1.1.1", std::nullopt}, {"1.2.3", std::nullopt},       {"1.2.3.4.", std::nullopt},
+        {"", std::nullopt},          {std::string(10000, 'h'), std::nullopt},
     };
-    for (const auto& [host, address] : cases) {
-        if (address) {
-            EXPECT_EQ(HostAddress(host), *address) << host;
-        } else {
-            EXPECT_THROW(HostAddress(host), std::runtime_error) << host.substr(0, 20);
-        }
+    os.udp.hosts.clear();
+    for (std::uint32_t n = 0; n < std::size(cases); ++n) os.udp.hosts[cases[n].first] = 0x0A000000 + n;
+    for (std::uint32_t n = 0; n < std::size(cases); ++n) {
+        const auto& [host, number] = cases[n];
+        EXPECT_EQ(HostAddress(host), number.value_or(0x0A000000 + n)) << host.substr(0, 20);
     }
-    // Only names are looked up; "999.1.1.1" is one.
-    EXPECT_EQ(os.calls("udp.resolve").size(), 6u);
 }
 
 TEST_F(WakeOnLan, ErrorsSendNothingChangeNothingAndTheNextSendWorks) {
     start();
-    const std::pair<std::string, std::string> bad[] = {
-        {"00-1A-2B-3C-4D-5E", "'-1' is not a valid hexadecimal value"},  // dashes fail on the second pair
-        {"00:1A:2B:3C:4D", "'00:1A:2B:3C:4D' is not a MAC address: it has fewer than twelve digits"},
-        {"00:1A:2B:3C:4D:5 ", "'5 ' is not a valid hexadecimal value"},
+    const struct {
+        std::string mac, host;
+        std::optional<platform::SysError> sendError;
+        std::string message;
+    } bad[] = {
+        {"00-1A-2B-3C-4D-5E", "localhost", {}, "'-1' is not a valid hexadecimal value"},  // fails on the second pair
+        {"00:1A:2B:3C:4D", "localhost", {}, "'00:1A:2B:3C:4D' is not a MAC address: it has fewer than twelve digits"},
+        {"00:1A:2B:3C:4D:5 ", "localhost", {}, "'5 ' is not a valid hexadecimal value"},
+        {"00:1A:2B:3C:4D:5E", "no-such-host", {}, "Socket Error # 11001\rNo such host is known."},
+        {"00:1A:2B:3C:4D:5E", "localhost",
+         platform::SysError{10040, "A message sent on a datagram socket was too large."},
+         "Socket Error # 10040\rA message sent on a datagram socket was too large."},
     };
-    Form7->Edit2.setText("localhost");
-    for (const auto& [mac, message] : bad) {
-        Form7->Edit1.setText(mac);
-        EXPECT_THROW(
-            {
-                try {
-                    Form1->Mode(10);
-                } catch (const std::runtime_error& e) {
-                    EXPECT_EQ(e.what(), message);
-                    throw;
-                }
-            },
-            std::runtime_error);
-        EXPECT_EQ(Form7->Edit1.text(), mac);
+    for (const auto& c : bad) {
+        Form7->Edit1.setText(c.mac);
+        Form7->Edit2.setText(c.host);
+        if (c.sendError) os.udp.sendErrors.then(*c.sendError);
+        try {
+            Form1->Mode(10);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(Form7->Edit1.text(), c.mac);
+        EXPECT_EQ(Form7->Edit2.text(), c.host);
     }
-    Form7->Edit1.setText("00:1A:2B:3C:4D:5E");
-    Form7->Edit2.setText("no-such-host");
-    EXPECT_THROW(Form1->Mode(10), std::runtime_error);
-    os.udp.sendErrors.then({10040, "A message sent on a datagram socket was too large."});
-    Form7->Edit2.setText("localhost");
-    EXPECT_THROW(Form1->Mode(10), std::runtime_error);
     EXPECT_TRUE(os.udp.sent.empty());
     EXPECT_FALSE(os.profile.stored(IniFileName, "Options", "WOLMAC"));
 
+    Form7->Edit1.setText("00:1A:2B:3C:4D:5E");
+    Form7->Edit2.setText("localhost");
     Form1->Mode(10);
     ASSERT_EQ(os.udp.sent.size(), 1u);
     const MagicPacket expected = BuildMagicPacket("00:1A:2B:3C:4D:5E");
@@ -115,70 +115,36 @@ TEST_F(WakeOnLan, SocketErrorsCarryTheirCodeAndText) {
     EXPECT_EQ(os.udp.sent.size(), 1u);
 }
 
-TEST_F(WakeOnLan, ConversionErrorSendsNothing) {
-    Form7->Edit1.setText("00-1A-2B-3C-4D-5E");
-    Form7->Edit2.setText("localhost");
-    EXPECT_THROW(Form1->Mode(10), std::runtime_error);
-    EXPECT_TRUE(os.udp.sent.empty());
-}
+using Adapter = fake::FakeNetBios::Adapter;
 
-TEST_F(WakeOnLan, UnknownHostIsAnError) {
-    Form7->Edit2.setText("no-such-host");
-    EXPECT_THROW(Form1->Mode(10), std::runtime_error);
-    EXPECT_TRUE(os.udp.sent.empty());
-}
-
-// NetBIOS answers, one a call: the enumeration, then a reset and a status
-// call for each adapter asked.
-using Reply = fake::FakeNetBios::Reply;
-Reply adapters(std::vector<std::uint8_t> lanas) {
-    lanas.insert(lanas.begin(), std::uint8_t(lanas.size()));
-    return {0, lanas};
-}
-Reply status(std::vector<std::uint8_t> mac, std::uint8_t code = 0) { return {code, mac}; }
-Reply reset() { return {0, {}}; }
-
-class LocalMac : public WindowSet {
-protected:
-    // The adapter numbers of the status calls made, in order.
-    std::vector<int> asked() const {
-        std::vector<int> lanas;
-        for (const auto& c : os.calls("netbios.netbios(51,")) lanas.push_back(std::stoi(c.substr(20)));
-        return lanas;
+TEST(LocalMacRules, TheFirstAdapterWithAnAddressOtherThanZerosAnswers) {
+    const std::array<std::uint8_t, 6> zeros{}, a{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E},
+        b{0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}, c{1, 2, 3, 4, 5, 6};
+    const struct {
+        const char* what;
+        std::vector<Adapter> adapters;
+        std::uint8_t enumCode = 0;
+        std::uint8_t missingCode = 0;
+        std::string mac;
+    } cases[] = {
+        {"the first listed, whatever its number; names that do not fit are no failure",
+         {{3, a, platform::nrcIncomp}, {5, b}}, 0, 0, "00:1A:2B:3C:4D:5E"},
+        {"an adapter of zeros lets the next one answer", {{0, zeros}, {1, b}, {2, c}}, 0, 0, "AA:BB:CC:DD:EE:FF"},
+        {"zeros are the answer when no other listed adapter has one", {{4, zeros}, {0, b, 0, false}}, 0, 0,
+         "00:00:00:00:00:00"},
+        {"a failed first status ends the search empty", {{0, a, 0x40}, {1, c}}, 0, 0, ""},
+        {"a failed enumeration asks adapter 0", {{0, c}, {1, b}}, 0x40, 0, "01:02:03:04:05:06"},
+        {"no adapters: adapter 0 is asked, and has nothing to say", {}, 0, 0, ""},
+        {"no NetBIOS", {{0, a}}, 0, 0x40, ""},
+    };
+    for (const auto& row : cases) {
+        fake::FakePlatform os;
+        os.install();
+        os.netbios.adapters = row.adapters;
+        os.netbios.enumCode = row.enumCode;
+        os.netbios.missingCode = row.missingCode;
+        EXPECT_EQ(GetFirstAdapterMac(), row.mac) << row.what;
     }
-};
-
-TEST_F(LocalMac, TheFirstAdapterWithAnAddressAnswers) {
-    os.netbios.replies.then(adapters({3, 5})).then(reset()).then(status({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, 6));
-    EXPECT_EQ(GetFirstAdapterMac(), "00:1A:2B:3C:4D:5E");
-    EXPECT_EQ(asked(), std::vector<int>{3});
-    const auto calls = os.calls("netbios.");
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0], "netbios.netbios(55, 0, \"" + std::string(16, '\0') + "\", 256)");
-    EXPECT_EQ(calls[1], "netbios.netbios(50, 3, \"" + std::string(16, '\0') + "\", 0)");
-    EXPECT_EQ(calls[2], "netbios.netbios(51, 3, \"*               \", 60)");
-}
-
-TEST_F(LocalMac, AnAdapterOfZerosLetsTheNextOneAnswer) {
-    os.netbios.replies.then(adapters({0, 1, 2}))
-        .then(reset()).then(status({0, 0, 0, 0, 0, 0}))
-        .then(reset()).then(status({0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}))
-        .then(reset()).then(status({1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(GetFirstAdapterMac(), "AA:BB:CC:DD:EE:FF");
-    EXPECT_EQ(asked(), (std::vector<int>{0, 1}));
-}
-
-TEST_F(LocalMac, AFailedFirstStatusEndsTheSearchEmpty) {
-    os.netbios.replies.then(adapters({0, 1})).then(reset()).then(status({}, 0x23))
-        .then(reset()).then(status({1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(GetFirstAdapterMac(), "");
-    EXPECT_EQ(asked(), std::vector<int>{0});
-}
-
-TEST_F(LocalMac, WithoutAdaptersOrNetBiosAdapterZeroIsAskedOnce) {
-    os.netbios.replies.then({0x3B, {}}).then(reset()).then(status({}, 0x3B));  // "NetBIOS not loaded"
-    EXPECT_EQ(GetFirstAdapterMac(), "");
-    EXPECT_EQ(asked(), std::vector<int>{0});
 }
 
 class WolDialog : public WindowSet {
@@ -193,7 +159,7 @@ protected:
 };
 
 TEST_F(WolDialog, InformationAndThisComputersAddressLeaveTheFieldsAlone) {
-    os.netbios.replies.then(adapters({0})).then(reset()).then(status({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}));
+    os.netbios.adapters = {{.lana = 0, .mac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}}};
     input::click(Form7->BitBtn1);
     input::click(Form7->BitBtn2);
     const auto& boxes = tk::headless::messageBoxes();
@@ -205,7 +171,7 @@ TEST_F(WolDialog, InformationAndThisComputersAddressLeaveTheFieldsAlone) {
 }
 
 TEST_F(WolDialog, NoAnswerShowsTheTextWithNothingAfterTheColon) {
-    os.netbios.replies.then(adapters({0})).then(reset()).then(status({}, 0x34));
+    os.netbios.adapters = {{.lana = 0, .statusCode = 0x40}};
     input::click(Form7->BitBtn2);
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "First Network Adapter MAC address: ");
@@ -214,11 +180,10 @@ TEST_F(WolDialog, NoAnswerShowsTheTextWithNothingAfterTheColon) {
 TEST_F(WolDialog, OkStoresBothFieldsAsTypedUnderTheKeyWithItsBlank) {
     input::type(Form7->Edit1, "00-1a-2b");
     input::type(Form7->Edit2, "no such host");
-    os.log.clear();
     input::click(Form7->BitBtn3);
-    EXPECT_EQ(os.calls("profile.writeString"),
-              (std::vector<std::string>{R"(profile.writeString("Morvane7.ini", "Options", "WOLMAC", "00-1a-2b"))",
-                                        R"(profile.writeString("Morvane7.ini", "Options", "WOLIP ", "no such host"))"}));
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "WOLMAC"), "00-1a-2b");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "WOLIP"), "no such host");
+    EXPECT_EQ(os.profile.storedName(IniFileName, "Options", "WOLIP"), "WOLIP ");
     EXPECT_FALSE(Form7->visible());
     EXPECT_TRUE(Form1->enabled());
     restart();
