@@ -10,7 +10,6 @@
 namespace about {
 inline constexpr const char* Subtitle = "Shutdown and wake-up timer";
 inline constexpr const char* Maker = "by the Morvane team";
-inline constexpr const char* VisitText = "Visit";
 inline constexpr const char* WebLinkText = "our site";
 inline constexpr const char* WebAddress = "https://morvane.example/";
 inline constexpr const char* UpdateText = "for update.";
@@ -54,13 +53,14 @@ public:
 
     tk::TabSheet TabSheet3{&PageControl1, {.name = "TabSheet3", .caption = "About..."}};
     tk::GroupBox GroupBox7{&TabSheet3, {.name = "GroupBox7", .at = {8, 8, 273, 129}}};
-    tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .stretch = true, .transparent = true,
+    // The icon at its own size in the corner of its frame, never stretched.
+    tk::Image Image1{&GroupBox7, {.name = "Image1", .at = {16, 24, 41, 41}, .transparent = true,
                                   .resource = "ABOUT_ICON"}};
     tk::Label Label4{&GroupBox7, {.name = "Label4", .at = {80, 16}, .caption = "Morvane " MORVANE_VERSION_TEXT " ",
                                   .fontColor = tk::clNavy, .fontHeight = -16}};
     tk::Label Label8{&GroupBox7, {.name = "Label8", .at = {81, 40}, .caption = about::Subtitle}};
     tk::Label Label12{&GroupBox7, {.name = "Label12", .at = {81, 54}, .caption = about::Maker}};
-    tk::Label Label9{&GroupBox7, {.name = "Label9", .at = {81, 73}, .caption = about::VisitText}};
+    tk::Label Label9{&GroupBox7, {.name = "Label9", .at = {81, 73}, .caption = "Please visit"}};
     tk::Label Label6{&GroupBox7, {.name = "Label6", .at = {136, 72}, .caption = about::WebLinkText,
                                   .fontColor = tk::clNavy, .underline = true, .cursor = tk::Cursor::HandPoint}};
     tk::Label Label10{&GroupBox7, {.name = "Label10", .at = {211, 73}, .caption = about::UpdateText}};

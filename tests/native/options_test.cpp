@@ -190,6 +190,37 @@ TEST_F(Options, LongAndCyrillicTextsSurviveARestart) {
     }
 }
 
+// The About page's fixed texts stand at their places, whatever the
+// language; the icon keeps its own size in its frame.
+TEST_F(Options, TheAboutPageKeepsItsTextsAndPlaces) {
+    const struct {
+        tk::Control* control;
+        tk::Bounds at;
+        const char* text;
+    } rows[] = {
+        {&Form2->Label9, {81, 73}, "Please visit"},
+        {&Form2->Label6, {136, 72}, about::WebLinkText},
+        {&Form2->Label10, {211, 73}, "for update."},
+        {&Form2->Label11, {81, 88}, "Contact:"},
+        {&Form2->Label7, {128, 88}, about::MailLinkText},
+        {&Form2->Label4, {80, 16}, "Morvane 1.28 "},
+    };
+    input::selectPage(Form2->PageControl1, Form2->TabSheet3);
+    for (int language : {1, 2}) {  // English, Russian
+        Form2->ComboBox1.setItemIndex(language);
+        Form1->LOADINGLANGUADGE();
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.control->name());
+            EXPECT_EQ(r.control->caption(), r.text);
+            EXPECT_EQ(r.control->left(), r.at.left);
+            EXPECT_EQ(r.control->top(), r.at.top);
+            EXPECT_TRUE(r.control->showing());
+        }
+    }
+    EXPECT_EQ(Form2->Image1.bounds(), (tk::Bounds{16, 24, 41, 41}));
+    EXPECT_FALSE(Form2->Image1.stretch());
+}
+
 TEST_F(Options, TheLinksOpenHidden) {
     input::selectPage(Form2->PageControl1, Form2->TabSheet3);
     os.log.clear();

@@ -18,10 +18,34 @@ open_by_status_menu() {
   wait_window "$OPTIONS" 10
 }
 
+# about_frame_at: where the About page's frame (273 x 129 at 8, 8 of its
+# page) stands in the client area of Options, "X,Y" in pixels; the frames of
+# the other pages are hidden with them.
+about_frame_at() {
+  local at=
+  at=$(helper children "$OPTIONS" |
+    awk -F '\t' -v want="in=$((8 * E2E_DPI / 96)),$((8 * E2E_DPI / 96)),$((273 * E2E_DPI / 96)),$((129 * E2E_DPI / 96))" \
+      '$3 ~ /(^| )visible=1( |$)/ && index(" " $3 " ", " " want " ") { print $3; exit }' |
+    tr ' ' '\n' | sed -n 's/^at=//p')
+  [ -n "$at" ] && cut -d, -f1,2 <<<"$at"
+}
+
+# about_reads TEXT X Y NEXT: the About page shows TEXT as a label there, at
+# X, Y of its frame (96-dpi pixels), up to NEXT, where the next label begins.
+about_reads() {
+  local frame fx fy
+  frame=$(about_frame_at) || return 1
+  IFS=, read -r fx fy <<<"$frame"
+  helper text "$OPTIONS" $((fx + $2 * E2E_DPI / 96)) $((fy + $3 * E2E_DPI / 96)) $((($4 - $2) * E2E_DPI / 96)) "$1" \
+    >/dev/null
+}
+
 options_about() {
   start_main
   require "\"?\" opens Options" open_by_question_mark
   expect_output "on its About page" $ABOUT_PAGE helper page "$OPTIONS"
+  # Label9 at 81, 73, before the web link at 136.
+  check "it reads \"Please visit\" at its place" wait_for 5 about_reads "Please visit" 81 73 136
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
   screenshot options "$OPTIONS"

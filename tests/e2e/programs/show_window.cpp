@@ -23,6 +23,13 @@
 //                                     for combo boxes whether the list is open (dropped=1),
 //                                     for buttons their check state (checked=0 or 1)
 //   show_window items TITLE           the entries of its (first) list box, one a line
+//   show_window text TITLE X Y W TEXT exit status 0 when the screen shows TEXT, drawn
+//                                     as a label draws it (dark in the dialog font),
+//                                     with its top-left corner at X, Y of the client
+//                                     area (pixels); only its first W pixel columns
+//                                     are compared (0: all), for a text that a
+//                                     neighbour covers at its end; prints how many
+//                                     pixels differ
 //   show_window messagebox            caption and texts of the message box shown
 //   show_window list                  every top-level window with a title
 //   show_window foreground            the title of the foreground window
@@ -44,12 +51,13 @@
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
-// message was not handled in time, 1 bad usage.
+// message was not handled in time, 8 the text is not shown, 1 bad usage.
 
 #include <windows.h>
 #include <commctrl.h>
 #include <mmsystem.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -362,6 +370,83 @@ int denyKey(const char* path) {
     return 0;
 }
 
+// Pixels of the screen (or of a text drawn here) as 32-bit colours, top row first.
+class Pixels {
+public:
+    Pixels(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = width;
+        bi.bmiHeader.biHeight = -height;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+    }
+    Pixels(const Pixels&) = delete;
+    ~Pixels() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+    bool valid() const { return bits_ != nullptr; }
+    // Dark as text is on a light face.
+    bool dark(int x, int y) const {
+        const std::uint32_t c = bits_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+        return ((c >> 16 & 0xFF) * 30 + (c >> 8 & 0xFF) * 59 + (c & 0xFF) * 11) / 100 < 128;
+    }
+
+private:
+    int width_, height_;
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
+};
+
+// Draws the text as the program's labels draw it, in the dialogs' font at the
+// window's dots per inch, and compares its dark pixels with the screen's.
+int shownText(HWND h, int x, int y, int columns, const std::wstring& text) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                   L"MS Sans Serif");
+    RECT extent{0, 0, 0, 0};
+    {
+        Pixels measure(1, 1);
+        const HGDIOBJ old = SelectObject(measure.dc(), font);
+        DrawTextW(measure.dc(), text.c_str(), -1, &extent, DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_CALCRECT);
+        SelectObject(measure.dc(), old);
+    }
+    const int width = columns > 0 && columns < extent.right ? columns : int(extent.right);
+    const int height = int(extent.bottom);
+    Pixels drawn(int(extent.right), height), shown(int(extent.right), height);
+    int differing = -1;
+    if (width > 0 && height > 0 && drawn.valid() && shown.valid()) {
+        RECT all{0, 0, extent.right, extent.bottom};
+        FillRect(drawn.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const HGDIOBJ old = SelectObject(drawn.dc(), font);
+        SetBkMode(drawn.dc(), TRANSPARENT);
+        SetTextColor(drawn.dc(), RGB(0, 0, 0));
+        DrawTextW(drawn.dc(), text.c_str(), -1, &all, DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOCLIP);
+        SelectObject(drawn.dc(), old);
+        POINT at{x, y};
+        ClientToScreen(h, &at);
+        BitBlt(shown.dc(), 0, 0, extent.right, extent.bottom, screen, at.x, at.y, SRCCOPY);
+        differing = 0;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                if (drawn.dark(column, row) != shown.dark(column, row)) ++differing;
+    }
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    std::printf("%d\n", differing);
+    return differing == 0 ? 0 : 8;
+}
+
 // Exit status 7 when the window did not answer in time.
 int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     DWORD_PTR result = 0;
@@ -372,6 +457,7 @@ int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 int usage() {
     std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
+                         "       show_window text TITLE X Y W TEXT\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
                          "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
@@ -420,6 +506,8 @@ int main(int argc, char** argv) {
     if (cmd == "page") return page(h);
     if (cmd == "children") return children(h);
     if (cmd == "items") return items(h);
+    if (cmd == "text" && argc >= 7)
+        return shownText(h, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), widen(argv[6]));
     if (cmd == "post" && argc >= 4) {
         UINT msg = UINT(number(argv[3]));
         WPARAM wp = argc >= 5 ? number(argv[4]) : 0;
