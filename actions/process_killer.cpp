@@ -19,18 +19,26 @@ std::string filePart(const std::string& path) {
 
 }  // namespace
 
+// The program's own process is ended last: ending it ends this loop too, and
+// a copy of the same executable listed after it would survive.
 bool KillProcessByName(const std::string& name) {
     auto& processes = platform::os().processes;
     bool result = false;
     const auto entries = processes.snapshot();
     if (!entries) return false;
     const std::string wanted = upperAscii(name);
+    const std::uint32_t self = processes.currentProcessId();
+    bool selfMatches = false;
     for (const auto& entry : *entries) {
         const std::string path = upperAscii(entry.exeFile);
-        if (upperAscii(filePart(entry.exeFile)) == wanted || path == wanted) {
+        if (upperAscii(filePart(entry.exeFile)) != wanted && path != wanted) continue;
+        if (entry.pid == self) {
+            selfMatches = true;
+        } else {
             result = processes.terminate(entry.pid, 0);
         }
     }
+    if (selfMatches) result = processes.terminate(self, 0);
     return result;
 }
 

@@ -11,6 +11,7 @@
 void FillProcessList(std::vector<std::string>& list);
 
 // Ends every process of the named executable, matched by the snapshot's file
-// part or whole path, ASCII letters without regard to case; the result of the
-// last termination, false when none matched.
+// part or whole path, ASCII letters without regard to case; the program's own
+// process, when it matches, last of all. The result of the last termination,
+// false when none matched.
 bool KillProcessByName(const std::string& name);

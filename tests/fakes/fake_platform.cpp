@@ -192,6 +192,7 @@ bool FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
     if (p == running.end() || !p->terminable) return false;
     running.erase(p);
     terminated.push_back(pid);
+    if (pid == selfPid) throw ProcessEnded{};
     return true;
 }
 

@@ -152,6 +152,10 @@ public:
                                const std::optional<std::string>& directory, int showCommand) override;
 };
 
+// Ending the process that runs the program: nothing of it runs afterwards,
+// so the fake's terminate() of selfPid throws this instead of returning.
+struct ProcessEnded {};
+
 // Running processes; terminate() ends a terminable one.
 class FakeProcesses final : public platform::Processes, Group {
 public:

@@ -201,6 +201,27 @@ TEST_F(KillProcess, ALongNameMatchesOnlyTheWholeName) {
     EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{31}));
 }
 
+// A second copy of the program, listed after this one or before it, is
+// ended too: this process goes last.
+TEST_F(KillProcess, TheProgramsOwnProcessEndsLastAfterEveryOtherCopy) {
+    const std::uint32_t self = os.processes.selfPid;
+    const std::vector<std::vector<fake::FakeProcesses::Process>> orders = {
+        {{.pid = self, .exeFile = "Morvane.exe"}, {.pid = 70, .exeFile = "Morvane.exe"},
+         {.pid = 71, .exeFile = "C:\\Tools\\MORVANE.EXE"}},
+        {{.pid = 70, .exeFile = "Morvane.exe"}, {.pid = self, .exeFile = "Morvane.exe"},
+         {.pid = 71, .exeFile = "C:\\Tools\\MORVANE.EXE"}},
+    };
+    for (const auto& running : orders) {
+        os.processes.running = running;
+        os.processes.terminated.clear();
+        EXPECT_THROW(KillProcessByName("morvane.exe"), fake::ProcessEnded);
+        EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{70, 71, self}));
+    }
+    // Without a match of its own, the process goes on.
+    os.processes.running = {{.pid = self, .exeFile = "Morvane.exe"}, {.pid = 72, .exeFile = "notepad.exe"}};
+    EXPECT_TRUE(KillProcessByName("notepad.exe"));
+}
+
 TEST_F(KillProcess, ResultIsThatOfTheLastTermination) {
     os.processes.running = {{.pid = 20, .exeFile = "a.exe"}, {.pid = 21, .exeFile = "a.exe", .terminable = false}};
     EXPECT_FALSE(KillProcessByName("a.exe"));
