@@ -103,9 +103,10 @@ if(WIN_TESTS)
   # In a zone with daylight saving time, for the alarm's due times.
   morvane_windows_test(windows.daylight-saving --gtest_filter=*DaylightSaving*)
   set_tests_properties(windows.daylight-saving PROPERTIES ENVIRONMENT TZ=Europe/Berlin)
-  # Without the functions newer than Windows 7, the oldest system claimed:
-  # what falls back to older calls (the DPI of windows, the clocks) on the
-  # fallbacks, which Wine would otherwise never run.
+  # Without the functions newer than Windows 7, the oldest system claimed,
+  # and without the loader's system-folder search flag: what falls back to
+  # older calls (the DPI of windows, the clocks, the loading of system
+  # libraries) on the fallbacks, which Wine would otherwise never run.
   morvane_windows_test(windows.windows-7 --windows-7
     --gtest_filter=Windows7.*:WidgetContract.*:Win32Toolkit.*:PlatformClock.*)
   # At 144 dpi on those fallbacks, with the DPI from the system's device

@@ -31,4 +31,9 @@ F systemFunction(const wchar_t* library, const char* name) {
 // function has been looked up.
 bool refuseSystemFunctions(std::span<const char* const> names);
 
+// Makes systemLibrary find the loader's system-folder search flag refused,
+// as Windows 7 without its loader update refuses it, so that its fallback
+// runs on a newer system. Likewise only before any lookup (false after).
+bool refuseSystemFolderSearch();
+
 }  // namespace base::win32

@@ -1,6 +1,8 @@
 // The Windows test program's start. Besides GoogleTest's own flags it takes
 //   --windows-7  the program finds none of the functions Windows 7 lacks
-//                (base::win32::systemFunction answers null), as there;
+//                (base::win32::systemFunction answers null), and its loader
+//                is refused the system-folder search flag, as there without
+//                the loader update;
 //   --dpi=N      the tests run at N dots per inch: the program sets the
 //                user's display scaling (HKCU\Control Panel\Desktop,
 //                LogPixels), runs itself again with the same command line,
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
     if (testrun::refusing) {
         static std::vector<const char*> names;
         for (const auto& f : testrun::kNewerThanWindows7) names.push_back(f.name);
-        if (!base::win32::refuseSystemFunctions(names)) {
+        if (!base::win32::refuseSystemFunctions(names) || !base::win32::refuseSystemFolderSearch()) {
             std::fprintf(stderr, "--windows-7 came too late: functions were looked up before main\n");
             return 2;
         }

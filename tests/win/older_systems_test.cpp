@@ -32,6 +32,39 @@ TEST(Windows7, TheNewerFunctionsAreRefusedThoughTheSystemHasThem) {
     EXPECT_NE(base::win32::systemFunction<FARPROC>(L"user32.dll", "AdjustWindowRectEx"), nullptr);
 }
 
+// Without the system-folder search flag, a library is still loaded from the
+// system folder only: by its path there, not by a name that the plain search
+// would find in a folder of its own first.
+TEST(Windows7, LibrariesComeFromTheSystemFolderWithoutTheSearchFlag) {
+    if (!testrun::windows7()) GTEST_SKIP() << "run with --windows-7";
+    wchar_t systemDir[MAX_PATH], tempDir[MAX_PATH];
+    const UINT s = GetSystemDirectoryW(systemDir, MAX_PATH);
+    const DWORD t = GetTempPathW(MAX_PATH, tempDir);
+    ASSERT_TRUE(s > 0 && t > 0);
+
+    // A library of the system folder comes from there.
+    const HMODULE netapi = base::win32::systemLibrary(L"netapi32.dll");
+    ASSERT_NE(netapi, nullptr);
+    wchar_t loaded[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameW(netapi, loaded, MAX_PATH), s);
+    EXPECT_EQ(CompareStringOrdinal(loaded, int(s), systemDir, int(s), TRUE), CSTR_EQUAL);
+    EXPECT_NE(base::win32::systemFunction<FARPROC>(L"netapi32.dll", "Netbios"), nullptr);
+
+    // A library only a folder of the plain search holds is not loaded.
+    const std::wstring folder(tempDir, t);
+    const std::wstring planted = folder + L"morvane-planted-7.dll";
+    ASSERT_TRUE(CopyFileW((std::wstring(systemDir, s) + L"\\version.dll").c_str(), planted.c_str(), FALSE));
+    ASSERT_TRUE(SetDllDirectoryW(folder.c_str()));
+    const HMODULE fromSystem = base::win32::systemLibrary(L"morvane-planted-7.dll");
+    const HMODULE plain = LoadLibraryW(L"morvane-planted-7.dll");
+    SetDllDirectoryW(nullptr);
+    EXPECT_NE(plain, nullptr);  // the plain search finds it there
+    EXPECT_EQ(fromSystem, nullptr);
+    if (plain) FreeLibrary(plain);
+    if (fromSystem) FreeLibrary(fromSystem);
+    DeleteFileW(planted.c_str());
+}
+
 // Rectangles in 96-dpi layout pixels and on screen at 144 dpi agree when
 // each edge is the layout's times 1.5, give or take the rounding of a pixel.
 void expectOneAndAHalfTimes(const RECT& layout, const RECT& shown) {
