@@ -374,7 +374,7 @@ bool FakeProfile::prependUnicodeMark(const std::string& file) {
 
 Result<std::uint32_t> FakeUdp::resolve(const std::string& host) {
     record("resolve", host);
-    const auto found = hosts.find(host);
+    const auto found = hosts.find(host.empty() ? computerName : host);
     if (found == hosts.end()) return {0, {11001, "No such host is known."}};
     return {found->second, {}};
 }

@@ -272,8 +272,11 @@ public:
         std::vector<std::uint8_t> bytes;
     };
     explicit FakeUdp(CallLog& log) : Group(log, "udp") {}
-    // Names resolve through this table, without case; others are not found (11001).
-    std::map<std::string, std::uint32_t, NoCaseLess> hosts{{"localhost", 0x7F000001}};
+    // Names resolve through this table, without case; others are not found
+    // (11001). An empty name is this computer's own, as the system's lookup
+    // takes it.
+    std::string computerName = "MORVANE-PC";
+    std::map<std::string, std::uint32_t, NoCaseLess> hosts{{"localhost", 0x7F000001}, {"MORVANE-PC", 0xC0A80117}};
     Script<platform::SysError> openErrors;
     Script<platform::SysError> sendErrors;
     std::vector<Datagram> sent;

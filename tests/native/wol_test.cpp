@@ -1,6 +1,7 @@
 // The magic packet and its sending.
 #include "native/window_set_fixture.h"
 
+#include "fakes/host_cases.h"
 #include "wol/local_mac.h"
 #include "wol/wol.h"
 #include "wol/wol_dialog.h"
@@ -29,6 +30,15 @@ TEST(MagicPacket, AddressTextRules) {
     }
 }
 
+// The same table runs against the system's own lookup in the Windows tier.
+TEST(HostLookup, FakeFollowsTheSystemsRules) {
+    fake::FakePlatform os;
+    os.install();
+    const std::uint32_t thisComputer = os.udp.hosts.at(os.udp.computerName);
+    for (const fake::HostCase& c : fake::hostCases())
+        EXPECT_EQ(fake::lookUpHost(c), fake::expectedHost(c, thisComputer)) << c.what;
+}
+
 class WakeOnLan : public WindowSet {};
 
 TEST_F(WakeOnLan, SendsTheFieldsAsTheyAreToPortEighty) {
@@ -50,7 +60,7 @@ TEST_F(WakeOnLan, OnlyNamesAreLookedUp) {
         {"127.0.0.1", 0x7F000001},   {"192.168.7.255", 0xC0A807FF}, {"255.255.255.255", 0xFFFFFFFF},
         {"LOCALHOST", 0x7F000001},   {"localHost", 0x7F000001},     {"wake-target", std::nullopt},
         {"999.1.1.1", std::nullopt}, {"1.2.3", std::nullopt},       {"1.2.3.4.", std::nullopt},
-        {"", std::nullopt},          {std::string(10000, 'h'), std::nullopt},
+        {std::string(10000, 'h'), std::nullopt},
     };
     os.udp.hosts.clear();
     for (std::uint32_t n = 0; n < std::size(cases); ++n) os.udp.hosts[cases[n].first] = 0x0A000000 + n;

@@ -1,5 +1,6 @@
 // UDP sending through the real sockets, caught by a socket bound on loopback.
 #include <winsock2.h>
+#include <ws2tcpip.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <numeric>
 
+#include "fakes/host_cases.h"
 #include "platform/win32/services.h"
 #include "wol/local_mac.h"
 #include "wol/wol.h"
@@ -104,6 +106,31 @@ TEST_F(WakeOnLan, OneMagicPacketReachesPortEighty) {
 
     SendMagicPacket(socket, "00:00:00:00:00:00", "127.0.0.1");  // the same socket again
     EXPECT_EQ(receiver.receive().size(), 102u);
+}
+
+// This computer's address as its own name resolves, asked of the system
+// directly; 0 when it does not.
+std::uint32_t thisComputersAddress() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    char name[256] = {};
+    std::uint32_t result = 0;
+    addrinfo hints{}, *found = nullptr;
+    hints.ai_family = AF_INET;
+    if (gethostname(name, sizeof name) == 0 && getaddrinfo(name, nullptr, &hints, &found) == 0) {
+        result = ntohl(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr);
+        freeaddrinfo(found);
+    }
+    WSACleanup();
+    return result;
+}
+
+// The table that the fake follows in the native tier, against the system.
+TEST_F(WakeOnLan, HostLookupFollowsTheSharedRules) {
+    const std::uint32_t thisComputer = thisComputersAddress();
+    ASSERT_NE(thisComputer, 0u) << "this computer's name does not resolve";
+    for (const fake::HostCase& c : fake::hostCases())
+        EXPECT_EQ(fake::lookUpHost(c), fake::expectedHost(c, thisComputer)) << c.what;
 }
 
 TEST_F(WakeOnLan, AHostThatDoesNotResolveIsAnErrorWithItsText) {
