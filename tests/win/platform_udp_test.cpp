@@ -17,13 +17,13 @@ namespace {
 
 // A socket bound on loopback, at the given port or one the system picks.
 struct Receiver {
-    explicit Receiver(std::uint16_t at_port = 0, DWORD waitMs = 5000) {
+    explicit Receiver(std::uint16_t at_port = 0, DWORD waitMs = 5000, std::uint32_t address = INADDR_LOOPBACK) {
         WSADATA data;
         WSAStartup(MAKEWORD(2, 2), &data);
         s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
         sockaddr_in at{};
         at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        at.sin_addr.s_addr = htonl(address);
         at.sin_port = htons(at_port);
         if (bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) return;
         int length = sizeof at;
@@ -106,6 +106,18 @@ TEST_F(WakeOnLan, OneMagicPacketReachesPortEighty) {
 
     SendMagicPacket(socket, "00:00:00:00:00:00", "127.0.0.1");  // the same socket again
     EXPECT_EQ(receiver.receive().size(), 102u);
+}
+
+// The loopback network's broadcast address: the datagram goes out as a
+// broadcast and stays on this computer (a test never sends beyond
+// 127.0.0.0/8). A socket receives a broadcast only when bound to the
+// broadcast address itself or to every address.
+TEST_F(WakeOnLan, ABroadcastPacketArrivesOnLoopback) {
+    Receiver receiver(WolPort, 2000, 0x7FFFFFFF);
+    ASSERT_EQ(receiver.port, WolPort) << "cannot bind 127.255.255.255:80";
+    SendMagicPacket(socket, "00:1A:2b:3C:4d:ff", "127.255.255.255");
+    const MagicPacket expected = BuildMagicPacket("001A2B3C4DFF");
+    EXPECT_EQ(receiver.receive(), std::vector<std::uint8_t>(expected.begin(), expected.end()));
 }
 
 // This computer's address as its own name resolves, asked of the system
