@@ -25,7 +25,11 @@ TEST(MagicPacket, AddressTextRules) {
     EXPECT_EQ(BuildMagicPacket("001A2B3C4D5E"), expectedPacket(mac));
     EXPECT_EQ(BuildMagicPacket("00:1A:2B:3C:4D:5E:77"), expectedPacket(mac));
     EXPECT_EQ(BuildMagicPacket("0:01A2B::3C4D5E"), expectedPacket(mac));
-    for (const char* bad : {"00-1A-2B-3C-4D-5E", "00:1A:2B", "", "00:1A:2B:3C:4D:5 ", "0G:1A:2B:3C:4D:5E"}) {
+    // The last letters of the hexadecimal digits, in both cases.
+    EXPECT_EQ(BuildMagicPacket("ff:FF:fF:Ff:0f:F0"), expectedPacket({0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0xF0}));
+    EXPECT_EQ(BuildMagicPacket("ab:CD:eF:Ea:9c:d8"), expectedPacket({0xAB, 0xCD, 0xEF, 0xEA, 0x9C, 0xD8}));
+    for (const char* bad : {"00-1A-2B-3C-4D-5E", "00:1A:2B", "", "00:1A:2B:3C:4D:5 ", "0G:1A:2B:3C:4D:5E",
+                            "0g:1A:2B:3C:4D:5E"}) {
         EXPECT_THROW(BuildMagicPacket(bad), std::runtime_error) << bad;
     }
 }
