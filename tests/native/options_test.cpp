@@ -104,15 +104,16 @@ TEST_F(Options, AutorunAndPolicyAreWrittenAndRemoved) {
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
 }
 
-TEST_F(Options, ARefusedRunKeyIsSilentAndOkGoesOn) {
+TEST_F(Options, ARefusedPolicyWriteIsReportedAndStopsOkAtItsFirstStep) {
     input::selectPage(Form2->PageControl1, Form2->TabSheet2);
     input::click(Form2->CheckBox2);
     os.registry.failWrites = true;
     os.registry.set(PoliciesKey, "NoClose", 0);
     input::drag(Form2->TrackBar1, 140);
     input::click(Form2->BitBtn1);
-    // The policy write is refused too: that one is reported and stops OK.
+    // One report, of the policy: the autorun step after it never runs.
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_FALSE(os.registry.get(RunKey, RunValueName));
     EXPECT_FALSE(ini("Opacity"));
     EXPECT_TRUE(Form2->visible());
     EXPECT_FALSE(Form1->enabled());
@@ -190,6 +191,18 @@ TEST_F(Options, LongAndCyrillicTextsSurviveARestart) {
     }
 }
 
+TEST_F(Options, AnUnreadableRunValueLeavesTheAutorunBoxAsItWas) {
+    os.registry.set(RunKey, RunValueName, 1);  // of the wrong type: unreadable
+    for (bool checked : {true, false}) {
+        Form2->CheckBox2.setChecked(checked);
+        input::click(Form2->BitBtn2);
+        EXPECT_EQ(Form2->CheckBox2.checked(), checked);
+        EXPECT_TRUE(tk::headless::messageBoxes().empty());
+        EXPECT_FALSE(Form2->visible());  // cancel went on to its end
+        open();
+    }
+}
+
 // The About page's fixed texts stand at their places, whatever the
 // language; the icon keeps its own size in its frame.
 TEST_F(Options, TheAboutPageKeepsItsTextsAndPlaces) {
@@ -231,6 +244,76 @@ TEST_F(Options, TheLinksOpenHidden) {
     EXPECT_EQ(calls[0], "shell.shellExecute(0, null, \"" + std::string(about::WebAddress) + "\", \"\", null, 0)");
     EXPECT_EQ(calls[1], "shell.shellExecute(0, null, \"" + std::string(about::MailAddress) + "\", \"\", null, 0)");
 }
+
+// Cancel from step 5 on: each control is put back to what the file holds,
+// over a control left in another state.
+struct CancelRow {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> stored;  // section Options
+    bool russian;  // the current language when cancel runs
+    int language;
+    std::string languageText;
+    int skin;
+    std::optional<std::string> skinText;
+    bool hotKey, hide, minutes;
+    std::string text;
+};
+
+void PrintTo(const CancelRow& r, std::ostream* os) { *os << r.name; }
+
+const CancelRow cancelRows[] = {
+    {"LanguageZeroSelectsItemZero", {{"Languadge", "0"}}, false, 0, "Default", 1, "Default", false, false, false,
+     "Doing nothing! :-)"},
+    {"LanguageTwoSelectsRussian", {{"Languadge", "2"}, {"Skin", "1"}}, false, 2, "Russian", 1, "Default", false,
+     false, false, "Doing nothing! :-)"},
+    {"SkinOneSelectsItemOneReadingDefault", {{"Skin", "1"}, {"Text", "Пора спать"}}, false, -1, "Default", 1,
+     "Default", false, false, false, "Пора спать"},
+    {"SkinThreeSelectsCube", {{"Skin", "3"}}, false, -1, "Default", 3, "Cube", false, false, false,
+     "Doing nothing! :-)"},
+    {"ASkinOutsideTheListLeavesNoSelection", {{"Skin", "6"}}, false, -1, "Default", -1, std::nullopt, false, false,
+     false, "Doing nothing! :-)"},
+    {"HidingWithoutTheHotkeyChecksBoth", {{"HideMV", "1"}, {"HotKey", "0"}, {"AllInMinutes", "1"}}, false, -1,
+     "Default", 1, "Default", true, true, true, "Doing nothing! :-)"},
+    {"TheHotkeyAlone", {{"HotKey", "1"}, {"HideMV", "0"}}, false, -1, "Default", 1, "Default", true, false, false,
+     "Doing nothing! :-)"},
+    {"AMissingTextReadsSlot66OfTheCurrentLanguage", {{"Languadge", "2"}}, true, 2, "Русский", 1, "Умолчание", false,
+     false, false, "Ничего не сделано! :-)"},
+};
+
+class OptionsCancel : public Options, public ::testing::WithParamInterface<CancelRow> {};
+
+TEST_P(OptionsCancel, PutsEveryControlBackToTheStoredValue) {
+    const CancelRow& r = GetParam();
+    for (const auto& [key, value] : r.stored) os.profile.set(IniFileName, "Options", key, value);
+    if (r.russian) {
+        Form2->ComboBox1.setItemIndex(2);
+        Form1->LOADINGLANGUADGE();
+    }
+    // Every control in another state than the one expected.
+    input::select(Form2->ComboBox1, r.language == 1 ? 2 : 1);
+    input::select(Form2->ComboBox2, r.skin == 4 ? 5 : 4);
+    Form2->CheckBox3.setChecked(!r.hide);
+    Form2->CheckBox4.setChecked(!r.hotKey);
+    Form2->CheckBox5.setChecked(!r.minutes);
+    input::type(Form2->Edit1, "typed, not stored");
+
+    input::click(Form2->BitBtn2);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    EXPECT_FALSE(Form2->visible());
+    EXPECT_EQ(Form2->ComboBox1.itemIndex(), r.language);
+    EXPECT_EQ(Form2->ComboBox1.text(), r.languageText);
+    EXPECT_EQ(Form2->ComboBox2.itemIndex(), r.skin);
+    if (r.skinText) {
+        EXPECT_EQ(Form2->ComboBox2.text(), *r.skinText);
+    }
+    EXPECT_EQ(Form2->CheckBox4.checked(), r.hotKey);
+    EXPECT_EQ(Form2->CheckBox3.checked(), r.hide);
+    EXPECT_EQ(Form2->CheckBox5.checked(), r.minutes);
+    EXPECT_EQ(Form2->Edit1.text(), r.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionsCancel, ::testing::ValuesIn(cancelRows),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class FirstRun : public WindowSet {
 protected:
