@@ -299,6 +299,118 @@ INSTANTIATE_TEST_SUITE_P(Table, ClockJumps, ::testing::ValuesIn(clockJumps),
 
 namespace {
 
+// The last moments of a wait, where the scheduler stops ticking and waits
+// out the rest precisely: a countdown of two seconds whose first tick comes
+// late by `late` ms, landing that far from the two-second deadline.
+struct CountdownApproach {
+    const char* name;
+    unsigned late;
+    bool ticksAgain;  // the late tick still shows "1 sec." and sets another
+    unsigned actsAtMs;
+};
+
+const CountdownApproach countdownApproaches[] = {
+    {"FortyOneMsBeforeTheDeadlineTicksOnceMore", 959, true, 2000},
+    {"FortyMsBeforeTheDeadlineWaitsItOut", 960, false, 2000},
+    {"AtTheDeadlineActsAtOnce", 1000, false, 2000},
+    {"PastTheDeadlineActsAtOnceNeverEarly", 1250, false, 2250},
+};
+
+void PrintTo(const CountdownApproach& c, std::ostream* os) { *os << c.name; }
+
+class CountdownApproaches : public Scheduler, public ::testing::WithParamInterface<CountdownApproach> {};
+
+TEST_P(CountdownApproaches, ActOnTheDeadlineOrAtTheFirstTickPastIt) {
+    const CountdownApproach& c = GetParam();
+    SelectedMode = 9;
+    std::optional<std::uint64_t> actedAt;
+    tk::headless::onMessageBox([&](const auto&) { actedAt = os.clock.interrupt(); });
+    setBoxes(0, 0, 2);
+    tk::headless::delayTicks([&](const tk::Timer& t) { return t.name() == "Timer1" ? c.late : 0u; });
+    pressStart();
+    tk::headless::delayTicks([](const tk::Timer&) { return 0u; });
+    const std::uint64_t startedAt = os.clock.interrupt();
+
+    tk::headless::advance(1000 + c.late);  // the late tick
+    EXPECT_EQ(actedAt.has_value(), !c.ticksAgain);
+    if (c.ticksAgain) {
+        EXPECT_EQ(Form1->Label2.caption(), "1 sec.");
+        EXPECT_TRUE(Form1->Timer1.enabled());
+    }
+    tk::headless::advance(1000);
+    ASSERT_TRUE(actedAt.has_value());
+    EXPECT_EQ(*actedAt - startedAt, std::uint64_t(c.actsAtMs) * 10'000);
+    EXPECT_EQ(tk::headless::messageBoxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CountdownApproaches, ::testing::ValuesIn(countdownApproaches),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A wait for a time of day, started at `start` (ms of the day) for `target`
+// (second of the day); when `retarget` is set, the boxes change to it after
+// the first tick has shown its second.
+struct ClockCheck {
+    const char* name;
+    int start;
+    int target;
+    std::optional<int> retarget;
+    bool actsAtOnce;
+    std::optional<int> actsAt;  // ms of the day; none within five seconds
+};
+
+constexpr int msOfDay(int h, int m, int s, int ms = 0) { return ((h * 60 + m) * 60 + s) * 1000 + ms; }
+constexpr int secondOfDay(int h, int m, int s) { return (h * 60 + m) * 60 + s; }
+
+const ClockCheck clockChecks[] = {
+    {"TheSecondNowShownActsAtOnce", msOfDay(14, 59, 59, 500), secondOfDay(14, 59, 59), {}, true,
+     msOfDay(14, 59, 59, 500)},
+    {"FortyMsBeforeTheSecondWaitsItOut", msOfDay(14, 59, 59, 960), secondOfDay(15, 0, 0), {}, true,
+     msOfDay(15, 0, 0)},
+    {"FortyOneMsBeforeTheSecondTicksOnceMore", msOfDay(14, 59, 59, 959), secondOfDay(15, 0, 0), {}, false,
+     msOfDay(15, 0, 0)},
+    // Set to the second the last tick showed, while it is still on the
+    // clock: that tick compared it with the former target, so it is past.
+    {"TheSecondJustShownIsPast", msOfDay(14, 59, 58), secondOfDay(15, 0, 5), secondOfDay(14, 59, 59), false, {}},
+    {"TheSecondAfterTheOneJustShownComes", msOfDay(14, 59, 58), secondOfDay(15, 0, 5), secondOfDay(15, 0, 0),
+     false, msOfDay(15, 0, 0, 1)},
+};
+
+void PrintTo(const ClockCheck& c, std::ostream* os) { *os << c.name; }
+
+class ClockChecks : public Scheduler, public ::testing::WithParamInterface<ClockCheck> {};
+
+TEST_P(ClockChecks, ActOnlyOnTheSecondItselfNeverEarly) {
+    const ClockCheck& c = GetParam();
+    useClockScheduling();
+    SelectedMode = 9;
+    std::optional<int> actedAt;
+    tk::headless::onMessageBox([&](const auto&) {
+        const platform::SystemTime t = os.clock.localTime();
+        actedAt = msOfDay(t.hour, t.minute, t.second, t.milliseconds);
+    });
+    os.clock.setLocalTime(2026, 12, 14, c.start / 3'600'000, c.start / 60'000 % 60, c.start / 1000 % 60,
+                          c.start % 1000);
+    setBoxes(c.target / 3600, c.target / 60 % 60, c.target % 60);
+    pressStart();
+    EXPECT_EQ(actedAt.has_value(), c.actsAtOnce);
+    if (c.retarget) {
+        tk::headless::advance(1001);  // the first tick, just after the next second begins
+        ASSERT_FALSE(actedAt.has_value());
+        EXPECT_EQ(Form1->Label2.caption(), " 14:59:59");  // the rows that retarget start at 14:59:58
+        setBoxes(*c.retarget / 3600, *c.retarget / 60 % 60, *c.retarget % 60);
+    }
+    tk::headless::advance(5000);
+    EXPECT_EQ(actedAt, c.actsAt);
+    EXPECT_EQ(Form1->Timer1.enabled(), !c.actsAt.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClockChecks, ::testing::ValuesIn(clockChecks),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+
+namespace {
+
 class TypedBoxes : public Scheduler {};
 
 TEST_F(TypedBoxes, StartReadsATypedWholeNumberAsTheItemItNames) {
