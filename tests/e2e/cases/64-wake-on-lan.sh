@@ -120,3 +120,22 @@ wol_local_mac() {
   check "the MAC field is unchanged" test -n "$(control "$WOL" Edit 00:00:00:00:00:00)"
 }
 e2e_case wol_local_mac "\"Get MAC on this PC\" shows the adapter address Wine reports"
+
+# focused_control: the class and text of the dialog's focused control,
+# blank-separated ("Edit 00:00:00:00:00:00", "Button OK").
+focused_control() { helper focus "$WOL" | tr '\t' ' '; }
+
+# Tab leads from the MAC field through the three buttons to the host field,
+# the last one, and from there back to the MAC field.
+wol_tab_order() {
+  local want
+  require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog
+  click_at "$WOL" 68 34   # MAC: 8, 24, 121 x 21
+  expect_output "a click puts the focus into the MAC field" "Edit 00:00:00:00:00:00" focused_control
+  for want in "Button information" "Button Get MAC on this PC" "Button OK" "Edit 192.168.7.255" \
+    "Edit 00:00:00:00:00:00"; do
+    key Tab
+    expect_output "Tab leads on to \"$want\"" "$want" focused_control
+  done
+}
+e2e_case wol_tab_order "Tab in the wake-on-LAN dialog runs MAC, the three buttons, then the host field last"
