@@ -411,8 +411,10 @@ private:
 int shownText(HWND h, int x, int y, int columns, const std::wstring& text) {
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+    // The program asks for the Cyrillic character set, which decides the
+    // face the system gives for "MS Sans Serif".
+    const HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                    L"MS Sans Serif");
     RECT extent{0, 0, 0, 0};
     {
@@ -426,15 +428,19 @@ int shownText(HWND h, int x, int y, int columns, const std::wstring& text) {
     Pixels drawn(int(extent.right), height), shown(int(extent.right), height);
     int differing = -1;
     if (width > 0 && height > 0 && drawn.valid() && shown.valid()) {
+        POINT at{x, y};
+        ClientToScreen(h, &at);
+        // On the face the label stands on, the pixel left of it, so that
+        // smoothed edges blend as on the screen.
         RECT all{0, 0, extent.right, extent.bottom};
-        FillRect(drawn.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const HBRUSH face = CreateSolidBrush(GetPixel(screen, at.x - 1, at.y));
+        FillRect(drawn.dc(), &all, face);
+        DeleteObject(face);
         const HGDIOBJ old = SelectObject(drawn.dc(), font);
         SetBkMode(drawn.dc(), TRANSPARENT);
         SetTextColor(drawn.dc(), RGB(0, 0, 0));
         DrawTextW(drawn.dc(), text.c_str(), -1, &all, DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOCLIP);
         SelectObject(drawn.dc(), old);
-        POINT at{x, y};
-        ClientToScreen(h, &at);
         BitBlt(shown.dc(), 0, 0, extent.right, extent.bottom, screen, at.x, at.y, SRCCOPY);
         differing = 0;
         for (int row = 0; row < height; ++row)
