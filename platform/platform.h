@@ -215,7 +215,7 @@ public:
     virtual ~WaitableTimers() = default;
     virtual Owned<WaitableTimers> create(bool manualReset, const std::string& name) = 0;  // "" = unnamed
     virtual bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) = 0;
-    virtual bool cancel(RawHandle timer) = 0;
+    virtual SysError cancel(RawHandle timer) = 0;
     // A local moment as a UTC file time, by the time zone's rules for that
     // moment (daylight saving time included); nullopt for fields that name no
     // moment.
@@ -254,6 +254,11 @@ public:
     // `until` (at most a second): the last milliseconds before a due moment,
     // closer than a window timer can aim.
     virtual void waitAwakeUntil(std::uint64_t until) = 0;
+    // A moment as the user's regional settings write it: the short date
+    // (GetDateFormatW, DATE_SHORTDATE) and the long time (GetTimeFormatW),
+    // of the user's default locale; nullopt when the system refuses the fields.
+    virtual std::optional<std::string> shortDate(const SystemTime& t) = 0;
+    virtual std::optional<std::string> longTime(const SystemTime& t) = 0;
 };
 
 class Hotkeys {

@@ -461,24 +461,32 @@ bool FakeTimers::set(RawHandle timer, std::int64_t dueTime, std::int32_t periodM
     return true;
 }
 
-bool FakeTimers::cancel(RawHandle timer) {
+SysError FakeTimers::cancel(RawHandle timer) {
     record("cancel", timer);
     Timer* t = find(timer);
-    if (t == nullptr) return false;
+    if (t == nullptr) return {6, "The handle is invalid."};
+    if (SysError refused = cancelErrors.next()) return refused;
     t->armed = false;
-    return true;
+    return {};
 }
+
+namespace {
+
+// The system refuses fields out of range and days the month does not have;
+// the day of the week is ignored.
+bool namesAMoment(const SystemTime& t) {
+    const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
+    return t.year >= 1601 && t.year <= 30827 && date.ok() && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
+           t.minute <= 59 && t.second >= 0 && t.second <= 59 && t.milliseconds >= 0 && t.milliseconds <= 999;
+}
+
+}  // namespace
 
 std::optional<std::int64_t> FakeTimers::localToUtcFileTime(const SystemTime& local) {
     record("localToUtcFileTime", local);
-    // The system refuses fields out of range and days the month does not have;
-    // the day of the week is ignored.
+    if (!namesAMoment(local)) return std::nullopt;
     const year_month_day date{year{local.year}, month{static_cast<unsigned>(local.month)},
                               day{static_cast<unsigned>(local.day)}};
-    if (local.year < 1601 || local.year > 30827 || !date.ok() || local.hour < 0 || local.hour > 23 ||
-        local.minute < 0 || local.minute > 59 || local.second < 0 || local.second > 59 || local.milliseconds < 0 ||
-        local.milliseconds > 999)
-        return std::nullopt;
     const auto moment = sys_days(date) + hours(local.hour) + minutes(local.minute) + seconds(local.second) +
                         milliseconds(local.milliseconds) - minutes(utcOffsetAt(local));
     constexpr std::int64_t unixEpochAsFileTime = 116444736000000000;  // 1970-01-01 in 100 ns since 1601
@@ -586,6 +594,20 @@ void FakeClock::waitAwakeUntil(std::uint64_t until) {
     const std::uint64_t ms = std::min<std::uint64_t>((until - interrupt_ + 9999) / 10000, 1000);
     advance(milliseconds(ms));
     onWait(ms);
+}
+
+std::optional<std::string> FakeClock::shortDate(const SystemTime& t) {
+    record("shortDate", t);
+    if (!namesAMoment({t.year, t.month, 0, t.day})) return std::nullopt;
+    return std::to_string(t.month) + "/" + std::to_string(t.day) + "/" + std::to_string(t.year);
+}
+
+std::optional<std::string> FakeClock::longTime(const SystemTime& t) {
+    record("longTime", t);
+    if (!namesAMoment({2000, 1, 0, 1, t.hour, t.minute, t.second, t.milliseconds})) return std::nullopt;
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    return std::to_string(hour12) + ":" + two(t.minute) + ":" + two(t.second) + (t.hour < 12 ? " AM" : " PM");
 }
 
 std::uint64_t FakeClock::tickCount() {

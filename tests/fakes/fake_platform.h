@@ -329,13 +329,14 @@ public:
     explicit FakeTimers(CallLog& log) : Group(log, "timers") {}
     Script<bool> creates{true};
     Script<bool> sets{true};
+    Script<platform::SysError> cancelErrors;  // for an open timer
     // Local time minus UTC in minutes, at a local moment: the zone's rules.
     std::function<int(const platform::SystemTime&)> utcOffsetAt = [](const platform::SystemTime&) { return 0; };
     std::map<platform::RawHandle, Timer> timers;
 
     platform::Owned<platform::WaitableTimers> create(bool manualReset, const std::string& name) override;
     bool set(platform::RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override;
-    bool cancel(platform::RawHandle timer) override;
+    platform::SysError cancel(platform::RawHandle timer) override;
     std::optional<std::int64_t> localToUtcFileTime(const platform::SystemTime& local) override;
     void close(platform::RawHandle timer) override;
 
@@ -398,6 +399,11 @@ public:
     std::uint64_t tickCount() override;
     // Time passes, awake, up to the next whole millisecond at or after `until`.
     void waitAwakeUntil(std::uint64_t until) override;
+    // As English (United States) settings write them: "1/5/2024" and
+    // "7:03:09 PM". Each refuses its own fields when they name no day of the
+    // years 1601 to 30827, or no time of day.
+    std::optional<std::string> shortDate(const platform::SystemTime& t) override;
+    std::optional<std::string> longTime(const platform::SystemTime& t) override;
 
 private:
     std::chrono::sys_time<std::chrono::milliseconds> local_;

@@ -2,9 +2,12 @@
 // song, and the ring window that plays it when the computer wakes.
 #include "native/window_set_fixture.h"
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "app/local_time.h"
+#include "app/scheduler.h"
 #include "platform/datetime.h"
 
 namespace {
@@ -42,11 +45,37 @@ protected:
         for (const auto& box : tk::headless::messageBoxes()) texts.push_back(box.text);
         return texts;
     }
+    // The texts shown after the first `before`.
+    std::vector<std::string> shownSince(std::size_t before) const {
+        const std::vector<std::string> all = shown();
+        return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
+    }
 };
 
-// The alarm's moment as the settings file stores it: every field with zeros
-// in front, a sign before them for years before the era.
-TEST(DateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
+// The alarm's moment as the settings file stores it: the user's short date
+// and long time, as the system writes them (the fake: English (United
+// States)); a moment the system will not take, in numbers.
+TEST(DateTimeText, TheUsersShortDateAndLongTimeOrNumbersWhereTheSystemRefuses) {
+    fake::FakePlatform os;
+    os.install();
+    const std::pair<double, const char*> cases[] = {
+        {at(2030, 12, 31, 7, 0), "12/31/2030 7:00:00 AM"},
+        {at(2024, 1, 5, 19, 3, 9), "1/5/2024 7:03:09 PM"},
+        {at(2024, 1, 5, 0, 0), "1/5/2024 12:00:00 AM"},
+        {at(1601, 1, 1, 0, 0), "1/1/1601 12:00:00 AM"},
+        {at(30827, 12, 31, 23, 59, 59), "12/31/30827 11:59:59 PM"},
+        // Years the system's fields do not hold.
+        {at(1600, 12, 31, 23, 0), "31.12.1600 23:00:00"},
+        {at(30828, 1, 1, 0, 0), "01.01.30828 00:00:00"},
+        {0.0, "12/30/1899 12:00:00 AM"},
+        {std::numeric_limits<double>::quiet_NaN(), "12/30/1899 12:00:00 AM"},  // day 0
+        {std::numeric_limits<double>::infinity(), "31.12.32767 23:59:59"},
+    };
+    for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
+}
+
+// Every field with zeros in front, a sign before them for years before the era.
+TEST(NumericDateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
     const std::pair<double, const char*> cases[] = {
         {at(2024, 1, 5, 7, 3, 9), "05.01.2024 07:03:09"},
         {at(1999, 12, 31, 23, 59, 59), "31.12.1999 23:59:59"},
@@ -67,7 +96,7 @@ TEST(DateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
         {-std::numeric_limits<double>::infinity(), "01.01.-32767 23:59:59"},
         {std::numeric_limits<double>::quiet_NaN(), "30.12.1899 00:00:00"},
     };
-    for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
+    for (auto [value, text] : cases) EXPECT_EQ(NumericDateTimeText(value), text) << value;
 }
 
 TEST(AlarmBoxNumber, ReadsTheBoxTextsAsNumbers) {
@@ -125,7 +154,7 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     open();
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
-    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");  // now minus one day
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");  // now minus one day
     EXPECT_TRUE(os.timers.timers.empty());
     EXPECT_FALSE(AlarmArmed);
 
@@ -139,8 +168,29 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     EXPECT_TRUE(timer.resume);
     EXPECT_EQ(timer.period, 0);
     EXPECT_EQ(timer.due, *os.timers.localToUtcFileTime({2024, 1, 2, 16, 7, 0, 0, 0}));
-    EXPECT_EQ(ini("SetWaitbleTimer"), "16.01.2024 07:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/16/2024 7:00:00 AM");
     EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");
+}
+
+// The boundary of the past-moment check: the picker holds the clock's
+// milliseconds, so the boxes at the clock's second make a moment equal to now.
+TEST_F(Alarm, AMomentEqualToNowArmsAndOneASecondEarlierIsRefused) {
+    const std::tuple<int, int, int, bool> rows[] = {
+        {14, 59, 59, false},
+        {15, 0, 0, true},
+        {15, 0, 1, true},
+    };
+    for (const auto& [h, m, s, arms] : rows) {
+        const std::size_t before = shown().size();
+        AlarmArmed = false;
+        setBoxes(h, m, s);
+        open();
+        ASSERT_EQ(Form8->DateTimePicker1.value() == Now(), h == 15 && s == 0);
+        input::click(Form8->BitBtn1);
+        EXPECT_EQ(AlarmArmed, arms) << h << ":" << m << ":" << s;
+        EXPECT_EQ(shownSince(before), arms ? std::vector<std::string>{} : std::vector<std::string>{Lang[101]});
+        Form8->close();
+    }
 }
 
 TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
@@ -152,7 +202,7 @@ TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
     EXPECT_TRUE(AlarmArmed);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "31.12.9999 07:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "12/31/9999 7:00:00 AM");
 }
 
 TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
@@ -167,7 +217,7 @@ TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
     EXPECT_EQ(shown(), (std::vector<std::string>{Lang[98], Lang[100]}));
     EXPECT_TRUE(os.timers.timers.begin()->second.armed);  // the first still wakes the computer
     EXPECT_FALSE(std::next(os.timers.timers.begin())->second.armed);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
     EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");  // deactivation leaves the song flag
 }
 
@@ -181,12 +231,14 @@ TEST_F(Alarm, ATimerTheSystemRefusesIsNoArming) {
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), (std::vector<std::string>{Lang[102], Lang[102]}));
     EXPECT_FALSE(AlarmArmed);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
     EXPECT_FALSE(ini("PlaySongOnWakeUpOrNo"));
     input::click(Form8->BitBtn5);
     EXPECT_EQ(shown().back(), Lang[100]);
 }
 
+// The timer was set before the write failed: the user is told nothing was
+// armed, so nothing may wake the computer.
 TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
     setBoxes(7, 0, 0);
     open();
@@ -215,7 +267,7 @@ TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
     constexpr std::int64_t day = 864000000000, hour = 36000000000;
     const std::int64_t midnightUtc = 116444736000000000 + std::int64_t(20541) * day;  // 2026-03-29
     EXPECT_EQ(os.timers.timers.begin()->second.due, midnightUtc + 5 * hour);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "29.03.2026 07:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "3/29/2026 7:00:00 AM");
 }
 
 TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalToo) {

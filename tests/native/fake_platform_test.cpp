@@ -6,6 +6,7 @@
 
 #include "fakes/fake_platform.h"
 #include "fakes/hotkey_cases.h"
+#include "fakes/date_text_cases.h"
 #include "fakes/profile_cases.h"
 #include "fakes/registry_cases.h"
 
@@ -17,6 +18,16 @@ TEST(FakeProfile, FollowsThePrivateProfileRules) {
     for (const fake::ProfileCase& c : fake::profileCases()) {
         fake::FakePlatform os;
         EXPECT_EQ(fake::runProfileCase(os.profile, "Morvane7.ini", c), c.expected) << c.what;
+    }
+}
+
+TEST(FakeClock, WritesMomentsAsEnglishUnitedStatesSettingsDo) {
+    fake::FakePlatform os;
+    for (const fake::DateTextCase& c : fake::dateTextCases()) {
+        const std::string shown = testing::PrintToString(c.moment.year) + "-" + std::to_string(c.moment.month) +
+                                  "-" + std::to_string(c.moment.day) + " " + std::to_string(c.moment.hour);
+        EXPECT_EQ(os.clock.shortDate(c.moment), c.shortDate) << shown;
+        EXPECT_EQ(os.clock.longTime(c.moment), c.longTime) << shown;
     }
 }
 
@@ -100,7 +111,7 @@ TEST(FakeTimers, TimersAreIndependentAndCloseWithTheirOwner) {
     auto second = os.timers.create(false, "");
     ASSERT_TRUE(os.timers.set(first.get(), 100, 0, true));
     ASSERT_TRUE(os.timers.set(second.get(), 200, 0, true));
-    EXPECT_TRUE(os.timers.cancel(first.get()));
+    EXPECT_EQ(os.timers.cancel(first.get()).code, 0);
     EXPECT_FALSE(os.timers.timers.at(first.get()).armed);
     EXPECT_TRUE(os.timers.timers.at(second.get()).armed);
 

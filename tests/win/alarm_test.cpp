@@ -45,7 +45,7 @@ TEST_F(AlarmOnTheSystem, StopCancelsTheTimer) {
     TWaitableTimer timer(false, "");
     timer.DueDateTime = Now() + 1 * second;
     ASSERT_TRUE(timer.Start());
-    EXPECT_TRUE(timer.Stop());
+    EXPECT_EQ(timer.Stop().code, 0);
     EXPECT_EQ(WaitForSingleObject(handleOf(timer), 2000), DWORD{WAIT_TIMEOUT});
 }
 

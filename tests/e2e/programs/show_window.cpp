@@ -32,6 +32,9 @@
 //                                     privilege enabled, as a program asks for it
 //   show_window waveouts              the number of wave-out devices the
 //                                     program would find
+//   show_window datetime Y M D h m s  the moment as the user's regional settings
+//                                     write it: the short date, a blank, the
+//                                     long time (GetDateFormatW, GetTimeFormatW)
 //   show_window denykey KEY           gives HKEY_CURRENT_USER\KEY (made when
 //                                     missing) an empty access list: no program
 //                                     opens it while the wineserver runs
@@ -362,6 +365,21 @@ int denyKey(const char* path) {
     return 0;
 }
 
+// Exit status 8 when the system refuses the moment.
+int dateTime(char** fields) {
+    SYSTEMTIME t{};
+    WORD* parts[] = {&t.wYear, &t.wMonth, &t.wDay, &t.wHour, &t.wMinute, &t.wSecond};
+    for (int i = 0; i < 6; ++i) *parts[i] = WORD(std::strtoul(fields[i], nullptr, 10));  // "08" is eight
+    wchar_t date[128], time[128];
+    if (!GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &t, nullptr, date, 128) ||
+        !GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &t, nullptr, time, 128)) {
+        std::fprintf(stderr, "show_window: the moment was refused: error %lu\n", GetLastError());
+        return 8;
+    }
+    std::printf("%s %s\n", narrow(date).c_str(), narrow(time).c_str());
+    return 0;
+}
+
 // Exit status 7 when the window did not answer in time.
 int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     DWORD_PTR result = 0;
@@ -374,7 +392,8 @@ int usage() {
     std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
+                         "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n"
+                         "       show_window datetime Y M D h m s\n");
     return 1;
 }
 
@@ -401,6 +420,7 @@ int main(int argc, char** argv) {
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
     if (cmd == "waveouts") return std::printf("%u\n", waveOutGetNumDevs()), 0;
+    if (cmd == "datetime" && argc >= 8) return dateTime(argv + 2);
     if (argc < 3) return usage();
     HWND h = findWindow(argv[2]);
     if (!h) {
