@@ -130,6 +130,34 @@ TEST(AlarmRemainingTime, FourShapes) {
     for (const auto& [span, text] : cases) EXPECT_EQ(RemainingTimeText(span), text) << span;
 }
 
+// Each box beyond its bound gives the bound and selects its item; the others
+// keep what they hold.
+TEST_F(Alarm, EachBoxBeyondItsBoundIsClampedAndSelectsItsLastItem) {
+    struct Row {
+        int box;
+        const char* typed;
+        int bound;
+        const char* label;
+    };
+    const Row rows[] = {
+        {0, "24", 23, "23:05:07"},
+        {1, "60", 59, "04:59:07"},
+        {1, "$FF", 59, "04:59:07"},
+        {2, "75", 59, "04:05:59"},
+        {2, "2147483647", 59, "04:05:59"},
+    };
+    for (const Row& row : rows) {
+        setBoxes(4, 5, 7);
+        tk::ComboBox* box = Form8->TimeBoxes[std::size_t(row.box)];
+        input::type(*box, row.typed);
+        open();
+        EXPECT_EQ(Form8->Label3.caption(), row.label) << row.typed;
+        EXPECT_EQ(box->itemIndex(), row.bound) << row.typed;
+        EXPECT_EQ(box->text(), TwoDigits(row.bound)) << row.typed;
+        Form8->close();
+    }
+}
+
 TEST_F(Alarm, ActivationTakesTheBoxesClampingAndCorrectingThem) {
     setBoxes(30, 5, 7);  // countdown mode: hours run to 99
     open();
@@ -247,7 +275,41 @@ TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{Lang[102]});
     EXPECT_FALSE(AlarmArmed);
+    ASSERT_EQ(os.timers.timers.size(), 1u);
+    EXPECT_FALSE(os.timers.timers.begin()->second.armed) << "the failed arming left its timer armed";
     EXPECT_EQ(ini("OnlyOnePref"), "1");
+}
+
+// A write refused before anything was armed: the handler stops at the
+// reported write, as every handler does.
+TEST_F(Alarm, APastMomentWithAReadOnlySettingsFileReportsTheWriteAndArmsNothing) {
+    setBoxes(7, 0, 0);
+    open();
+    os.profile.failWrites = true;
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Unable to write to Morvane7.ini"});
+    EXPECT_TRUE(os.timers.timers.empty());
+    EXPECT_FALSE(AlarmArmed);
+    EXPECT_FALSE(ini("SetWaitbleTimer"));
+}
+
+TEST_F(Alarm, ADeactivationTheSystemRefusesIsReportedAndCanBeTriedAgain) {
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    input::click(Form8->BitBtn1);
+    ASSERT_TRUE(AlarmArmed);
+    os.timers.cancelErrors.then({5, "Access is denied."}).then({87, ""});
+    input::click(Form8->BitBtn5);
+    input::click(Form8->BitBtn5);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Unable to deactivate the timer: Access is denied.",
+                                                 "Unable to deactivate the timer (error 87)"}));
+    EXPECT_TRUE(os.timers.timers.begin()->second.armed);
+    EXPECT_TRUE(AlarmArmed);
+    input::click(Form8->BitBtn5);
+    EXPECT_EQ(shown().back(), Lang[98]);
+    EXPECT_FALSE(os.timers.timers.begin()->second.armed);
+    EXPECT_FALSE(AlarmArmed);
 }
 
 TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
@@ -270,13 +332,38 @@ TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
     EXPECT_EQ(ini("SetWaitbleTimer"), "3/29/2026 7:00:00 AM");
 }
 
-TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalToo) {
-    setBoxes(7, 0, 0);
-    open();
-    input::click(Form8->BitBtn6);
-    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
-    ASSERT_EQ(os.calls("power.callSetSuspendState").size(), 1u);
-    EXPECT_TRUE(os.calls("power.callSetSuspendState")[0].ends_with("true, true, false)"));
+// Whatever the arming gave is reported, and then the computer hibernates.
+TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalOrAFailureToo) {
+    struct Row {
+        const char* what;
+        double moment;
+        bool readOnly;
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {
+        {"a past moment", at(2024, 1, 15, 7, 0), false, {Lang[101]}},
+        {"a read-only settings file", at(2024, 1, 16, 7, 0), true, {Lang[102]}},
+        {"a past moment and a read-only settings file", at(2024, 1, 15, 7, 0), true,
+         {"Unable to write to Morvane7.ini"}},
+    };
+    for (const Row& row : rows) {
+        const std::size_t before = shown().size();
+        os.power.suspendRequests.clear();
+        os.profile.failWrites = row.readOnly;
+        setBoxes(7, 0, 0);
+        open();
+        input::pick(Form8->DateTimePicker1, row.moment);
+        input::click(Form8->BitBtn6);
+        EXPECT_EQ(shownSince(before), row.shown) << row.what;
+        EXPECT_FALSE(AlarmArmed) << row.what;
+        for (const auto& [handle, timer] : os.timers.timers) EXPECT_FALSE(timer.armed) << row.what;
+        EXPECT_EQ(os.power.suspendRequests.size(), 1u) << row.what;
+        if (!os.power.suspendRequests.empty()) {
+            EXPECT_TRUE(os.power.suspendRequests[0].hibernate) << row.what;
+            EXPECT_FALSE(os.power.suspendRequests[0].disableWakeEvent) << row.what;
+        }
+        Form8->close();
+    }
 }
 
 TEST_F(Alarm, PreviewPlaysStopsAndFallsBackToTheBuiltInSound) {
@@ -384,6 +471,65 @@ TEST_F(Ring, AMissingBuiltInSoundLeavesPreviewAndRingSilent) {
     input::click(Form9->BitBtn1);
     EXPECT_FALSE(Form9->visible());
     EXPECT_TRUE(Form1->enabled());
+}
+
+// A second resume while it rings brings it to the front again; nothing
+// more starts, and what rings goes on.
+TEST_F(Ring, ASecondResumeWhileItRingsBringsItToTheFrontAndPlaysNothingMore) {
+    armForTomorrow();
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(Form9->visible());
+    Form1->bringToFront();
+    input::powerBroadcast(*Form1, 18);
+    EXPECT_EQ(tk::headless::frontForm(), Form9);
+    EXPECT_TRUE(Form9->visible());
+    EXPECT_EQ(os.calls("sound.playResource").size(), 1u);
+    EXPECT_EQ(os.calls("media.open").size(), 1u);  // "default", at the first resume
+    ASSERT_TRUE(os.sound.playing);
+    EXPECT_EQ(os.sound.playing->flags, platform::sndAsync | platform::sndMemory | platform::sndLoop);
+    EXPECT_FALSE(Form1->enabled());
+    input::click(Form9->BitBtn1);
+    EXPECT_FALSE(os.sound.playing);
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+}
+
+TEST_F(Ring, StopPlayingAfterTheSongEndedOnlyClosesTheWindow) {
+    os.media.playable.insert("C:\\Music\\short.wav");
+    armForTomorrow();
+    Form8->Edit1.setText("C:\\Music\\short.wav");
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
+    os.media.finish();
+    input::click(Form9->BitBtn1);
+    EXPECT_TRUE(os.calls("media.stop").empty());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+    EXPECT_EQ(os.power.executionState, platform::esContinuous);
+}
+
+// The ring opens the song field's file on the dialog's player, which closes
+// the preview's device; when that file cannot be opened, no device is left,
+// and the preview button must come back all the same.
+TEST_F(Ring, APreviewWhoseDeviceTheRingClosedGivesItsButtonBack) {
+    os.media.playable.insert("C:\\Music\\song.mp3");
+    armForTomorrow();
+    open();
+    input::type(Form8->Edit1, "C:\\Music\\song.mp3");
+    input::click(Form8->BitBtn3);
+    ASSERT_EQ(Form8->BitBtn3.caption(), Lang[87]);
+    input::type(Form8->Edit1, "C:\\Music\\gone.mp3");
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(os.sound.playing);  // the built-in sound stands in
+    input::click(Form9->BitBtn1);
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[86]);
+    EXPECT_FALSE(Form8->Timer1.enabled());
+    input::type(Form8->Edit1, "C:\\Music\\song.mp3");
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[87]);
+    EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
 }
 
 TEST_F(Ring, AResumeWithoutAnArmingStaysSilent) {

@@ -128,7 +128,7 @@ TEST_F(MediaPlayerOnTheSystem, FilesTheSystemCannotPlayFailToOpen) {
         TMediaPlayer player;
         player.FileName = name;
         EXPECT_THROW(player.Open(), std::runtime_error) << name;
-        EXPECT_EQ(player.Mode(), platform::MediaMode::other);
+        EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);  // nothing open, nothing plays
         EXPECT_THROW(player.Play(), std::runtime_error);
     }
 }
