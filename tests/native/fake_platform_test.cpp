@@ -33,7 +33,7 @@ TEST(FakeClock, WritesMomentsAsEnglishUnitedStatesSettingsDo) {
 
 TEST(FakeProfile, FilesAreSeparateAndNamedWithoutCase) {
     fake::FakePlatform os;
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "Skin", "3"));
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "Options", "Skin", "3"), 0);
     EXPECT_EQ(os.profile.readString("MORVANE7.INI", "Options", "Skin", "1"), "3");
     EXPECT_EQ(os.profile.readString("other.ini", "Options", "Skin", "1"), "1");
     EXPECT_FALSE(os.profile.exists("other.ini"));
@@ -41,9 +41,9 @@ TEST(FakeProfile, FilesAreSeparateAndNamedWithoutCase) {
 
 TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
     fake::FakePlatform os;
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "View", "Top1", "10"));
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "View", "Top1", "10"), 0);
     os.profile.failWrites = true;
-    EXPECT_FALSE(os.profile.writeString("Morvane7.ini", "View", "Top1", "20"));
+    EXPECT_EQ(os.profile.writeString("Morvane7.ini", "View", "Top1", "20"), platform::errorAccessDenied);
     EXPECT_EQ(os.profile.stored("Morvane7.ini", "view", "top1"), "10");
     EXPECT_EQ(os.calls("profile.writeString"),
               (std::vector<std::string>{R"(profile.writeString("Morvane7.ini", "View", "Top1", "10"))",
@@ -52,8 +52,8 @@ TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
 
 TEST(FakeProfile, ALineKeepsTheNameItWasMadeWith) {
     fake::FakePlatform os;
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "WOLIP ", "10.0.0.255"));
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "wolip", "10.0.0.1"));
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "Options", "WOLIP ", "10.0.0.255"), 0);
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "Options", "wolip", "10.0.0.1"), 0);
     EXPECT_EQ(os.profile.storedName("Morvane7.ini", "Options", "WOLIP"), "WOLIP ");
     EXPECT_EQ(os.profile.stored("Morvane7.ini", "Options", "WOLIP"), "10.0.0.1");
     EXPECT_EQ(os.profile.storedName("Morvane7.ini", "Options", "Other"), std::nullopt);
