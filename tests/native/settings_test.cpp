@@ -141,7 +141,9 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         if (row.inCopy && row.stored && !row.copied) {
             EXPECT_EQ(sys.profile.stored(copy, "Options", "Skin"), "3") << row.what;
         }
-        if (row.stored) EXPECT_EQ(sys.profile.stored(IniFileName, "Options", "Skin"), "3") << row.what;
+        if (row.stored) {
+            EXPECT_EQ(sys.profile.stored(IniFileName, "Options", "Skin"), "3") << row.what;
+        }
     }
     os.install();
 }
