@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/local_time.h"
 #include "app/scheduler.h"
@@ -133,6 +134,7 @@ void TForm8::BitBtn1Click() {
         tk::showInformation(Lang[101]);
         return;
     }
+    bool started = false;
     try {
         timers_.push_back(std::make_unique<TWaitableTimer>(false, ""));
         AlarmTimer = timers_.back().get();
@@ -140,11 +142,15 @@ void TForm8::BitBtn1Click() {
         AlarmTimer->Period = 0;
         // A timer the system refused would never ring.
         if (!AlarmTimer->Start()) throw std::runtime_error("The system refused the timer");
+        started = true;
         AlarmArmed = true;
         WriteTime(moment);
         SettingsScope ini;
         ini->WriteBool("Options", "PlaySongOnWakeUpOrNo", true);
     } catch (const std::exception&) {
+        // The user is told that nothing was armed: a timer left armed would
+        // wake the computer all the same, and could not be deactivated.
+        if (started) AlarmTimer->Stop();
         AlarmArmed = false;
         try {
             WriteTime(now - 1.0);
@@ -162,7 +168,13 @@ void TForm8::BitBtn5Click() {
         tk::showInformation(Lang[100]);
         return;
     }
-    AlarmTimer->Stop();
+    // A timer the system would not cancel still wakes the computer: it stays
+    // armed, so that deactivating again tries again.
+    if (const platform::SysError refused = AlarmTimer->Stop()) {
+        throw std::runtime_error("Unable to deactivate the timer" +
+                                 (refused.text.empty() ? " (error " + std::to_string(refused.code) + ")"
+                                                       : ": " + refused.text));
+    }
     AlarmArmed = false;
     tk::showInformation(Lang[98]);
 }

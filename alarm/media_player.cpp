@@ -27,6 +27,8 @@ void TMediaPlayer::Stop() {
     raise(platform::os().media.stop(device_.get()));
 }
 
+// With no device open nothing plays: a file that failed to open closed the one
+// before it, and whoever watches for the end of a song must see it ended.
 platform::MediaMode TMediaPlayer::Mode() {
-    return device_ ? platform::os().media.mode(device_.get()) : platform::MediaMode::other;
+    return device_ ? platform::os().media.mode(device_.get()) : platform::MediaMode::stopped;
 }

@@ -16,6 +16,7 @@ public:
     // From the start; returns at once while the sound plays on.
     void Play();
     void Stop();
+    // Stopped when no device is open.
     platform::MediaMode Mode();
 
 private:

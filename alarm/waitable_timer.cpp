@@ -15,4 +15,4 @@ bool TWaitableTimer::Start() {
     return due && platform::os().timers.set(Handle.get(), *due, Period, true);
 }
 
-bool TWaitableTimer::Stop() { return Handle && platform::os().timers.cancel(Handle.get()); }
+platform::SysError TWaitableTimer::Stop() { return platform::os().timers.cancel(Handle.get()); }

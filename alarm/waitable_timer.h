@@ -19,7 +19,9 @@ public:
     // Arms the timer, with the resume flag that wakes the computer; false
     // when the system refused it (or there is no timer).
     bool Start();
-    bool Stop();
+    // Disarms the timer; the system's reason when it refused (no timer
+    // included: the system refuses the empty handle).
+    platform::SysError Stop();
 
     // Empty when the system made no timer.
     platform::Owned<platform::WaitableTimers> Handle;

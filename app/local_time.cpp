@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "platform/datetime.h"
@@ -27,6 +28,19 @@ void appendPadded(std::string& text, int value, std::size_t width) {
 }  // namespace
 
 std::string DateTimeToStr(double value) {
+    // The system's fields hold the years 1601 to 30827 only: another year
+    // would reach it cut to 16 bits, as some other year.
+    const platform::SystemTime t = platform::decodeDateTime(value);
+    if (t.year >= 1601 && t.year <= 30827) {
+        platform::Clock& clock = platform::os().clock;
+        const std::optional<std::string> date = clock.shortDate(t);
+        const std::optional<std::string> time = date ? clock.longTime(t) : std::nullopt;
+        if (time) return *date + " " + *time;
+    }
+    return NumericDateTimeText(value);
+}
+
+std::string NumericDateTimeText(double value) {
     const platform::SystemTime t = platform::decodeDateTime(value);
     std::string text;
     appendPadded(text, t.day, 2);

@@ -7,7 +7,7 @@
 #include "app/program_state.h"
 #include "platform/platform.h"
 
-std::optional<TIniFile> SettingsIni;
+TIniFile* SettingsIni = nullptr;
 
 namespace {
 
@@ -32,23 +32,85 @@ bool NeedsUnicodeMark(std::string_view head) {
     return true;
 }
 
+std::optional<std::string> VirtualStoreFile(const std::string& fileName) {
+    platform::Profile& profile = platform::os().profile;
+    const std::optional<std::string> local = profile.localAppData();
+    std::string windows = profile.windowsDirectory();
+    if (!local || local->empty() || windows.empty()) return std::nullopt;
+    if (windows.size() >= 2 && windows[1] == ':') windows.erase(0, 2);
+    if (!windows.starts_with('\\')) windows.insert(0, 1, '\\');
+    return *local + "\\VirtualStore" + windows + "\\" + fileName;
+}
+
+namespace {
+
+// Only the system's own redirection counts: a process it virtualizes sees
+// the user's copy under the file's own name. A token that does not tell
+// comes from a system without virtualization, where nothing is redirected.
+bool notVirtualized() {
+    platform::Power& power = platform::os().power;
+    const platform::Owned<platform::Power> token = power.openProcessToken(platform::tokenQuery);
+    if (!token) return false;
+    const std::optional<bool> virtualized = power.virtualizationEnabled(token.get());
+    return virtualized && !*virtualized;
+}
+
+bool withoutDirectory(const std::string& name) { return name.find_first_of("\\/:") == std::string::npos; }
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)), file_(fileName_) {
+    if (!withoutDirectory(fileName_)) return;
+    const std::optional<std::string> copy = VirtualStoreFile(fileName_);
+    if (copy && platform::os().profile.attributes(*copy) && notVirtualized()) {
+        file_ = *copy;
+        inVirtualStore_ = true;
+    }
+}
+
+// Copies the file to the user's VirtualStore, making the folders on the way,
+// and makes that copy the file of this object. Not for a file the user marked
+// read-only, nor where the system redirects by itself.
+bool TIniFile::moveToVirtualStore() const {
+    if (inVirtualStore_ || !withoutDirectory(fileName_)) return false;
+    platform::Profile& profile = platform::os().profile;
+    const std::optional<std::uint32_t> attributes = profile.attributes(fileName_);
+    if (attributes && (*attributes & platform::fileAttributeReadOnly)) return false;
+    const std::optional<std::string> local = profile.localAppData();
+    const std::optional<std::string> copy = VirtualStoreFile(fileName_);
+    if (!local || !copy || !notVirtualized()) return false;
+    for (std::size_t at = copy->find('\\', local->size() + 1); at != std::string::npos;
+         at = copy->find('\\', at + 1)) {
+        const long made = profile.createDirectory(copy->substr(0, at));
+        if (made != 0 && made != platform::errorAlreadyExists) return false;
+    }
+    if (attributes) {
+        const long copied = profile.copyFile(fileName_, *copy);
+        if (copied != 0 && copied != platform::errorFileExists) return false;
+    }
+    file_ = *copy;
+    inVirtualStore_ = true;
+    return true;
+}
+
 void MarkUnicodeSettings(const std::string& fileName) {
     platform::Profile& profile = platform::os().profile;
     const std::optional<std::string> head = profile.readHead(fileName, HeadBytes);
     if (head && NeedsUnicodeMark(*head)) profile.prependUnicodeMark(fileName);
 }
 
-SettingsScope::SettingsScope() {
+SettingsScope::SettingsScope() : ini_(IniFileName), outer_(SettingsIni) {
     // Before the first read: the system reads UTF-16 text without its mark
     // as single-byte text, finds no value in it, and the next write would
     // replace what the user had with defaults.
     if (!SettingsEncodingChecked) {
         SettingsEncodingChecked = true;
-        MarkUnicodeSettings(IniFileName);
+        MarkUnicodeSettings(ini_.file());
     }
-    SettingsIni.emplace(IniFileName);
+    SettingsIni = &ini_;
 }
-SettingsScope::~SettingsScope() { SettingsIni.reset(); }
+// Scopes live on the stack, so they close in the reverse order of opening.
+SettingsScope::~SettingsScope() { SettingsIni = outer_; }
 
 std::optional<int> ParseIniInteger(const std::string& text) {
     std::string_view s = text;
@@ -85,13 +147,16 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
-    return platform::os().profile.readString(fileName_, section, key, fallback);
+    return platform::os().profile.readString(file_, section, key, fallback);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) const {
-    if (!platform::os().profile.writeString(fileName_, section, key, value)) {
-        throw std::runtime_error("Unable to write to " + fileName_);
+    platform::Profile& profile = platform::os().profile;
+    long refused = profile.writeString(file_, section, key, value);
+    if (refused == platform::errorAccessDenied && moveToVirtualStore()) {
+        refused = profile.writeString(file_, section, key, value);
     }
+    if (refused != 0) throw std::runtime_error("Unable to write to " + fileName_);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {

@@ -6,9 +6,17 @@
 #include <string>
 #include <string_view>
 
+// A name without a directory is a file of the Windows directory, which the
+// user may not be allowed to write (Windows with UAC). A process that the
+// system does not virtualize (a 64-bit one, or virtualization turned off)
+// uses the file where virtualization would have put it, as Windows does for
+// a virtualized one: the user's copy under %LOCALAPPDATA%\VirtualStore is
+// read when it exists, and a write refused for want of permission copies
+// the file there and writes there. A file the user marked read-only stays
+// refused.
 class TIniFile {
 public:
-    explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+    explicit TIniFile(std::string fileName);
 
     // Decimal, or hexadecimal after "0x"/"0X"; anything else gives the default.
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
@@ -21,21 +29,40 @@ public:
     void WriteString(const std::string& section, const std::string& key, const std::string& value) const;
     void WriteDateTime(const std::string& section, const std::string& key, double value) const;
 
+    // The file read and written: the name given, or the user's copy.
+    const std::string& file() const { return file_; }
+
 private:
+    bool moveToVirtualStore() const;
+
     std::string fileName_;
+    mutable std::string file_;
+    mutable bool inVirtualStore_ = false;
 };
 
-// The settings object of the handler now running, if any.
-extern std::optional<TIniFile> SettingsIni;
+// Where virtualization puts the user's copy of a Windows-directory file:
+// %LOCALAPPDATA%\VirtualStore, the Windows directory's path without its
+// drive, the name; nullopt without a local application data folder.
+std::optional<std::string> VirtualStoreFile(const std::string& fileName);
 
-// Opens SettingsIni for one handler and frees it when the handler leaves,
-// by its end or by an error.
+// The settings object of the innermost open scope; null when none is open.
+extern TIniFile* SettingsIni;
+
+// One handler's settings object, freed when the handler leaves, by its end
+// or by an error. Each scope owns its object: a message box's loop may run
+// another handler with a scope of its own, and the outer handler goes on
+// with its own object after that one has closed.
 class SettingsScope {
 public:
     SettingsScope();
     SettingsScope(const SettingsScope&) = delete;
+    SettingsScope& operator=(const SettingsScope&) = delete;
     ~SettingsScope();
-    TIniFile* operator->() { return &*SettingsIni; }
+    TIniFile* operator->() { return &ini_; }
+
+private:
+    TIniFile ini_;
+    TIniFile* outer_;
 };
 
 // Whether a settings file that begins with these bytes needs the UTF-16

@@ -30,7 +30,11 @@ inline constexpr std::uint32_t sndLoop = 0x8;
 inline constexpr int swHide = 0;
 inline constexpr int swShowNormal = 1;
 inline constexpr long errorFileNotFound = 2;
+inline constexpr long errorPathNotFound = 3;
 inline constexpr long errorAccessDenied = 5;
+inline constexpr long errorFileExists = 80;
+inline constexpr long errorAlreadyExists = 183;
+inline constexpr std::uint32_t fileAttributeReadOnly = 0x1;
 inline constexpr long errorHotkeyAlreadyRegistered = 1409;
 inline constexpr std::uint32_t ewxLogoff = 0x0;
 inline constexpr std::uint32_t ewxShutdown = 0x1;
@@ -109,6 +113,10 @@ public:
     virtual bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) = 0;
     // SetThreadExecutionState; the previous state, 0 when refused.
     virtual std::uint32_t setThreadExecutionState(std::uint32_t flags) = 0;
+    // GetTokenInformation(TokenVirtualizationEnabled): whether the system
+    // redirects this process's refused writes to the user's VirtualStore;
+    // nullopt when the token does not tell.
+    virtual std::optional<bool> virtualizationEnabled(RawHandle token) = 0;
     virtual void close(RawHandle token) = 0;
 };
 
@@ -169,13 +177,15 @@ public:
 };
 
 // Private-profile (INI) files; a file named without a directory lives in the
-// Windows directory. Values read back are at most 2047 characters.
+// Windows directory, here and in the file calls below. Values read back are
+// at most 2047 characters. Calls that change files return the system error
+// code, 0 on success.
 class Profile {
 public:
     virtual ~Profile() = default;
     virtual std::string readString(const std::string& file, const std::string& section,
                                    const std::string& key, const std::string& fallback) = 0;
-    virtual bool writeString(const std::string& file, const std::string& section,
+    virtual long writeString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& value) = 0;
     // The first bytes of the file, at most max; nullopt when there is no
     // such file or it cannot be read.
@@ -183,6 +193,15 @@ public:
     // Puts the UTF-16 byte-order mark before the file's bytes; false when
     // the file cannot be rewritten.
     virtual bool prependUnicodeMark(const std::string& file) = 0;
+    // GetFileAttributesW; nullopt when there is no such file.
+    virtual std::optional<std::uint32_t> attributes(const std::string& file) = 0;
+    // CopyFileW; refused when `to` exists.
+    virtual long copyFile(const std::string& from, const std::string& to) = 0;
+    // CreateDirectoryW: one level; errorAlreadyExists when it is there.
+    virtual long createDirectory(const std::string& path) = 0;
+    virtual std::string windowsDirectory() = 0;
+    // %LOCALAPPDATA%, the user's local application data; nullopt when unset.
+    virtual std::optional<std::string> localAppData() = 0;
 };
 
 // IPv4 addresses in host byte order: 127.0.0.1 is 0x7F000001.
@@ -215,7 +234,7 @@ public:
     virtual ~WaitableTimers() = default;
     virtual Owned<WaitableTimers> create(bool manualReset, const std::string& name) = 0;  // "" = unnamed
     virtual bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) = 0;
-    virtual bool cancel(RawHandle timer) = 0;
+    virtual SysError cancel(RawHandle timer) = 0;
     // A local moment as a UTC file time, by the time zone's rules for that
     // moment (daylight saving time included); nullopt for fields that name no
     // moment.
@@ -254,6 +273,11 @@ public:
     // `until` (at most a second): the last milliseconds before a due moment,
     // closer than a window timer can aim.
     virtual void waitAwakeUntil(std::uint64_t until) = 0;
+    // A moment as the user's regional settings write it: the short date
+    // (GetDateFormatW, DATE_SHORTDATE) and the long time (GetTimeFormatW),
+    // of the user's default locale; nullopt when the system refuses the fields.
+    virtual std::optional<std::string> shortDate(const SystemTime& t) = 0;
+    virtual std::optional<std::string> longTime(const SystemTime& t) = 0;
 };
 
 class Hotkeys {

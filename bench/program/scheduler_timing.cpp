@@ -55,6 +55,7 @@ public:
     }
     bool callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return true; }
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return real_.setThreadExecutionState(flags); }
+    std::optional<bool> virtualizationEnabled(platform::RawHandle t) override { return real_.virtualizationEnabled(t); }
     void close(platform::RawHandle) override {}
 
 private:
@@ -77,6 +78,8 @@ public:
     }
     std::uint64_t tickCount() override { return real_.tickCount(); }
     void waitAwakeUntil(std::uint64_t until) override { real_.waitAwakeUntil(until); }
+    std::optional<std::string> shortDate(const platform::SystemTime& t) override { return real_.shortDate(t); }
+    std::optional<std::string> longTime(const platform::SystemTime& t) override { return real_.longTime(t); }
 
 private:
     platform::Clock& real_;

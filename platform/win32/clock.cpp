@@ -105,6 +105,22 @@ public:
         if (raised && end) end(1);
     }
 
+    std::optional<std::string> shortDate(const SystemTime& t) override {
+        const SYSTEMTIME st = base::win32::toSystemTime(t);
+        wchar_t text[128];
+        const int n = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, text, 128);
+        if (n <= 0) return std::nullopt;
+        return narrow(std::wstring_view(text, std::size_t(n - 1)));  // n counts the terminating zero
+    }
+
+    std::optional<std::string> longTime(const SystemTime& t) override {
+        const SYSTEMTIME st = base::win32::toSystemTime(t);
+        wchar_t text[128];
+        const int n = GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, text, 128);
+        if (n <= 0) return std::nullopt;
+        return narrow(std::wstring_view(text, std::size_t(n - 1)));
+    }
+
 private:
     AwakeClock awake_;
     PreciseSystemTime preciseTime_ =

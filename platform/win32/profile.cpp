@@ -39,12 +39,14 @@ public:
         return narrow(std::wstring_view(value, n));
     }
 
-    bool writeString(const std::string& file, const std::string& section, const std::string& key,
+    long writeString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override {
         const std::wstring wfile = widen(file);
         createAsUnicode(wfile);
-        return WritePrivateProfileStringW(widen(section).c_str(), widen(key).c_str(), widen(value).c_str(),
-                                          wfile.c_str()) != 0;
+        if (WritePrivateProfileStringW(widen(section).c_str(), widen(key).c_str(), widen(value).c_str(),
+                                       wfile.c_str()))
+            return 0;
+        return failure();
     }
 
     std::optional<std::string> readHead(const std::string& file, std::size_t max) override {
@@ -75,6 +77,43 @@ public:
         if (SetFilePointer(h.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
         return WriteFile(h.get(), bytes.data(), DWORD(bytes.size()), &done, nullptr) && done == bytes.size() &&
                FlushFileBuffers(h.get());
+    }
+
+    std::optional<std::uint32_t> attributes(const std::string& file) override {
+        const DWORD found = GetFileAttributesW(profilePath(widen(file)).c_str());
+        if (found == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+        return found;
+    }
+
+    long copyFile(const std::string& from, const std::string& to) override {
+        if (CopyFileW(profilePath(widen(from)).c_str(), profilePath(widen(to)).c_str(), TRUE)) return 0;
+        return failure();
+    }
+
+    long createDirectory(const std::string& path) override {
+        if (CreateDirectoryW(widen(path).c_str(), nullptr)) return 0;
+        return failure();
+    }
+
+    std::string windowsDirectory() override {
+        wchar_t dir[MAX_PATH];
+        const UINT n = GetWindowsDirectoryW(dir, MAX_PATH);
+        if (n == 0 || n >= MAX_PATH) return {};
+        return narrow(std::wstring_view(dir, n));
+    }
+
+    std::optional<std::string> localAppData() override {
+        wchar_t value[MAX_PATH];
+        const DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", value, MAX_PATH);
+        if (n == 0 || n >= MAX_PATH) return std::nullopt;
+        return narrow(std::wstring_view(value, n));
+    }
+
+private:
+    // A failed call that left no code must still read as failed.
+    static long failure() {
+        const DWORD code = GetLastError();
+        return code != 0 ? long(code) : long(ERROR_GEN_FAILURE);
     }
 };
 

@@ -13,6 +13,8 @@ static_assert(sePrivilegeEnabled == SE_PRIVILEGE_ENABLED);
 static_assert(sndAsync == SND_ASYNC && sndMemory == SND_MEMORY && sndLoop == SND_LOOP);
 static_assert(swHide == SW_HIDE && swShowNormal == SW_SHOWNORMAL);
 static_assert(errorFileNotFound == ERROR_FILE_NOT_FOUND && errorAccessDenied == ERROR_ACCESS_DENIED);
+static_assert(errorPathNotFound == ERROR_PATH_NOT_FOUND && errorFileExists == ERROR_FILE_EXISTS &&
+              errorAlreadyExists == ERROR_ALREADY_EXISTS && fileAttributeReadOnly == FILE_ATTRIBUTE_READONLY);
 static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
 static_assert(ewxLogoff == EWX_LOGOFF && ewxShutdown == EWX_SHUTDOWN && ewxReboot == EWX_REBOOT &&
               ewxForce == EWX_FORCE && ewxPowerOff == EWX_POWEROFF);

@@ -19,7 +19,9 @@ public:
         return SetWaitableTimer(toHandle(timer), &due, periodMs, nullptr, nullptr, resume) != 0;
     }
 
-    bool cancel(RawHandle timer) override { return CancelWaitableTimer(toHandle(timer)) != 0; }
+    SysError cancel(RawHandle timer) override {
+        return CancelWaitableTimer(toHandle(timer)) ? SysError{} : sysError(GetLastError());
+    }
 
     // LocalFileTimeToFileTime would take the bias in force now: an alarm on
     // the far side of a daylight-saving change would ring an hour off.

@@ -60,8 +60,17 @@ helper() {
   return "${PIPESTATUS[0]}"
 }
 
-# The prefix's settings file (C:\windows\Morvane7.ini).
-ini_file() { echo "$WINEPREFIX/drive_c/windows/Morvane7.ini"; }
+# The prefix's settings file (C:\windows\Morvane7.ini), or E2E_INI when set.
+ini_file() { echo "${E2E_INI:-$WINEPREFIX/drive_c/windows/Morvane7.ini}"; }
+
+# store_file: the user's copy of the settings file, where virtualization would
+# put it (%LOCALAPPDATA%\VirtualStore\windows\Morvane7.ini): the file of a
+# user who may not write the Windows directory.
+store_file() {
+  local user
+  user=$(stat -c %U "$WINEPREFIX")
+  echo "$WINEPREFIX/drive_c/users/$user/AppData/Local/VirtualStore/windows/Morvane7.ini"
+}
 
 # write_ini SECTION KEY VALUE: sets a value before the program starts, in the
 # file's CRLF layout; replaces the key when it is there. A file the program

@@ -117,6 +117,12 @@ std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
     return std::exchange(executionState, flags);
 }
 
+std::optional<bool> FakePower::virtualizationEnabled(RawHandle token) {
+    record("virtualizationEnabled", token);
+    if (!tokens_.contains(token)) return std::nullopt;
+    return virtualization.next();
+}
+
 void FakePower::close(RawHandle token) {
     record("close", token);
     if (tokens_.erase(token) == 1) --openTokens;
@@ -326,7 +332,11 @@ void FakeProfile::set(const std::string& file, const std::string& section, const
                       const std::string& value) {
     // A line break ends the line in the file: what follows is no longer this value.
     const std::string text = trim(value.substr(0, value.find_first_of("\r\n")));
-    Section& lines = files_[trim(file)][trim(section)];
+    // A file set by a test brings its folders along.
+    const std::string name = trim(file);
+    for (std::size_t at = name.find('\\'); at != std::string::npos; at = name.find('\\', at + 1))
+        if (at > 2) madeFolders_.insert(name.substr(0, at));
+    Section& lines = files_[name][trim(section)];
     if (const auto existing = lines.find(trim(key)); existing != lines.end()) {
         existing->second.value = text;  // the line keeps its name
     } else {
@@ -342,12 +352,77 @@ std::string FakeProfile::readString(const std::string& file, const std::string& 
     return text.substr(0, 2047);
 }
 
-bool FakeProfile::writeString(const std::string& file, const std::string& section, const std::string& key,
+long FakeProfile::writeString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& value) {
     record("writeString", file, section, key, value);
-    if (failWrites) return false;
+    if (!writable(file)) return errorAccessDenied;
+    if (!folderExists(folderOf(file))) return errorPathNotFound;
     set(file, section, key, value);
-    return true;
+    return 0;
+}
+
+std::string FakeProfile::folderOf(const std::string& file) const {
+    const std::string name = trim(file);
+    const std::size_t slash = name.find_last_of('\\');
+    return slash == std::string::npos ? windowsDir : name.substr(0, slash);
+}
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) { return !NoCaseLess{}(a, b) && !NoCaseLess{}(b, a); }
+
+}  // namespace
+
+bool FakeProfile::folderExists(const std::string& path) const {
+    if (sameName(path, windowsDir) || madeFolders_.contains(path)) return true;
+    // The local application data folder and every folder above it.
+    if (!localAppDataDir || path.size() > localAppDataDir->size()) return false;
+    const std::string& local = *localAppDataDir;
+    return sameName(std::string_view(local).substr(0, path.size()), path) &&
+           (path.size() == local.size() || local[path.size()] == '\\');
+}
+
+bool FakeProfile::writable(const std::string& file) const {
+    return !failWrites && !(windowsDirectoryDenied && sameName(folderOf(file), windowsDir));
+}
+
+std::optional<std::uint32_t> FakeProfile::attributes(const std::string& file) {
+    record("attributes", file);
+    if (!exists(file) && !heads_.contains(trim(file))) return std::nullopt;
+    constexpr std::uint32_t archive = 0x20;
+    return failWrites ? archive | fileAttributeReadOnly : archive;
+}
+
+long FakeProfile::copyFile(const std::string& from, const std::string& to) {
+    record("copyFile", from, to);
+    const auto source = files_.find(trim(from));
+    if (source == files_.end()) return errorFileNotFound;
+    if (!folderExists(folderOf(to))) return errorPathNotFound;
+    if (exists(to)) return errorFileExists;
+    if (!writable(to)) return errorAccessDenied;
+    files_[trim(to)] = source->second;
+    if (const auto head = heads_.find(trim(from)); head != heads_.end()) heads_[trim(to)] = head->second;
+    return 0;
+}
+
+long FakeProfile::createDirectory(const std::string& path) {
+    record("createDirectory", path);
+    if (folderExists(path)) return errorAlreadyExists;
+    const std::size_t slash = path.find_last_of('\\');
+    if (slash == std::string::npos || !folderExists(path.substr(0, slash))) return errorPathNotFound;
+    if (windowsDirectoryDenied && sameName(path.substr(0, slash), windowsDir)) return errorAccessDenied;
+    madeFolders_.insert(path);
+    return 0;
+}
+
+std::string FakeProfile::windowsDirectory() {
+    record("windowsDirectory");
+    return windowsDir;
+}
+
+std::optional<std::string> FakeProfile::localAppData() {
+    record("localAppData");
+    return localAppDataDir;
 }
 
 bool FakeProfile::readable(const std::string& file) const {
@@ -462,24 +537,32 @@ bool FakeTimers::set(RawHandle timer, std::int64_t dueTime, std::int32_t periodM
     return true;
 }
 
-bool FakeTimers::cancel(RawHandle timer) {
+SysError FakeTimers::cancel(RawHandle timer) {
     record("cancel", timer);
     Timer* t = find(timer);
-    if (t == nullptr) return false;
+    if (t == nullptr) return {6, "The handle is invalid."};
+    if (SysError refused = cancelErrors.next()) return refused;
     t->armed = false;
-    return true;
+    return {};
 }
+
+namespace {
+
+// The system refuses fields out of range and days the month does not have;
+// the day of the week is ignored.
+bool namesAMoment(const SystemTime& t) {
+    const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
+    return t.year >= 1601 && t.year <= 30827 && date.ok() && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
+           t.minute <= 59 && t.second >= 0 && t.second <= 59 && t.milliseconds >= 0 && t.milliseconds <= 999;
+}
+
+}  // namespace
 
 std::optional<std::int64_t> FakeTimers::localToUtcFileTime(const SystemTime& local) {
     record("localToUtcFileTime", local);
-    // The system refuses fields out of range and days the month does not have;
-    // the day of the week is ignored.
+    if (!namesAMoment(local)) return std::nullopt;
     const year_month_day date{year{local.year}, month{static_cast<unsigned>(local.month)},
                               day{static_cast<unsigned>(local.day)}};
-    if (local.year < 1601 || local.year > 30827 || !date.ok() || local.hour < 0 || local.hour > 23 ||
-        local.minute < 0 || local.minute > 59 || local.second < 0 || local.second > 59 || local.milliseconds < 0 ||
-        local.milliseconds > 999)
-        return std::nullopt;
     const auto moment = sys_days(date) + hours(local.hour) + minutes(local.minute) + seconds(local.second) +
                         milliseconds(local.milliseconds) - minutes(utcOffsetAt(local));
     constexpr std::int64_t unixEpochAsFileTime = 116444736000000000;  // 1970-01-01 in 100 ns since 1601
@@ -587,6 +670,20 @@ void FakeClock::waitAwakeUntil(std::uint64_t until) {
     const std::uint64_t ms = std::min<std::uint64_t>((until - interrupt_ + 9999) / 10000, 1000);
     advance(milliseconds(ms));
     onWait(ms);
+}
+
+std::optional<std::string> FakeClock::shortDate(const SystemTime& t) {
+    record("shortDate", t);
+    if (!namesAMoment({t.year, t.month, 0, t.day})) return std::nullopt;
+    return std::to_string(t.month) + "/" + std::to_string(t.day) + "/" + std::to_string(t.year);
+}
+
+std::optional<std::string> FakeClock::longTime(const SystemTime& t) {
+    record("longTime", t);
+    if (!namesAMoment({2000, 1, 0, 1, t.hour, t.minute, t.second, t.milliseconds})) return std::nullopt;
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    return std::to_string(hour12) + ":" + two(t.minute) + ":" + two(t.second) + (t.hour < 12 ? " AM" : " PM");
 }
 
 std::uint64_t FakeClock::tickCount() {

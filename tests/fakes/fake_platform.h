@@ -90,6 +90,8 @@ public:
     Script<bool> adjusts{true};
     Script<bool> exits{true};
     Script<bool> suspends{true};
+    // The token's virtualization: off, as for a 64-bit process.
+    Script<std::optional<bool>> virtualization{false};
     int openTokens = 0;
     std::uint32_t executionState = platform::esContinuous;
     std::set<std::string> enabledPrivileges;
@@ -104,6 +106,7 @@ public:
     bool callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
                              bool disableWakeEvent) override;
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override;
+    std::optional<bool> virtualizationEnabled(platform::RawHandle token) override;
     void close(platform::RawHandle token) override;
 
 private:
@@ -220,11 +223,21 @@ private:
 // Private-profile files in memory, with the system's rules: names are trimmed
 // and compared without case, values are trimmed and end at a line break when
 // written, lose one pair of enclosing quotes when read, and read back cut to
-// 2047 characters; a default loses its trailing blanks.
+// 2047 characters; a default loses its trailing blanks. A name without a
+// directory is a file of the Windows directory, a distinct name from its full
+// path. Folders: the Windows directory, the local application data folder
+// with its parents, and those made; a file goes only into one of them.
 class FakeProfile final : public platform::Profile, Group {
 public:
     explicit FakeProfile(CallLog& log) : Group(log, "profile") {}
+    // Every file is one the user marked read-only: each write is refused
+    // with access denied.
     bool failWrites = false;
+    // The user may not write the Windows directory or the files in it
+    // (access denied), as on Windows with UAC.
+    bool windowsDirectoryDenied = false;
+    std::string windowsDir = "C:\\Windows";
+    std::optional<std::string> localAppDataDir = "C:\\Users\\morvane\\AppData\\Local";
 
     // The stored text, as the file holds it; nullopt when the key is absent.
     std::optional<std::string> stored(const std::string& file, const std::string& section,
@@ -238,7 +251,7 @@ public:
 
     std::string readString(const std::string& file, const std::string& section, const std::string& key,
                            const std::string& fallback) override;
-    bool writeString(const std::string& file, const std::string& section, const std::string& key,
+    long writeString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
 
     // The bytes a file begins with. A file the program wrote begins with the
@@ -248,9 +261,19 @@ public:
     bool failMarks = false;
     std::optional<std::string> readHead(const std::string& file, std::size_t max) override;
     bool prependUnicodeMark(const std::string& file) override;
+    std::optional<std::uint32_t> attributes(const std::string& file) override;
+    long copyFile(const std::string& from, const std::string& to) override;
+    long createDirectory(const std::string& path) override;
+    std::string windowsDirectory() override;
+    std::optional<std::string> localAppData() override;
 
 private:
     static std::string trim(std::string_view s);
+    // The folder a file lives in: the Windows directory for a bare name.
+    std::string folderOf(const std::string& file) const;
+    bool folderExists(const std::string& path) const;
+    bool writable(const std::string& file) const;
+    std::set<std::string, NoCaseLess> madeFolders_;
     bool readable(const std::string& file) const;
     std::map<std::string, std::string, NoCaseLess> heads_;
     struct Line {
@@ -336,13 +359,14 @@ public:
     explicit FakeTimers(CallLog& log) : Group(log, "timers") {}
     Script<bool> creates{true};
     Script<bool> sets{true};
+    Script<platform::SysError> cancelErrors;  // for an open timer
     // Local time minus UTC in minutes, at a local moment: the zone's rules.
     std::function<int(const platform::SystemTime&)> utcOffsetAt = [](const platform::SystemTime&) { return 0; };
     std::map<platform::RawHandle, Timer> timers;
 
     platform::Owned<platform::WaitableTimers> create(bool manualReset, const std::string& name) override;
     bool set(platform::RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override;
-    bool cancel(platform::RawHandle timer) override;
+    platform::SysError cancel(platform::RawHandle timer) override;
     std::optional<std::int64_t> localToUtcFileTime(const platform::SystemTime& local) override;
     void close(platform::RawHandle timer) override;
 
@@ -405,6 +429,11 @@ public:
     std::uint64_t tickCount() override;
     // Time passes, awake, up to the next whole millisecond at or after `until`.
     void waitAwakeUntil(std::uint64_t until) override;
+    // As English (United States) settings write them: "1/5/2024" and
+    // "7:03:09 PM". Each refuses its own fields when they name no day of the
+    // years 1601 to 30827, or no time of day.
+    std::optional<std::string> shortDate(const platform::SystemTime& t) override;
+    std::optional<std::string> longTime(const platform::SystemTime& t) override;
 
 private:
     std::chrono::sys_time<std::chrono::milliseconds> local_;

@@ -41,7 +41,7 @@ inline std::vector<ProfileCase> profileCases() {
 // Runs one case; returns what the read gave, or "<write failed>".
 inline std::string runProfileCase(platform::Profile& profile, const std::string& file, const ProfileCase& c) {
     for (const ProfileWrite& w : c.writes)
-        if (!profile.writeString(file, w.section, w.key, w.value)) return "<write failed>";
+        if (profile.writeString(file, w.section, w.key, w.value) != 0) return "<write failed>";
     return profile.readString(file, c.section, c.key, c.fallback);
 }
 

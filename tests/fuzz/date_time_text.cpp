@@ -1,4 +1,5 @@
-// The date-time text of the settings file: DateTimeToStr of any double (NaN,
+// The numeric date-time text, which the settings file holds for a moment the
+// system will not format: NumericDateTimeText of any double (NaN,
 // infinities, huge and negative values included) is "dd.mm.yyyy hh:mm:ss",
 // the year as printf's "%04d" writes it, with every field in its range and a
 // value beyond the calendar's years -32767 to 32767 giving the nearest end;
@@ -73,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::snprintf(expected, sizeof expected, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour,
                   t.minute, t.second);
     const double moment = platform::encodeDateTime(t);
-    FUZZ_CHECK(DateTimeToStr(moment) == expected,
-               shown(moment) + " gives " + fuzz::quoted(DateTimeToStr(moment)) + ", not " + expected);
+    FUZZ_CHECK(NumericDateTimeText(moment) == expected,
+               shown(moment) + " gives " + fuzz::quoted(NumericDateTimeText(moment)) + ", not " + expected);
 
     // Any bit pattern.
     double value = 0;
     input.ConsumeData(&value, sizeof value);
-    const std::string text = DateTimeToStr(value);
+    const std::string text = NumericDateTimeText(value);
     FUZZ_CHECK(wellFormed(text), shown(value) + " gives " + fuzz::quoted(text));
     // Beyond the calendar, its nearest end; NaN is day 0.
     const char* expectedEnd = std::isnan(value)       ? "30.12.1899 00:00:00"

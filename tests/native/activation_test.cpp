@@ -2,6 +2,8 @@
 // settings file and registry.
 #include "native/window_set_fixture.h"
 
+#include <algorithm>
+
 #include "app/registry_access.h"
 
 namespace {
@@ -317,7 +319,12 @@ TEST_F(CloseRequest, ActionsThatEndTheSessionStoreThePositionsFirst) {
         const auto writes = os.calls("profile.writeString");
         if (code <= 4) {
             ASSERT_EQ(writes.size(), 8u) << code;
-            EXPECT_EQ(os.calls().front(), writes.front()) << code;
+            // Before the first write, only the settings file's own look-ups.
+            const auto all = os.calls();
+            const auto firstWrite = std::find(all.begin(), all.end(), writes.front());
+            EXPECT_TRUE(std::all_of(all.begin(), firstWrite,
+                                    [](const std::string& call) { return call.starts_with("profile."); }))
+                << code;
         } else {
             EXPECT_TRUE(writes.empty()) << code;
         }

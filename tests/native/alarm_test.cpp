@@ -2,9 +2,12 @@
 // song, and the ring window that plays it when the computer wakes.
 #include "native/window_set_fixture.h"
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "app/local_time.h"
+#include "app/scheduler.h"
 #include "platform/datetime.h"
 
 namespace {
@@ -42,11 +45,37 @@ protected:
         for (const auto& box : tk::headless::messageBoxes()) texts.push_back(box.text);
         return texts;
     }
+    // The texts shown after the first `before`.
+    std::vector<std::string> shownSince(std::size_t before) const {
+        const std::vector<std::string> all = shown();
+        return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
+    }
 };
 
-// The alarm's moment as the settings file stores it: every field with zeros
-// in front, a sign before them for years before the era.
-TEST(DateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
+// The alarm's moment as the settings file stores it: the user's short date
+// and long time, as the system writes them (the fake: English (United
+// States)); a moment the system will not take, in numbers.
+TEST(DateTimeText, TheUsersShortDateAndLongTimeOrNumbersWhereTheSystemRefuses) {
+    fake::FakePlatform os;
+    os.install();
+    const std::pair<double, const char*> cases[] = {
+        {at(2030, 12, 31, 7, 0), "12/31/2030 7:00:00 AM"},
+        {at(2024, 1, 5, 19, 3, 9), "1/5/2024 7:03:09 PM"},
+        {at(2024, 1, 5, 0, 0), "1/5/2024 12:00:00 AM"},
+        {at(1601, 1, 1, 0, 0), "1/1/1601 12:00:00 AM"},
+        {at(30827, 12, 31, 23, 59, 59), "12/31/30827 11:59:59 PM"},
+        // Years the system's fields do not hold.
+        {at(1600, 12, 31, 23, 0), "31.12.1600 23:00:00"},
+        {at(30828, 1, 1, 0, 0), "01.01.30828 00:00:00"},
+        {0.0, "12/30/1899 12:00:00 AM"},
+        {std::numeric_limits<double>::quiet_NaN(), "12/30/1899 12:00:00 AM"},  // day 0
+        {std::numeric_limits<double>::infinity(), "31.12.32767 23:59:59"},
+    };
+    for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
+}
+
+// Every field with zeros in front, a sign before them for years before the era.
+TEST(NumericDateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
     const std::pair<double, const char*> cases[] = {
         {at(2024, 1, 5, 7, 3, 9), "05.01.2024 07:03:09"},
         {at(1999, 12, 31, 23, 59, 59), "31.12.1999 23:59:59"},
@@ -67,7 +96,7 @@ TEST(DateTimeText, FieldsPaddedWithZerosAsPrintfWouldPadThem) {
         {-std::numeric_limits<double>::infinity(), "01.01.-32767 23:59:59"},
         {std::numeric_limits<double>::quiet_NaN(), "30.12.1899 00:00:00"},
     };
-    for (auto [value, text] : cases) EXPECT_EQ(DateTimeToStr(value), text) << value;
+    for (auto [value, text] : cases) EXPECT_EQ(NumericDateTimeText(value), text) << value;
 }
 
 TEST(AlarmBoxNumber, ReadsTheBoxTextsAsNumbers) {
@@ -101,6 +130,34 @@ TEST(AlarmRemainingTime, FourShapes) {
     for (const auto& [span, text] : cases) EXPECT_EQ(RemainingTimeText(span), text) << span;
 }
 
+// Each box beyond its bound gives the bound and selects its item; the others
+// keep what they hold.
+TEST_F(Alarm, EachBoxBeyondItsBoundIsClampedAndSelectsItsLastItem) {
+    struct Row {
+        int box;
+        const char* typed;
+        int bound;
+        const char* label;
+    };
+    const Row rows[] = {
+        {0, "24", 23, "23:05:07"},
+        {1, "60", 59, "04:59:07"},
+        {1, "$FF", 59, "04:59:07"},
+        {2, "75", 59, "04:05:59"},
+        {2, "2147483647", 59, "04:05:59"},
+    };
+    for (const Row& row : rows) {
+        setBoxes(4, 5, 7);
+        tk::ComboBox* box = Form8->TimeBoxes[std::size_t(row.box)];
+        input::type(*box, row.typed);
+        open();
+        EXPECT_EQ(Form8->Label3.caption(), row.label) << row.typed;
+        EXPECT_EQ(box->itemIndex(), row.bound) << row.typed;
+        EXPECT_EQ(box->text(), TwoDigits(row.bound)) << row.typed;
+        Form8->close();
+    }
+}
+
 TEST_F(Alarm, ActivationTakesTheBoxesClampingAndCorrectingThem) {
     setBoxes(30, 5, 7);  // countdown mode: hours run to 99
     open();
@@ -125,7 +182,7 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     open();
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
-    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");  // now minus one day
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");  // now minus one day
     EXPECT_TRUE(os.timers.timers.empty());
     EXPECT_FALSE(AlarmArmed);
 
@@ -139,8 +196,29 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     EXPECT_TRUE(timer.resume);
     EXPECT_EQ(timer.period, 0);
     EXPECT_EQ(timer.due, *os.timers.localToUtcFileTime({2024, 1, 2, 16, 7, 0, 0, 0}));
-    EXPECT_EQ(ini("SetWaitbleTimer"), "16.01.2024 07:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/16/2024 7:00:00 AM");
     EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");
+}
+
+// The boundary of the past-moment check: the picker holds the clock's
+// milliseconds, so the boxes at the clock's second make a moment equal to now.
+TEST_F(Alarm, AMomentEqualToNowArmsAndOneASecondEarlierIsRefused) {
+    const std::tuple<int, int, int, bool> rows[] = {
+        {14, 59, 59, false},
+        {15, 0, 0, true},
+        {15, 0, 1, true},
+    };
+    for (const auto& [h, m, s, arms] : rows) {
+        const std::size_t before = shown().size();
+        AlarmArmed = false;
+        setBoxes(h, m, s);
+        open();
+        ASSERT_EQ(Form8->DateTimePicker1.value() == Now(), h == 15 && s == 0);
+        input::click(Form8->BitBtn1);
+        EXPECT_EQ(AlarmArmed, arms) << h << ":" << m << ":" << s;
+        EXPECT_EQ(shownSince(before), arms ? std::vector<std::string>{} : std::vector<std::string>{Lang[101]});
+        Form8->close();
+    }
 }
 
 TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
@@ -152,7 +230,7 @@ TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
     EXPECT_TRUE(AlarmArmed);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "31.12.9999 07:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "12/31/9999 7:00:00 AM");
 }
 
 TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
@@ -167,7 +245,7 @@ TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
     EXPECT_EQ(shown(), (std::vector<std::string>{Lang[98], Lang[100]}));
     EXPECT_TRUE(os.timers.timers.begin()->second.armed);  // the first still wakes the computer
     EXPECT_FALSE(std::next(os.timers.timers.begin())->second.armed);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
     EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");  // deactivation leaves the song flag
 }
 
@@ -181,12 +259,14 @@ TEST_F(Alarm, ATimerTheSystemRefusesIsNoArming) {
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), (std::vector<std::string>{Lang[102], Lang[102]}));
     EXPECT_FALSE(AlarmArmed);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "14.01.2024 15:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
     EXPECT_FALSE(ini("PlaySongOnWakeUpOrNo"));
     input::click(Form8->BitBtn5);
     EXPECT_EQ(shown().back(), Lang[100]);
 }
 
+// The timer was set before the write failed: the user is told nothing was
+// armed, so nothing may wake the computer.
 TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
     setBoxes(7, 0, 0);
     open();
@@ -195,7 +275,41 @@ TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{Lang[102]});
     EXPECT_FALSE(AlarmArmed);
+    ASSERT_EQ(os.timers.timers.size(), 1u);
+    EXPECT_FALSE(os.timers.timers.begin()->second.armed) << "the failed arming left its timer armed";
     EXPECT_EQ(ini("OnlyOnePref"), "1");
+}
+
+// A write refused before anything was armed: the handler stops at the
+// reported write, as every handler does.
+TEST_F(Alarm, APastMomentWithAReadOnlySettingsFileReportsTheWriteAndArmsNothing) {
+    setBoxes(7, 0, 0);
+    open();
+    os.profile.failWrites = true;
+    input::click(Form8->BitBtn1);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Unable to write to Morvane7.ini"});
+    EXPECT_TRUE(os.timers.timers.empty());
+    EXPECT_FALSE(AlarmArmed);
+    EXPECT_FALSE(ini("SetWaitbleTimer"));
+}
+
+TEST_F(Alarm, ADeactivationTheSystemRefusesIsReportedAndCanBeTriedAgain) {
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    input::click(Form8->BitBtn1);
+    ASSERT_TRUE(AlarmArmed);
+    os.timers.cancelErrors.then({5, "Access is denied."}).then({87, ""});
+    input::click(Form8->BitBtn5);
+    input::click(Form8->BitBtn5);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Unable to deactivate the timer: Access is denied.",
+                                                 "Unable to deactivate the timer (error 87)"}));
+    EXPECT_TRUE(os.timers.timers.begin()->second.armed);
+    EXPECT_TRUE(AlarmArmed);
+    input::click(Form8->BitBtn5);
+    EXPECT_EQ(shown().back(), Lang[98]);
+    EXPECT_FALSE(os.timers.timers.begin()->second.armed);
+    EXPECT_FALSE(AlarmArmed);
 }
 
 TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
@@ -215,16 +329,41 @@ TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
     constexpr std::int64_t day = 864000000000, hour = 36000000000;
     const std::int64_t midnightUtc = 116444736000000000 + std::int64_t(20541) * day;  // 2026-03-29
     EXPECT_EQ(os.timers.timers.begin()->second.due, midnightUtc + 5 * hour);
-    EXPECT_EQ(ini("SetWaitbleTimer"), "29.03.2026 07:00:00");
+    EXPECT_EQ(ini("SetWaitbleTimer"), "3/29/2026 7:00:00 AM");
 }
 
-TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalToo) {
-    setBoxes(7, 0, 0);
-    open();
-    input::click(Form8->BitBtn6);
-    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
-    ASSERT_EQ(os.calls("power.callSetSuspendState").size(), 1u);
-    EXPECT_TRUE(os.calls("power.callSetSuspendState")[0].ends_with("true, true, false)"));
+// Whatever the arming gave is reported, and then the computer hibernates.
+TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalOrAFailureToo) {
+    struct Row {
+        const char* what;
+        double moment;
+        bool readOnly;
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {
+        {"a past moment", at(2024, 1, 15, 7, 0), false, {Lang[101]}},
+        {"a read-only settings file", at(2024, 1, 16, 7, 0), true, {Lang[102]}},
+        {"a past moment and a read-only settings file", at(2024, 1, 15, 7, 0), true,
+         {"Unable to write to Morvane7.ini"}},
+    };
+    for (const Row& row : rows) {
+        const std::size_t before = shown().size();
+        os.power.suspendRequests.clear();
+        os.profile.failWrites = row.readOnly;
+        setBoxes(7, 0, 0);
+        open();
+        input::pick(Form8->DateTimePicker1, row.moment);
+        input::click(Form8->BitBtn6);
+        EXPECT_EQ(shownSince(before), row.shown) << row.what;
+        EXPECT_FALSE(AlarmArmed) << row.what;
+        for (const auto& [handle, timer] : os.timers.timers) EXPECT_FALSE(timer.armed) << row.what;
+        EXPECT_EQ(os.power.suspendRequests.size(), 1u) << row.what;
+        if (!os.power.suspendRequests.empty()) {
+            EXPECT_TRUE(os.power.suspendRequests[0].hibernate) << row.what;
+            EXPECT_FALSE(os.power.suspendRequests[0].disableWakeEvent) << row.what;
+        }
+        Form8->close();
+    }
 }
 
 TEST_F(Alarm, PreviewPlaysStopsAndFallsBackToTheBuiltInSound) {
@@ -332,6 +471,65 @@ TEST_F(Ring, AMissingBuiltInSoundLeavesPreviewAndRingSilent) {
     input::click(Form9->BitBtn1);
     EXPECT_FALSE(Form9->visible());
     EXPECT_TRUE(Form1->enabled());
+}
+
+// A second resume while it rings brings it to the front again; nothing
+// more starts, and what rings goes on.
+TEST_F(Ring, ASecondResumeWhileItRingsBringsItToTheFrontAndPlaysNothingMore) {
+    armForTomorrow();
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(Form9->visible());
+    Form1->bringToFront();
+    input::powerBroadcast(*Form1, 18);
+    EXPECT_EQ(tk::headless::frontForm(), Form9);
+    EXPECT_TRUE(Form9->visible());
+    EXPECT_EQ(os.calls("sound.playResource").size(), 1u);
+    EXPECT_EQ(os.calls("media.open").size(), 1u);  // "default", at the first resume
+    ASSERT_TRUE(os.sound.playing);
+    EXPECT_EQ(os.sound.playing->flags, platform::sndAsync | platform::sndMemory | platform::sndLoop);
+    EXPECT_FALSE(Form1->enabled());
+    input::click(Form9->BitBtn1);
+    EXPECT_FALSE(os.sound.playing);
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+}
+
+TEST_F(Ring, StopPlayingAfterTheSongEndedOnlyClosesTheWindow) {
+    os.media.playable.insert("C:\\Music\\short.wav");
+    armForTomorrow();
+    Form8->Edit1.setText("C:\\Music\\short.wav");
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
+    os.media.finish();
+    input::click(Form9->BitBtn1);
+    EXPECT_TRUE(os.calls("media.stop").empty());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_TRUE(Form1->enabled());
+    EXPECT_EQ(os.power.executionState, platform::esContinuous);
+}
+
+// The ring opens the song field's file on the dialog's player, which closes
+// the preview's device; when that file cannot be opened, no device is left,
+// and the preview button must come back all the same.
+TEST_F(Ring, APreviewWhoseDeviceTheRingClosedGivesItsButtonBack) {
+    os.media.playable.insert("C:\\Music\\song.mp3");
+    armForTomorrow();
+    open();
+    input::type(Form8->Edit1, "C:\\Music\\song.mp3");
+    input::click(Form8->BitBtn3);
+    ASSERT_EQ(Form8->BitBtn3.caption(), Lang[87]);
+    input::type(Form8->Edit1, "C:\\Music\\gone.mp3");
+    input::powerBroadcast(*Form1, 18);
+    ASSERT_TRUE(os.sound.playing);  // the built-in sound stands in
+    input::click(Form9->BitBtn1);
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[86]);
+    EXPECT_FALSE(Form8->Timer1.enabled());
+    input::type(Form8->Edit1, "C:\\Music\\song.mp3");
+    input::click(Form8->BitBtn3);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[87]);
+    EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
 }
 
 TEST_F(Ring, AResumeWithoutAnArmingStaysSilent) {

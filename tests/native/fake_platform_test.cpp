@@ -6,6 +6,7 @@
 
 #include "fakes/fake_platform.h"
 #include "fakes/hotkey_cases.h"
+#include "fakes/date_text_cases.h"
 #include "fakes/profile_cases.h"
 #include "fakes/registry_cases.h"
 
@@ -20,9 +21,19 @@ TEST(FakeProfile, FollowsThePrivateProfileRules) {
     }
 }
 
+TEST(FakeClock, WritesMomentsAsEnglishUnitedStatesSettingsDo) {
+    fake::FakePlatform os;
+    for (const fake::DateTextCase& c : fake::dateTextCases()) {
+        const std::string shown = testing::PrintToString(c.moment.year) + "-" + std::to_string(c.moment.month) +
+                                  "-" + std::to_string(c.moment.day) + " " + std::to_string(c.moment.hour);
+        EXPECT_EQ(os.clock.shortDate(c.moment), c.shortDate) << shown;
+        EXPECT_EQ(os.clock.longTime(c.moment), c.longTime) << shown;
+    }
+}
+
 TEST(FakeProfile, FilesAreSeparateAndNamedWithoutCase) {
     fake::FakePlatform os;
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "Skin", "3"));
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "Options", "Skin", "3"), 0);
     EXPECT_EQ(os.profile.readString("MORVANE7.INI", "Options", "Skin", "1"), "3");
     EXPECT_EQ(os.profile.readString("other.ini", "Options", "Skin", "1"), "1");
     EXPECT_FALSE(os.profile.exists("other.ini"));
@@ -30,9 +41,9 @@ TEST(FakeProfile, FilesAreSeparateAndNamedWithoutCase) {
 
 TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
     fake::FakePlatform os;
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "View", "Top1", "10"));
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "View", "Top1", "10"), 0);
     os.profile.failWrites = true;
-    EXPECT_FALSE(os.profile.writeString("Morvane7.ini", "View", "Top1", "20"));
+    EXPECT_EQ(os.profile.writeString("Morvane7.ini", "View", "Top1", "20"), platform::errorAccessDenied);
     EXPECT_EQ(os.profile.stored("Morvane7.ini", "view", "top1"), "10");
     EXPECT_EQ(os.calls("profile.writeString"),
               (std::vector<std::string>{R"(profile.writeString("Morvane7.ini", "View", "Top1", "10"))",
@@ -41,8 +52,8 @@ TEST(FakeProfile, RefusedWriteKeepsTheOldValueAndIsRecorded) {
 
 TEST(FakeProfile, ALineKeepsTheNameItWasMadeWith) {
     fake::FakePlatform os;
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "WOLIP ", "10.0.0.255"));
-    ASSERT_TRUE(os.profile.writeString("Morvane7.ini", "Options", "wolip", "10.0.0.1"));
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "Options", "WOLIP ", "10.0.0.255"), 0);
+    ASSERT_EQ(os.profile.writeString("Morvane7.ini", "Options", "wolip", "10.0.0.1"), 0);
     EXPECT_EQ(os.profile.storedName("Morvane7.ini", "Options", "WOLIP"), "WOLIP ");
     EXPECT_EQ(os.profile.stored("Morvane7.ini", "Options", "WOLIP"), "10.0.0.1");
     EXPECT_EQ(os.profile.storedName("Morvane7.ini", "Options", "Other"), std::nullopt);
@@ -100,7 +111,7 @@ TEST(FakeTimers, TimersAreIndependentAndCloseWithTheirOwner) {
     auto second = os.timers.create(false, "");
     ASSERT_TRUE(os.timers.set(first.get(), 100, 0, true));
     ASSERT_TRUE(os.timers.set(second.get(), 200, 0, true));
-    EXPECT_TRUE(os.timers.cancel(first.get()));
+    EXPECT_EQ(os.timers.cancel(first.get()).code, 0);
     EXPECT_FALSE(os.timers.timers.at(first.get()).armed);
     EXPECT_TRUE(os.timers.timers.at(second.get()).armed);
 

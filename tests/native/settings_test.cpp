@@ -63,7 +63,112 @@ TEST_F(Settings, ScopeFreesTheObjectWhenTheHandlerLeavesByAnError) {
         throw std::runtime_error("stop");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_FALSE(SettingsIni.has_value());
+    EXPECT_EQ(SettingsIni, nullptr);
+}
+
+// A handler that keeps its scope open across a message box, whose loop runs
+// another handler with a scope of its own (the ring window's activation),
+// goes on with its own object afterwards.
+TEST_F(Settings, AScopeOpenedInsideAnotherLeavesTheOuterOneUsable) {
+    os.profile.set(IniFileName, "Options", "Opacity", "150");
+    SettingsScope outer;
+    {
+        SettingsScope inner;
+        EXPECT_EQ(inner->ReadInteger("Options", "Opacity", 233), 150);
+        inner->WriteInteger("Options", "Opacity", 160);
+    }
+    ASSERT_NE(SettingsIni, nullptr) << "the outer handler lost its settings object";
+    EXPECT_EQ(SettingsIni->ReadInteger("Options", "Opacity", 233), 160);
+    EXPECT_EQ(outer->ReadInteger("Options", "Opacity", 233), 160);
+    outer->WriteInteger("Options", "Opacity", 170);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Opacity"), "170");
+}
+
+// Where the settings go when the Windows directory cannot be written: the
+// user's VirtualStore copy, as virtualization would have made it, for a
+// process the system does not virtualize.
+TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStore) {
+    const std::string copy = "C:\\Users\\morvane\\AppData\\Local\\VirtualStore\\Windows\\Morvane7.ini";
+    struct Row {
+        const char* what;
+        bool denied = false;          // the Windows directory refuses the user
+        bool readOnly = false;        // the user marked the file read-only
+        bool stored = true;           // the file exists, holding Skin 3
+        bool copied = false;          // the user's copy exists, holding Skin 4
+        std::optional<bool> virtualized = false;
+        bool noLocalAppData = false;
+        // Then: what a read gives, and where the written Opacity lands.
+        std::string skin;
+        std::optional<std::string> inWindows, inCopy;
+        bool refused = false;
+    };
+    const Row rows[] = {
+        {.what = "a writable Windows directory", .skin = "3", .inWindows = "150"},
+        {.what = "no file yet, writable", .stored = false, .skin = "1", .inWindows = "150"},
+        {.what = "denied: copied, then written there", .denied = true, .skin = "3", .inCopy = "150"},
+        {.what = "denied, no file yet: made there", .denied = true, .stored = false, .skin = "1", .inCopy = "150"},
+        {.what = "the copy exists: read and written there", .copied = true, .skin = "4", .inCopy = "150"},
+        {.what = "the copy exists, denied", .denied = true, .copied = true, .skin = "4", .inCopy = "150"},
+        {.what = "a file marked read-only keeps its error", .readOnly = true, .skin = "3", .refused = true},
+        {.what = "a virtualized process: the system redirects, not the program",
+         .denied = true, .copied = true, .virtualized = true, .skin = "3", .refused = true},
+        {.what = "a token that does not tell", .denied = true, .virtualized = std::nullopt, .skin = "3",
+         .refused = true},
+        {.what = "no local application data folder", .denied = true, .noLocalAppData = true, .skin = "3",
+         .refused = true},
+    };
+    for (const Row& row : rows) {
+        fake::FakePlatform sys;
+        sys.install();
+        if (row.stored) sys.profile.set(IniFileName, "Options", "Skin", "3");
+        if (row.copied) sys.profile.set(copy, "Options", "Skin", "4");
+        sys.profile.windowsDirectoryDenied = row.denied;
+        sys.profile.failWrites = row.readOnly;
+        sys.power.virtualization.fallback = row.virtualized;
+        if (row.noLocalAppData) sys.profile.localAppDataDir.reset();
+        SettingsScope ini;
+        EXPECT_EQ(ini->ReadString("Options", "Skin", "1"), row.skin) << row.what;
+        try {
+            ini->WriteInteger("Options", "Opacity", 150);
+            EXPECT_FALSE(row.refused) << row.what;
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(row.refused) << row.what;
+            EXPECT_STREQ(e.what(), "Unable to write to Morvane7.ini") << row.what;
+        }
+        EXPECT_EQ(sys.profile.stored(IniFileName, "Options", "Opacity"), row.inWindows) << row.what;
+        EXPECT_EQ(sys.profile.stored(copy, "Options", "Opacity"), row.inCopy) << row.what;
+        // What the Windows directory's file held goes along, and stays there too.
+        if (row.inCopy && row.stored && !row.copied) {
+            EXPECT_EQ(sys.profile.stored(copy, "Options", "Skin"), "3") << row.what;
+        }
+        if (row.stored) {
+            EXPECT_EQ(sys.profile.stored(IniFileName, "Options", "Skin"), "3") << row.what;
+        }
+    }
+    os.install();
+}
+
+// Preferences chosen once are there at the next start, from the user's copy,
+// with no message; the Windows directory's file stays as it was.
+TEST_F(Settings, WithTheWindowsDirectoryDeniedPreferencesSurviveARestart) {
+    const std::string copy = "C:\\Users\\morvane\\AppData\\Local\\VirtualStore\\Windows\\Morvane7.ini";
+    os.profile.set(IniFileName, "Options", "Opacity", "200");
+    os.profile.windowsDirectoryDenied = true;
+    start();
+    tk::input::click(Form1->BitBtn4);  // the status button steps to action 2 and stores it
+    EXPECT_EQ(os.profile.stored(copy, "Options", "OnlyOnePref"), "1");
+    tk::input::click(Form1->BitBtn3);  // the close stores the places
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    EXPECT_EQ(os.profile.stored(copy, "Options", "SelectedMode"), "2");
+    EXPECT_EQ(os.profile.stored(copy, "View", "Left1"), "249");
+    EXPECT_FALSE(os.profile.stored(IniFileName, "Options", "SelectedMode"));
+    tk::application.destroyForms();
+    newProcess();
+    tk::application.run();
+    EXPECT_EQ(::SelectedMode, 2);
+    EXPECT_EQ(Form2->TrackBar1.position(), 200);
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
 }
 
 TEST(UnicodeMark, OnlyEmptyFilesAndUtf16WithoutItGetTheMark) {

@@ -45,7 +45,7 @@ TEST_F(AlarmOnTheSystem, StopCancelsTheTimer) {
     TWaitableTimer timer(false, "");
     timer.DueDateTime = Now() + 1 * second;
     ASSERT_TRUE(timer.Start());
-    EXPECT_TRUE(timer.Stop());
+    EXPECT_EQ(timer.Stop().code, 0);
     EXPECT_EQ(WaitForSingleObject(handleOf(timer), 2000), DWORD{WAIT_TIMEOUT});
 }
 
@@ -128,7 +128,7 @@ TEST_F(MediaPlayerOnTheSystem, FilesTheSystemCannotPlayFailToOpen) {
         TMediaPlayer player;
         player.FileName = name;
         EXPECT_THROW(player.Open(), std::runtime_error) << name;
-        EXPECT_EQ(player.Mode(), platform::MediaMode::other);
+        EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);  // nothing open, nothing plays
         EXPECT_THROW(player.Play(), std::runtime_error);
     }
 }

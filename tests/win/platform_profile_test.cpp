@@ -10,6 +10,7 @@
 #include "fakes/profile_cases.h"
 #include "base/win32/text.h"
 #include "platform/win32/services.h"
+#include "win/test_files.h"
 
 namespace {
 
@@ -47,22 +48,22 @@ TEST_F(PlatformProfile, SystemAndFakeAgreeOnEveryCase) {
 
 TEST_F(PlatformProfile, FileWithoutDirectoryLandsInWindowsDirectory) {
     ASSERT_EQ(GetFileAttributesW(windowsDirectoryFile().c_str()), INVALID_FILE_ATTRIBUTES);
-    ASSERT_TRUE(profile.writeString(file, "View", "Top1", "246"));
+    ASSERT_EQ(profile.writeString(file, "View", "Top1", "246"), 0);
     EXPECT_NE(GetFileAttributesW(windowsDirectoryFile().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(profile.readString(file, "View", "Top1", "0"), "246");
 }
 
 TEST_F(PlatformProfile, NonAsciiTextRoundTripsThroughUtf16) {
     // Letters of the system's code page survive the file; "é" is in every Western one.
-    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "caf\xC3\xA9"));
+    ASSERT_EQ(profile.writeString(file, "Options", "Text", "caf\xC3\xA9"), 0);
     EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "caf\xC3\xA9");
 }
 
 TEST_F(PlatformProfile, NewFileKeepsCyrillicOnAnySystem) {
     // A new file is made in UTF-16, so the system's code page does not matter.
-    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "Ничего не сделано! :-)"));
+    ASSERT_EQ(profile.writeString(file, "Options", "Text", "Ничего не сделано! :-)"), 0);
     EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего не сделано! :-)");
-    ASSERT_TRUE(profile.writeString(file, "View", "Top1", "246"));
+    ASSERT_EQ(profile.writeString(file, "View", "Top1", "246"), 0);
     EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего не сделано! :-)");
     EXPECT_EQ(profile.readString(file, "view", "TOP1", ""), "246");
 }
@@ -75,13 +76,13 @@ TEST_F(PlatformProfile, ExistingAnsiFileStaysReadable) {
     ASSERT_TRUE(WriteFile(f.get(), text, sizeof text - 1, &written, nullptr));
     f.reset();
     EXPECT_EQ(profile.readString(file, "View", "Top1", ""), "300");
-    ASSERT_TRUE(profile.writeString(file, "View", "Left1", "249"));
+    ASSERT_EQ(profile.writeString(file, "View", "Left1", "249"), 0);
     EXPECT_EQ(profile.readString(file, "View", "Top1", ""), "300");
     EXPECT_EQ(profile.readString(file, "View", "Left1", ""), "249");
 }
 
 TEST_F(PlatformProfile, WriteIntoMissingDirectoryFails) {
-    EXPECT_FALSE(profile.writeString("C:\\no such directory\\x.ini", "S", "k", "v"));
+    EXPECT_EQ(profile.writeString("C:\\no such directory\\x.ini", "S", "k", "v"), platform::errorPathNotFound);
 }
 
 // A file's bytes, as written by another program.
@@ -100,7 +101,7 @@ TEST_F(PlatformProfile, Utf16WithoutMarkReadsAsNothingUntilTheMarkIsPrepended) {
     ASSERT_TRUE(profile.prependUnicodeMark(file));
     EXPECT_EQ(profile.readHead(file, 1000), "\xFF\xFE" + text);
     EXPECT_EQ(profile.readString(file, "View", "Top1", "none"), "7");
-    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "Ничего"));
+    ASSERT_EQ(profile.writeString(file, "Options", "Text", "Ничего"), 0);
     EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего");
 }
 
@@ -108,8 +109,58 @@ TEST_F(PlatformProfile, EmptyFileWithTheMarkKeepsCyrillic) {
     writeBytes(windowsDirectoryFile(), "");
     EXPECT_EQ(profile.readHead(file, 512), "");
     ASSERT_TRUE(profile.prependUnicodeMark(file));
-    ASSERT_TRUE(profile.writeString(file, "Options", "Text", "Ничего"));
+    ASSERT_EQ(profile.writeString(file, "Options", "Text", "Ничего"), 0);
     EXPECT_EQ(profile.readString(file, "Options", "Text", ""), "Ничего");
+}
+
+// The calls a move of the settings file to the user's VirtualStore is made
+// of, each with the system's answers the program tells apart.
+TEST_F(PlatformProfile, FileCallsGiveTheSystemsCodes) {
+    const std::wstring folder = testfiles::tempFile(L"MorvaneStoreTest");
+    const std::string dir = base::win32::narrow(folder), copy = dir + "\\Morvane7.ini";
+    const auto clean = [&] {
+        SetFileAttributesW((folder + L"\\Morvane7.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW((folder + L"\\Morvane7.ini").c_str());
+        RemoveDirectoryW(folder.c_str());
+    };
+    clean();
+    EXPECT_EQ(profile.attributes(file), std::nullopt);
+    ASSERT_EQ(profile.writeString(file, "View", "Top1", "246"), 0);
+    const std::optional<std::uint32_t> attributes = profile.attributes(file);
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(*attributes & platform::fileAttributeReadOnly, 0u);
+
+    EXPECT_EQ(profile.createDirectory(dir + "\\a\\b"), platform::errorPathNotFound);
+    EXPECT_EQ(profile.createDirectory(dir), 0);
+    EXPECT_EQ(profile.createDirectory(dir), platform::errorAlreadyExists);
+    EXPECT_EQ(profile.copyFile(file, copy), 0);
+    EXPECT_EQ(profile.readString(copy, "View", "Top1", ""), "246");
+    EXPECT_EQ(profile.copyFile(file, copy), platform::errorFileExists);
+
+    // A file the user marked read-only shows it. (Wine run as root writes it
+    // all the same: its refusal is seen end to end, as another user.)
+    ASSERT_TRUE(SetFileAttributesW((folder + L"\\Morvane7.ini").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_NE(profile.attributes(copy).value_or(0) & platform::fileAttributeReadOnly, 0u);
+    clean();
+}
+
+TEST(PlatformProfileFolders, TheWindowsDirectoryAndTheUsersLocalApplicationData) {
+    platform::Profile& profile = platform::win32::services().profile;
+    wchar_t dir[MAX_PATH];
+    const UINT n = GetWindowsDirectoryW(dir, MAX_PATH);
+    EXPECT_EQ(profile.windowsDirectory(), base::win32::narrow(std::wstring_view(dir, n)));
+    const std::optional<std::string> local = profile.localAppData();
+    ASSERT_TRUE(local);
+    const DWORD found = GetFileAttributesW(widen(*local).c_str());
+    EXPECT_TRUE(found != INVALID_FILE_ATTRIBUTES && (found & FILE_ATTRIBUTE_DIRECTORY)) << *local;
+}
+
+// A 64-bit process is never virtualized; the token tells so.
+TEST(PlatformPower, TheTokenTellsThatThisProcessIsNotVirtualized) {
+    platform::Power& power = platform::win32::services().power;
+    const auto token = power.openProcessToken(platform::tokenQuery);
+    ASSERT_TRUE(token);
+    EXPECT_EQ(power.virtualizationEnabled(token.get()), std::optional<bool>(false));
 }
 
 TEST_F(PlatformProfile, MissingFileHasNoHeadAndCannotBeMarked) {

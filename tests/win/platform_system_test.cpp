@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "fakes/date_text_cases.h"
 #include "platform/win32/services.h"
 #include "win/test_files.h"
 #include "win/wait.h"
@@ -52,6 +53,21 @@ TEST(PlatformClock, AwakeWaitsEndAtTheirMomentAndNeverBefore) {
     const std::uint64_t start = os().clock.unbiasedInterruptTime();
     os().clock.waitAwakeUntil(start + 600'000'000);
     EXPECT_GE(os().clock.unbiasedInterruptTime(), start + 10'000'000);
+}
+
+// The same table runs against the fake in the native tier. The prefix's
+// user has English (United States) settings, as a prefix made from a host
+// in the C locale has.
+TEST(PlatformClock, MomentsAreWrittenAsTheUsersRegionalSettingsSay) {
+    wchar_t locale[LOCALE_NAME_MAX_LENGTH] = L"";
+    GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
+    ASSERT_EQ(base::win32::narrow(locale), "en-US") << "the table is of English (United States) settings";
+    for (const fake::DateTextCase& c : fake::dateTextCases()) {
+        const std::string shown = std::to_string(c.moment.year) + "-" + std::to_string(c.moment.month) + "-" +
+                                  std::to_string(c.moment.day) + " " + std::to_string(c.moment.hour);
+        EXPECT_EQ(os().clock.shortDate(c.moment), c.shortDate) << shown;
+        EXPECT_EQ(os().clock.longTime(c.moment), c.longTime) << shown;
+    }
 }
 
 TEST(PlatformModule, ExePathAndRuntimeLookups) {

@@ -43,13 +43,21 @@ TEST(PlatformTimers, CancelledTimerStaysQuietAndOthersStayArmed) {
     platform::Services& os = platform::win32::services();
     auto cancelled = os.timers.create(false, "");
     auto kept = os.timers.create(false, "");
-    EXPECT_TRUE(os.timers.cancel(cancelled.get()));  // never started: succeeds, changes nothing
+    EXPECT_EQ(os.timers.cancel(cancelled.get()).code, 0);  // never started: succeeds, changes nothing
 
     ASSERT_TRUE(os.timers.set(cancelled.get(), -200 * ms, 0, true));  // negative: from now
     ASSERT_TRUE(os.timers.set(kept.get(), -200 * ms, 0, true));
-    EXPECT_TRUE(os.timers.cancel(cancelled.get()));
+    EXPECT_EQ(os.timers.cancel(cancelled.get()).code, 0);
     EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(kept.get()), 5000), DWORD{WAIT_OBJECT_0});
     EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(cancelled.get()), 0), DWORD{WAIT_TIMEOUT});
+}
+
+// A refusal comes with the system's code and its text, which the program shows.
+TEST(PlatformTimers, ARefusedCancelGivesTheSystemsReason) {
+    platform::Services& os = platform::win32::services();
+    const platform::SysError refused = os.timers.cancel(0);
+    EXPECT_EQ(refused.code, long{ERROR_INVALID_HANDLE});
+    EXPECT_FALSE(refused.text.empty());
 }
 
 TEST(PlatformTimers, NamedTimerIsSharedAndClosedByItsOwner) {

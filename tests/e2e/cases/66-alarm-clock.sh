@@ -39,6 +39,11 @@ open_alarm_dialog() {
   wait_window "$ALARM" 10 && sleep 0.5
 }
 
+# system_datetime Y M D h m s: the moment as the prefix's user's regional
+# settings write it (short date, long time), from the system itself, in the
+# environment the program runs in.
+system_datetime() { prefix_wine "$E2E_BUILD/show_window.exe" datetime "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+
 ring_not_shown() { ! helper state "$RING" 2>/dev/null | grep -q 'visible=1'; }
 
 alarm_rings() {
@@ -55,7 +60,12 @@ alarm_rings() {
   screenshot alarm-armed "$ALARM"
   click_control "$ALARM" Button "Activate timer"
   expect_ini Options/PlaySongOnWakeUpOrNo 1
-  expect_ini Options/SetWaitbleTimer "$(date -d tomorrow +%d.%m.%Y) 07:00:00"
+  local armed
+  # shellcheck disable=SC2046  # year month day
+  armed=$(system_datetime $(date -d tomorrow +'%Y %-m %-d') 7 0 0)
+  require "the system writes tomorrow 07:00:00 as its settings say" test -n "$armed"
+  say "     the system writes tomorrow 07:00:00 as \"$armed\""
+  expect_ini Options/SetWaitbleTimer "$armed"
   check "arming tomorrow 07:00 showed no message" test -z "$(helper messagebox)"
   click_control "$ALARM" Button cancel
   require "cancel closes the dialog" wait_window_gone "$ALARM" 10

@@ -1,8 +1,10 @@
 # What the system refuses, run as the unprivileged user E2E_USER, whose file
 # permissions hold (Wine run as root writes read-only files anyway): a
-# settings file or Windows directory that cannot be written, registry keys
-# that cannot be opened, songs that cannot be played, no sound device. In
-# each the program reports what its code reports, keeps silent where its
+# settings file the user marked read-only, a settings file or Windows
+# directory the user may not write (the program then keeps the file in the
+# user's VirtualStore, as Windows keeps a virtualized program's), registry
+# keys that cannot be opened, songs that cannot be played, no sound device.
+# In each the program reports what its code reports, keeps silent where its
 # code is silent, and goes on running. (A host that does not resolve is
 # refused alike to every user: its case, wol_unknown_host, runs as root.)
 
@@ -48,48 +50,93 @@ main_answers() { wait_state "$E2E_MAIN@171x94" enabled 1 5; }
 
 # ---- 1. a settings file that cannot be written ----------------------------
 
-# OWNER:MODE of the file; the user may not write it either way.
-READ_ONLY_FILES=("$E2E_USER:444" "root:644")
+# in_store COMMAND...: COMMAND with the settings file read from the user's
+# copy in the VirtualStore (store_file).
+in_store() { E2E_INI=$(store_file) "$@"; }
 
-read_only_settings() {
-  local row fingerprint
-  for row in "${READ_ONLY_FILES[@]}"; do
-    rm -f "$(ini_file)"
-    preferences_chosen
-    write_ini Tools NoClose 1   # as after a first start: the activation writes nothing
-    write_ini Options SelectedMode 7
-    write_ini Options Opacity 200
-    write_ini View Top1 300
-    write_ini View Left1 310
-    chown "${row%%:*}:" "$(ini_file)"
-    chmod "${row#*:}" "$(ini_file)"
-    fingerprint=$(settings_fingerprint)
-    say "the settings file owned by ${row%%:*}, mode ${row#*:}"
-    start_program
-    require "main window shows" wait_window "$E2E_MAIN"
-    check "it fades in to the stored opacity 200" wait_state "$E2E_MAIN@171x94" alpha 200 10
-    expect_equal "at the stored place left 310, top 300" 310,300 \
-      "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
-    check "with the stored action 7's button \"t\"" test "$(control_state "$E2E_MAIN" Button t visible)" = 1
-    click_at "$E2E_MAIN" 17 9   # the status button steps to action 8 and stores it
-    expect_box "$UNWRITABLE" "faults-read-only-${row%%:*}"
-    check "the program goes on, its main window takes input" main_answers
-    check "and keeps action 7, which its button shows" \
-      test "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)" = 10
-    helper close "$E2E_MAIN@171x94"   # the close writes the window positions
-    expect_box "$UNWRITABLE" "faults-read-only-close-${row%%:*}"
-    check "then the program ends" wait_program_exit 10 || return
-    expect_equal "the settings file is as it was, bytes, owner and mode" "$fingerprint" "$(settings_fingerprint)"
-  done
+# stored_settings: a settings file as after a first start (the activation
+# writes nothing) with action 7, opacity 200 and the main window at 310, 300.
+stored_settings() {
+  rm -f "$(ini_file)"
+  preferences_chosen
+  write_ini Tools NoClose 1
+  write_ini Options SelectedMode 7
+  write_ini Options Opacity 200
+  write_ini View Top1 300
+  write_ini View Left1 310
 }
-e2e_case read_only_settings "a read-only settings file: the stored values show, each write says \"$UNWRITABLE\", nothing stored is lost" unprivileged
+
+# starts_as_stored: the program shows what stored_settings stored.
+starts_as_stored() {
+  start_program
+  require "main window shows" wait_window "$E2E_MAIN"
+  check "it fades in to the stored opacity 200" wait_state "$E2E_MAIN@171x94" alpha 200 10
+  expect_equal "at the stored place left 310, top 300" 310,300 \
+    "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
+  check "with the stored action 7's button \"t\"" test "$(control_state "$E2E_MAIN" Button t visible)" = 1
+}
+
+# shows_action_8: the extra button of action 8 ("kp") shows, not action 7's.
+shows_action_8() {
+  test "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)" = 01
+}
+
+# The user marked the file read-only (Wine shows a file without write
+# permission as read-only): every write is refused aloud, as ever.
+read_only_settings() {
+  local fingerprint
+  stored_settings
+  chmod 444 "$(ini_file)"
+  fingerprint=$(settings_fingerprint)
+  starts_as_stored
+  click_at "$E2E_MAIN" 17 9   # the status button steps to action 8 and stores it
+  expect_box "$UNWRITABLE" faults-read-only
+  check "the program goes on, its main window takes input" main_answers
+  check "and keeps action 7, which its button shows" \
+    test "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)" = 10
+  helper close "$E2E_MAIN@171x94"   # the close writes the window positions
+  expect_box "$UNWRITABLE" faults-read-only-close
+  check "then the program ends" wait_program_exit 10 || return
+  expect_equal "the settings file is as it was, bytes, owner and mode" "$fingerprint" "$(settings_fingerprint)"
+  check "and no copy of it was made for the user" test ! -e "$(store_file)"
+}
+e2e_case read_only_settings "a settings file marked read-only: the stored values show, each write says \"$UNWRITABLE\", nothing stored is lost" unprivileged
+
+# The file belongs to another user, who alone may write it: the program
+# copies it to the user's VirtualStore at the first write and goes on there,
+# in silence; the next start reads the copy.
+others_settings_file() {
+  local fingerprint
+  stored_settings
+  chown root: "$(ini_file)"
+  chmod 644 "$(ini_file)"
+  fingerprint=$(settings_fingerprint)
+  starts_as_stored
+  click_at "$E2E_MAIN" 17 9   # the status button steps to action 8 and stores it
+  check "action 8 is stored in the user's copy" in_store wait_ini Options/SelectedMode 8 5
+  check "without a message" holds 1 no_box
+  check "its button shows" shows_action_8
+  require "the program ends at a close request" close_program
+  in_store expect_ini Options/Opacity 200
+  in_store expect_ini View/Left1 310
+  expect_equal "the other user's file is as it was, bytes, owner and mode" "$fingerprint" "$(settings_fingerprint)"
+  start_program
+  require "main window shows again" wait_window "$E2E_MAIN"
+  check "it fades in to the opacity 200" wait_state "$E2E_MAIN@171x94" alpha 200 10
+  check "with action 8 from the user's copy" wait_for 5 shows_action_8
+  check "and no message" holds 1 no_box
+}
+e2e_case others_settings_file "a settings file only another user may write: the first write copies it to the user's VirtualStore, which keeps every later one" unprivileged
 
 # ---- 2. a Windows directory that cannot be written -------------------------
 
 FIRST_RUN="Select preferences for Morvane"
 
-# The refused step of the action changed nothing: once the directory can be
-# written again, the next step goes from action 1 to 2 and is stored.
+first_run_absent() { ! helper list | grep -qF "$FIRST_RUN"; }
+
+# As on Windows with UAC, where a user's programs may not write the Windows
+# directory: the preferences go to the user's VirtualStore, in silence, and
+# are there at the next start.
 windows_dir_read_only() {
   local windows listing
   windows=$(dirname "$(ini_file)")
@@ -98,30 +145,30 @@ windows_dir_read_only() {
   start_program
   require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN@171x94" alpha 233 10
-  expect_equal "at the default place left 249, top 246" 249,246 \
-    "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
   require "the first-run window asks for the preferences" wait_window "$FIRST_RUN" 10
   sleep 0.5
-  click_at "$FIRST_RUN" 265 272   # "ok": stores the language first
-  expect_box "$UNWRITABLE" faults-windows-dir-first-run
-  check "the first-run window stays, as after any refused write" window_shown "$FIRST_RUN"
-  key alt+F4   # it has no close box
-  check "Alt+F4 closes it" wait_window_gone "$FIRST_RUN" 5
-  check "which enables the main window" main_answers
+  click_at "$FIRST_RUN" 265 272   # "ok"
+  check "\"ok\" stores the preferences in the user's copy" in_store wait_ini Options/OnlyOnePref 1 5
+  check "and closes the first-run window" wait_window_gone "$FIRST_RUN" 5
+  check "without a message" holds 1 no_box
+  check "the main window takes input" main_answers
   click_at "$E2E_MAIN" 17 9   # the status button steps to action 2 and stores it
-  expect_box "$UNWRITABLE" faults-windows-dir-action
-  check "the program goes on" main_answers
-  check "no settings file was made" test ! -e "$(ini_file)"
-  expect_equal "nothing else appeared in the Windows directory" "$listing" "$(ls -A "$windows")"
-
-  chmod 755 "$windows"
-  click_at "$E2E_MAIN" 17 9
-  check "with the directory writable the next step stores action 2" wait_ini Options/SelectedMode 2 5
-  check "and shows no message" no_box
+  check "action 2 is stored in the user's copy" in_store wait_ini Options/SelectedMode 2 5
+  check "without a message" holds 1 no_box
   require "the program ends at a close request" close_program
-  expect_ini View/Top1 246
+  in_store expect_ini View/Top1 246
+  check "no settings file was made in the Windows directory" test ! -e "$(ini_file)"
+  expect_equal "nothing appeared in the Windows directory" "$listing" "$(ls -A "$windows")"
+
+  start_program
+  require "main window shows again" wait_window "$E2E_MAIN"
+  check "it fades in to the opacity 233" wait_state "$E2E_MAIN@171x94" alpha 233 10
+  check "the first-run window does not come back" holds 2 first_run_absent
+  click_at "$E2E_MAIN" 17 9   # the status button steps on from the stored action
+  check "action 2 was kept: the next step stores action 3" in_store wait_ini Options/SelectedMode 3 5
+  check "and no message" holds 1 no_box
 }
-e2e_case windows_dir_read_only "a Windows directory that cannot be written: the defaults, each write refused aloud, no file left; writable again, the next write stores" unprivileged
+e2e_case windows_dir_read_only "a Windows directory that cannot be written: the settings go to the user's VirtualStore in silence and are there at the next start" unprivileged
 
 # ---- 3. registry keys that cannot be opened --------------------------------
 

@@ -39,6 +39,9 @@
 //                                     privilege enabled, as a program asks for it
 //   show_window waveouts              the number of wave-out devices the
 //                                     program would find
+//   show_window datetime Y M D h m s  the moment as the user's regional settings
+//                                     write it: the short date, a blank, the
+//                                     long time (GetDateFormatW, GetTimeFormatW)
 //   show_window denykey KEY           gives HKEY_CURRENT_USER\KEY (made when
 //                                     missing) an empty access list: no program
 //                                     opens it while the wineserver runs
@@ -51,7 +54,8 @@
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
-// message was not handled in time, 8 the text is not shown, 1 bad usage.
+// message was not handled in time, 8 the text is not shown, 9 the system
+// refused the moment, 1 bad usage.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -453,6 +457,21 @@ int shownText(HWND h, int x, int y, int columns, const std::wstring& text) {
     return differing == 0 ? 0 : 8;
 }
 
+// Exit status 9 when the system refuses the moment.
+int dateTime(char** fields) {
+    SYSTEMTIME t{};
+    WORD* parts[] = {&t.wYear, &t.wMonth, &t.wDay, &t.wHour, &t.wMinute, &t.wSecond};
+    for (int i = 0; i < 6; ++i) *parts[i] = WORD(std::strtoul(fields[i], nullptr, 10));  // "08" is eight
+    wchar_t date[128], time[128];
+    if (!GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &t, nullptr, date, 128) ||
+        !GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &t, nullptr, time, 128)) {
+        std::fprintf(stderr, "show_window: the moment was refused: error %lu\n", GetLastError());
+        return 9;
+    }
+    std::printf("%s %s\n", narrow(date).c_str(), narrow(time).c_str());
+    return 0;
+}
+
 // Exit status 7 when the window did not answer in time.
 int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     DWORD_PTR result = 0;
@@ -466,7 +485,8 @@ int usage() {
                          "       show_window text TITLE X Y W TEXT\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n");
+                         "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n"
+                         "       show_window datetime Y M D h m s\n");
     return 1;
 }
 
@@ -493,6 +513,7 @@ int main(int argc, char** argv) {
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
     if (cmd == "waveouts") return std::printf("%u\n", waveOutGetNumDevs()), 0;
+    if (cmd == "datetime" && argc >= 8) return dateTime(argv + 2);
     if (argc < 3) return usage();
     HWND h = findWindow(argv[2]);
     if (!h) {
