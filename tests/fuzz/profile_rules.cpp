@@ -7,6 +7,7 @@
 // is ParseIniInteger of what the profile reads back.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,11 @@ std::string names(const std::string& file, const std::string& section, const std
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    const std::string file = input.ConsumeRandomLengthString(16);
+    // A file of the Windows directory, as the program's own: a name with a
+    // folder in it names a folder that does not exist, and the profile
+    // refuses to write there, as the system does.
+    std::string file = input.ConsumeRandomLengthString(16);
+    std::replace(file.begin(), file.end(), '\\', '_');
     const std::string section = input.ConsumeRandomLengthString(16);
     const std::string key = input.ConsumeRandomLengthString(16);
     const std::string otherKey = input.ConsumeRandomLengthString(16);
