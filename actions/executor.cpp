@@ -1,6 +1,6 @@
 #include "actions/executor.h"
 
-platform::ProcAddress SetSuspendStateEntry = 0;
+#include "core/program_state.h"
 
 bool ExitWindowsWithPrivilege(std::uint32_t flags) {
     auto& power = platform::os().power;
@@ -24,8 +24,8 @@ platform::ProcAddress GetLibraryProc(const std::string& module, const std::strin
 }
 
 bool SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent) {
-    if (!SetSuspendStateEntry) SetSuspendStateEntry = GetLibraryProc("POWRPROF.dll", "SetSuspendState");
-    if (!SetSuspendStateEntry) return false;
-    return platform::os().power.callSetSuspendState(SetSuspendStateEntry, hibernate, forceCritical,
+    if (!Program.SetSuspendStateEntry) Program.SetSuspendStateEntry = GetLibraryProc("POWRPROF.dll", "SetSuspendState");
+    if (!Program.SetSuspendStateEntry) return false;
+    return platform::os().power.callSetSuspendState(Program.SetSuspendStateEntry, hibernate, forceCritical,
                                                     disableWakeEvent);
 }

@@ -7,10 +7,6 @@
 
 #include "platform/platform.h"
 
-// Address of SetSuspendState, found on first use and kept; a failed lookup
-// leaves it empty, so the next call looks again.
-extern platform::ProcAddress SetSuspendStateEntry;
-
 // Enables the shutdown privilege where the system has one, then asks the
 // system to end the session; true when the request was accepted.
 bool ExitWindowsWithPrivilege(std::uint32_t flags);

@@ -1,7 +1,7 @@
 #include "actions/process_chooser.h"
 
 #include "actions/process_killer.h"
-#include "app/settings.h"
+#include "core/settings.h"
 
 TForm5* Form5 = nullptr;
 

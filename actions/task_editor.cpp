@@ -1,6 +1,6 @@
 #include "actions/task_editor.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 TForm3* Form3 = nullptr;
 

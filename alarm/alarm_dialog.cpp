@@ -4,15 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/local_time.h"
-#include "app/scheduler.h"
-#include "app/settings.h"
+#include "core/local_time.h"
+#include "core/scheduler.h"
+#include "core/settings.h"
 #include "platform/datetime.h"
-#include "ui/language.h"
-
-std::int32_t AlarmHour = 0, AlarmMinute = 0, AlarmSecond = 0;
-TWaitableTimer* AlarmTimer = nullptr;
-bool AlarmArmed = false;
+#include "core/program_state.h"
 
 TForm8* Form8 = nullptr;
 
@@ -84,7 +80,7 @@ std::string RemainingTimeText(double span) {
     const long long months = days / 30;
     days %= 30;
     const std::string time = TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
-    const std::string dayText = TwoDigits(days) + Lang[29] + time;
+    const std::string dayText = TwoDigits(days) + Program.Lang[29] + time;
     if (years == 0 && months == 0) return days == 0 ? time : dayText;
     if (years == 0) return TwoDigits(months) + " m. " + dayText;
     if (months == 0) return "";
@@ -110,14 +106,14 @@ void TForm8::FormActivate() {
         }
         return *n;
     };
-    AlarmHour = take(TimeBoxes[0], 23);
-    AlarmMinute = take(TimeBoxes[1], 59);
-    AlarmSecond = take(TimeBoxes[2], 59);
-    Label3.setCaption(TwoDigits(AlarmHour) + ":" + TwoDigits(AlarmMinute) + ":" + TwoDigits(AlarmSecond));
+    Program.AlarmHour = take(TimeBoxes[0], 23);
+    Program.AlarmMinute = take(TimeBoxes[1], 59);
+    Program.AlarmSecond = take(TimeBoxes[2], 59);
+    Label3.setCaption(TwoDigits(Program.AlarmHour) + ":" + TwoDigits(Program.AlarmMinute) + ":" + TwoDigits(Program.AlarmSecond));
     platform::SystemTime moment = platform::os().clock.localTime();
-    moment.hour = AlarmHour;
-    moment.minute = AlarmMinute;
-    moment.second = AlarmSecond;
+    moment.hour = Program.AlarmHour;
+    moment.minute = Program.AlarmMinute;
+    moment.second = Program.AlarmSecond;
     DateTimePicker1.setValue(platform::encodeDateTime(moment));
 }
 
@@ -131,52 +127,52 @@ void TForm8::BitBtn1Click() {
     const double moment = DateTimePicker1.value();
     if (now > moment) {
         WriteTime(now - 1.0);
-        tk::showInformation(Lang[101]);
+        tk::showInformation(Program.Lang[101]);
         return;
     }
     bool started = false;
     try {
         timers_.push_back(std::make_unique<TWaitableTimer>(false, ""));
-        AlarmTimer = timers_.back().get();
-        AlarmTimer->DueDateTime = moment;
-        AlarmTimer->Period = 0;
+        Program.AlarmTimer = timers_.back().get();
+        Program.AlarmTimer->DueDateTime = moment;
+        Program.AlarmTimer->Period = 0;
         // A timer the system refused would never ring.
-        if (!AlarmTimer->Start()) throw std::runtime_error("The system refused the timer");
+        if (!Program.AlarmTimer->Start()) throw std::runtime_error("The system refused the timer");
         started = true;
-        AlarmArmed = true;
+        Program.AlarmArmed = true;
         WriteTime(moment);
         SettingsScope ini;
         ini->WriteBool("Options", "PlaySongOnWakeUpOrNo", true);
     } catch (const std::exception&) {
         // The user is told that nothing was armed: a timer left armed would
         // wake the computer all the same, and could not be deactivated.
-        if (started) AlarmTimer->Stop();
-        AlarmArmed = false;
+        if (started) Program.AlarmTimer->Stop();
+        Program.AlarmArmed = false;
         try {
             WriteTime(now - 1.0);
         } catch (const std::exception&) {
             // The message says arming failed; a settings file that refused the
             // first write refuses this one too.
         }
-        tk::showInformation(Lang[102]);
+        tk::showInformation(Program.Lang[102]);
     }
 }
 
 void TForm8::BitBtn5Click() {
     WriteTime(Now() - 1.0);
-    if (!AlarmArmed) {
-        tk::showInformation(Lang[100]);
+    if (!Program.AlarmArmed) {
+        tk::showInformation(Program.Lang[100]);
         return;
     }
     // A timer the system would not cancel still wakes the computer: it stays
     // armed, so that deactivating again tries again.
-    if (const platform::SysError refused = AlarmTimer->Stop()) {
+    if (const platform::SysError refused = Program.AlarmTimer->Stop()) {
         throw std::runtime_error("Unable to deactivate the timer" +
                                  (refused.text.empty() ? " (error " + std::to_string(refused.code) + ")"
                                                        : ": " + refused.text));
     }
-    AlarmArmed = false;
-    tk::showInformation(Lang[98]);
+    Program.AlarmArmed = false;
+    tk::showInformation(Program.Lang[98]);
 }
 
 // Hibernation follows whatever the arming gave, a refusal included.
@@ -190,20 +186,20 @@ void TForm8::BitBtn2Click() {
 }
 
 void TForm8::BitBtn3Click() {
-    if (BitBtn3.caption() == Lang[86]) {
+    if (BitBtn3.caption() == Program.Lang[86]) {
         try {
             playSong();
-            BitBtn3.setCaption(Lang[87]);
+            BitBtn3.setCaption(Program.Lang[87]);
             Timer1.setEnabled(true);
         } catch (const std::exception&) {
-            BitBtn3.setCaption(Lang[86]);
+            BitBtn3.setCaption(Program.Lang[86]);
             Timer1.setEnabled(false);
             Edit1.setText("default");
             PlayDefaultWave(true);
         }
-    } else if (BitBtn3.caption() == Lang[87] && MediaPlayer1.Mode() == platform::MediaMode::playing) {
+    } else if (BitBtn3.caption() == Program.Lang[87] && MediaPlayer1.Mode() == platform::MediaMode::playing) {
         MediaPlayer1.Stop();
-        BitBtn3.setCaption(Lang[86]);
+        BitBtn3.setCaption(Program.Lang[86]);
         Timer1.setEnabled(false);
     }
 }
@@ -212,14 +208,14 @@ void TForm8::BitBtn3Click() {
 void TForm8::Timer1Timer() {
     if (MediaPlayer1.Mode() != platform::MediaMode::stopped) return;
     Timer1.setEnabled(false);
-    BitBtn3.setCaption(Lang[86]);
+    BitBtn3.setCaption(Program.Lang[86]);
 }
 
 void TForm8::Timer2Timer() { Label5.setCaption("Remain: " + RemainingTimeText(DateTimePicker1.value() - Now())); }
 
-void TForm8::BitBtn4Click() { tk::showInformation(Lang[99]); }
+void TForm8::BitBtn4Click() { tk::showInformation(Program.Lang[99]); }
 
-void TForm8::BitBtn8Click() { tk::showInformation(Lang[103]); }
+void TForm8::BitBtn8Click() { tk::showInformation(Program.Lang[103]); }
 
 void TForm8::BitBtn7Click() { close(); }
 

@@ -14,15 +14,6 @@
 #include "alarm/waitable_timer.h"
 #include "toolkit/application.h"
 
-// The time of day of the alarm, taken from the main window's boxes at the
-// dialog's latest activation.
-extern std::int32_t AlarmHour, AlarmMinute, AlarmSecond;
-// The timer of the latest arming; earlier ones stay armed and cannot be
-// cancelled any more.
-extern TWaitableTimer* AlarmTimer;
-// The latest arming succeeded and was not deactivated since.
-extern bool AlarmArmed;
-
 class TForm8 : public tk::Form {
 public:
     TForm8();

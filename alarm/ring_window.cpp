@@ -1,7 +1,7 @@
 #include "alarm/ring_window.h"
 
 #include "alarm/alarm_dialog.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 
 TForm9* Form9 = nullptr;

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "app/program_state.h"
-#include "app/scheduler.h"
+#include "core/program_state.h"
+#include "core/scheduler.h"
 #include "platform/platform.h"
 #include "toolkit/application.h"
-#include "ui/language.h"
+#include "core/language.h"
 
 class TForm1 : public tk::Form {
 public:

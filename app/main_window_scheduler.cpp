@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "options/options_dialog.h"
 #include "version.h"
 
@@ -43,36 +43,36 @@ void TForm1::SelectTypedTime(tk::ComboBox& box) {
 }
 
 void TForm1::BitBtn6Click() {
-    if (::SelectedMode == 11) {
-        tk::showInformation(Lang[88]);
+    if (Program.SelectedMode == 11) {
+        tk::showInformation(Program.Lang[88]);
         return;
     }
     for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) SelectTypedTime(*box);
     Timer1.setEnabled(false);
-    if (ModeWork == 1) {
-        SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
-        if (SecondsLeft <= 0) {
-            Mode(::SelectedMode);
+    if (Program.ModeWork == 1) {
+        Program.SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
+        if (Program.SecondsLeft <= 0) {
+            Mode(Program.SelectedMode);
             return;
         }
         const std::uint64_t now = monotonicNow();
-        countdown_.deadline = now + std::uint64_t(SecondsLeft) * 10'000'000;
+        countdown_.deadline = now + std::uint64_t(Program.SecondsLeft) * 10'000'000;
         Timer1.restart(countdown_.msToNextTick(now));
-        Label2.setCaption(CountdownShortText(SecondsLeft));
+        Label2.setCaption(CountdownShortText(Program.SecondsLeft));
         TimeChange();
-        BitBtn5.setCaption(Lang[0]);
-        BitBtn5.setHint(Lang[0]);
+        BitBtn5.setCaption(Program.Lang[0]);
+        BitBtn5.setHint(Program.Lang[0]);
     } else {
         clockWatch_.reset();
         Timer1.restart(1000);
-        BitBtn5.setCaption(Lang[0]);
-        BitBtn5.setHint(Lang[0]);
+        BitBtn5.setCaption(Program.Lang[0]);
+        BitBtn5.setHint(Program.Lang[0]);
         TimeChange2();
     }
 }
 
 void TForm1::Timer1Timer() {
-    if (ModeWork != 1) {
+    if (Program.ModeWork != 1) {
         TimeChange2();
         return;
     }
@@ -80,24 +80,24 @@ void TForm1::Timer1Timer() {
     // ticks never make the action late; the next tick is set for the moment
     // the shown seconds change, the last one a little ahead of the deadline.
     const std::uint64_t now = monotonicNow();
-    SecondsLeft = countdown_.secondsLeft(now);
+    Program.SecondsLeft = countdown_.secondsLeft(now);
     if (countdown_.approaching(now)) {
         RestoreFirst();
         platform::os().clock.waitAwakeUntil(countdown_.deadline);
-        SecondsLeft = 0;
-        Mode(::SelectedMode);
+        Program.SecondsLeft = 0;
+        Mode(Program.SelectedMode);
         return;
     }
-    Label2.setCaption(CountdownShortText(SecondsLeft));
+    Label2.setCaption(CountdownShortText(Program.SecondsLeft));
     TimeChange();
     Timer1.restart(countdown_.msToNextTick(now));
 }
 
 void TForm1::TimeChange() {
-    const std::string t = CountdownTimeText(SecondsLeft, Form2->CheckBox5.checked());
-    tk::application.setTitle(Lang[5] + ": " + t);
+    const std::string t = CountdownTimeText(Program.SecondsLeft, Form2->CheckBox5.checked());
+    tk::application.setTitle(Program.Lang[5] + ": " + t);
     setCaption("MV " MORVANE_VERSION_TEXT " (" + t + ")");
-    Label2.setHint(CountdownHint(SecondsLeft));
+    Label2.setHint(CountdownHint(Program.SecondsLeft));
 }
 
 void TForm1::TimeChange2() {
@@ -112,13 +112,13 @@ void TForm1::TimeChange2() {
     if ((h == now.hour && m == now.minute && s == now.second) || caughtUp || approaching) {
         Timer1.setEnabled(false);
         tk::application.setTitle(IdleTitle);
-        Label2.setHint(Lang[2]);
-        Label2.setCaption(Lang[2]);
+        Label2.setHint(Program.Lang[2]);
+        Label2.setCaption(Program.Lang[2]);
         setCaption(IdleTitle);
-        BitBtn5.setCaption(Lang[1]);
-        BitBtn5.setHint(Lang[10]);
+        BitBtn5.setCaption(Program.Lang[1]);
+        BitBtn5.setHint(Program.Lang[10]);
         if (approaching) WaitForSecond(target);
-        Mode(::SelectedMode);
+        Mode(Program.SelectedMode);
         return;
     }
     const std::string wanted = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
@@ -149,25 +149,25 @@ void TForm1::RestoreFirst() {
     Timer1.setEnabled(false);
     clockWatch_.reset();
     tk::application.setTitle(IdleTitle);
-    Label2.setCaption(Lang[2]);
+    Label2.setCaption(Program.Lang[2]);
     setCaption(IdleTitle);
-    Label2.setHint(Lang[2]);
-    BitBtn5.setCaption(Lang[1]);
-    BitBtn5.setHint(Lang[10]);
-    UpDateCombos(ModeWork);
+    Label2.setHint(Program.Lang[2]);
+    BitBtn5.setCaption(Program.Lang[1]);
+    BitBtn5.setHint(Program.Lang[10]);
+    UpDateCombos(Program.ModeWork);
 }
 
 void TForm1::BitBtn5Click() {
-    if (BitBtn5.caption() == Lang[1]) {
+    if (BitBtn5.caption() == Program.Lang[1]) {
         // Stored first: a refused write leaves the kind that the boxes and
         // the clock symbol show, which is the one the start button uses.
-        const std::uint8_t kind = ModeWork == 0 ? 1 : 0;
+        const std::uint8_t kind = Program.ModeWork == 0 ? 1 : 0;
         {
             SettingsScope settings;
             settings->WriteBool("Options", "ModeWork", kind == 1);
         }
-        ModeWork = kind;
-        Image1.setVisible(ModeWork != 1);
+        Program.ModeWork = kind;
+        Image1.setVisible(Program.ModeWork != 1);
     }
     RestoreFirst();
 }

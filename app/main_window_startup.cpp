@@ -5,8 +5,8 @@
 
 #include "actions/task_editor.h"
 #include "actions/process_chooser.h"
-#include "app/registry_access.h"
-#include "app/settings.h"
+#include "core/registry_access.h"
+#include "core/settings.h"
 #include "app/main_window.h"
 #include "options/options_dialog.h"
 #include "options/first_run.h"
@@ -64,8 +64,8 @@ std::array<StoredPlace, 4> storedPlaces(TForm1& main) {
 // leave it where nobody can see it or get it back. A place on any monitor
 // stays, left of the primary one too.
 void placeStored(const StoredPlace& p) {
-    p.form->setTop(SettingsIni->ReadInteger("View", std::string("Top") + p.n, p.top));
-    p.form->setLeft(SettingsIni->ReadInteger("View", std::string("Left") + p.n, p.left));
+    p.form->setTop(Program.SettingsIni->ReadInteger("View", std::string("Top") + p.n, p.top));
+    p.form->setLeft(Program.SettingsIni->ReadInteger("View", std::string("Left") + p.n, p.left));
     if (!p.form->onScreen()) {
         p.form->setTop(p.top);
         p.form->setLeft(p.left);
@@ -75,8 +75,8 @@ void placeStored(const StoredPlace& p) {
 }  // namespace
 
 void TForm1::FormActivate() {
-    if (FirstActivationDone) return;
-    FirstActivationDone = true;
+    if (Program.FirstActivationDone) return;
+    Program.FirstActivationDone = true;
     tk::markPhase("waiting for the first activation");
     try {
         setCaption(IdleTitle);
@@ -86,7 +86,7 @@ void TForm1::FormActivate() {
         for (const StoredPlace& p : storedPlaces(*this)) placeStored(p);
         tk::markPhase("settings file, stored places");
 
-        AtFirstForAlarmClock = ini->ReadBool("Options", "AtFirstForAlarmClock", true);
+        Program.AtFirstForAlarmClock = ini->ReadBool("Options", "AtFirstForAlarmClock", true);
         if (!ini->ReadBool("Options", "OnlyOnePref", false)) {
             Form6->show();
             setEnabled(false);
@@ -98,35 +98,35 @@ void TForm1::FormActivate() {
 
         LOADINGLANGUADGE();
         tk::ComboBox& languages = Form2->ComboBox1;
-        languages.addItem(Lang[41]);
-        languages.addItem(Lang[42]);
-        languages.addItem(Lang[43]);
+        languages.addItem(Program.Lang[41]);
+        languages.addItem(Program.Lang[42]);
+        languages.addItem(Program.Lang[43]);
         languages.setItemIndex(ini->ReadInteger("Options", "Languadge", 1));
         LOADINGLANGUADGE();
-        if (languages.itemIndex() <= 0) languages.setText(Lang[41]);
+        if (languages.itemIndex() <= 0) languages.setText(Program.Lang[41]);
         tk::markPhase("language");
 
         tk::ComboBox& skins = Form2->ComboBox2;
         skins.clear();
-        for (int slot : {41, 60, 59, 61, 62, 63}) skins.addItem(Lang[std::size_t(slot)]);
+        for (int slot : {41, 60, 59, 61, 62, 63}) skins.addItem(Program.Lang[std::size_t(slot)]);
         skins.setItemIndex(ini->ReadInteger("Options", "Skin", 1));
-        if (skins.itemIndex() <= 0) skins.setText(Lang[41]);
+        if (skins.itemIndex() <= 0) skins.setText(Program.Lang[41]);
         ChangeSkin(skins.itemIndex());
         tk::markPhase("skin");
 
-        ModeWork = ini->ReadBool("Options", "ModeWork", true) ? 1 : 0;
-        Image1.setVisible(ModeWork != 1);
-        UpDateCombos(ModeWork);
+        Program.ModeWork = ini->ReadBool("Options", "ModeWork", true) ? 1 : 0;
+        Image1.setVisible(Program.ModeWork != 1);
+        UpDateCombos(Program.ModeWork);
 
-        ::SelectedMode = std::uint16_t(ini->ReadInteger("Options", "SelectedMode", 1));
+        Program.SelectedMode = std::uint16_t(ini->ReadInteger("Options", "SelectedMode", 1));
         SelectedMode();
         tk::markPhase("time boxes, action");
 
         // The program only ever stores what the opacity bar offers; a
         // hand-edited value outside it would leave the window invisible.
-        Opacity = std::uint16_t(std::clamp(ini->ReadInteger("Options", "Opacity", 233), Form2->TrackBar1.min(),
+        Program.Opacity = std::uint16_t(std::clamp(ini->ReadInteger("Options", "Opacity", 233), Form2->TrackBar1.min(),
                                            Form2->TrackBar1.max()));
-        Form2->TrackBar1.setPosition(Opacity);
+        Form2->TrackBar1.setPosition(Program.Opacity);
 
         Form3->Edit1.setText(ini->ReadString("Options", "ProgPath", "cmd.exe"));
         Form3->Edit2.setText(ini->ReadString("Options", "ProgParam", ""));
@@ -135,7 +135,7 @@ void TForm1::FormActivate() {
         if (Form2->CheckBox4.checked() &&
             !platform::os().hotkeys.registerHotKey(handle(), HotKeyId, platform::modAlt | platform::modWin,
                                                    platform::vkF12)) {
-            tk::showPlainMessage(Lang[64]);
+            tk::showPlainMessage(Program.Lang[64]);
         }
         Form2->CheckBox3.setChecked(ini->ReadBool("Options", "HideMV", false));
         if (Form2->CheckBox3.checked()) {
@@ -146,7 +146,7 @@ void TForm1::FormActivate() {
         tk::markPhase("stored options, hot key");
 
         Form5->Label2.setCaption(ini->ReadString("Options", "LastKillProcc", "-"));
-        Form2->Edit1.setText(ini->ReadString("Options", "Text", Lang[66]));
+        Form2->Edit1.setText(ini->ReadString("Options", "Text", Program.Lang[66]));
         Form7->Edit1.setText(ini->ReadString("Options", "WOLMAC", "00:00:00:00:00:00"));
         Form7->Edit2.setText(ini->ReadString("Options", "WOLIP ", "192.168.7.255"));
 
@@ -155,11 +155,11 @@ void TForm1::FormActivate() {
         tk::markPhase("stored texts, registry boxes");
     } catch (...) {
         // The error is reported; the window must not stay invisible behind it.
-        setAlphaBlendValue(Opacity);
+        setAlphaBlendValue(Program.Opacity);
         throw;
     }
 
-    for (int v = 0; v <= Opacity; ++v) {
+    for (int v = 0; v <= Program.Opacity; ++v) {
         setAlphaBlendValue(v);
         tk::application.processMessages();
     }
@@ -185,7 +185,7 @@ void TForm1::FormClose(tk::CloseAction&) {
     // Nobody sees a hidden window fade, and an ending session must not wait
     // for it.
     if (visible() && !tk::application.sessionEnding()) {
-        for (int v = Opacity; v >= 0; --v) {
+        for (int v = Program.Opacity; v >= 0; --v) {
             setAlphaBlendValue(v);
             tk::application.processMessages();
         }

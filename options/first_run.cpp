@@ -1,6 +1,6 @@
 #include "options/first_run.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "options/options_dialog.h"
 #include "ui/picture_store.h"
 

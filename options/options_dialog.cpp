@@ -1,9 +1,9 @@
 #include "options/options_dialog.h"
 
-#include "app/program_state.h"
-#include "app/registry_access.h"
-#include "app/settings.h"
-#include "ui/language.h"
+#include "core/program_state.h"
+#include "core/registry_access.h"
+#include "core/settings.h"
+#include "core/language.h"
 
 TForm2* Form2 = nullptr;
 
@@ -68,8 +68,8 @@ void TForm2::BitBtn1Click() {
     }
     SettingsScope ini;
     if (CheckBox3.checked()) CheckBox4.setChecked(true);
-    Opacity = std::uint16_t(TrackBar1.position());
-    ini->WriteInteger("Options", "Opacity", Opacity);
+    Program.Opacity = std::uint16_t(TrackBar1.position());
+    ini->WriteInteger("Options", "Opacity", Program.Opacity);
     ini->WriteInteger("Options", "Languadge", ComboBox1.itemIndex() >= 1 ? ComboBox1.itemIndex() : 1);
     ApplyLanguage();
     ini->WriteInteger("Options", "Skin", ComboBox2.itemIndex() >= 1 ? ComboBox2.itemIndex() : 1);
@@ -96,28 +96,28 @@ void TForm2::BitBtn2Click() {
         // The box stays as it was.
     }
     SettingsScope ini;
-    TrackBar1.setPosition(Opacity);
-    tk::application.mainForm()->setAlphaBlendValue(Opacity & 0xFF);
+    TrackBar1.setPosition(Program.Opacity);
+    tk::application.mainForm()->setAlphaBlendValue(Program.Opacity & 0xFF);
 
     ComboBox1.clear();
-    LanguageChoice = std::uint16_t(ini->ReadInteger("Options", "Languadge", 1));
-    for (int slot : {41, 42, 43}) ComboBox1.addItem(Lang[std::size_t(slot)]);
-    if (LanguageChoice == 1) {
+    Program.LanguageChoice = std::uint16_t(ini->ReadInteger("Options", "Languadge", 1));
+    for (int slot : {41, 42, 43}) ComboBox1.addItem(Program.Lang[std::size_t(slot)]);
+    if (Program.LanguageChoice == 1) {
         ComboBox1.setItemIndex(-1);
-        ComboBox1.setText(Lang[41]);
+        ComboBox1.setText(Program.Lang[41]);
     } else {
-        ComboBox1.setItemIndex(LanguageChoice);
+        ComboBox1.setItemIndex(Program.LanguageChoice);
     }
 
     ComboBox2.clear();
-    for (int slot : {41, 60, 59, 61, 62, 63}) ComboBox2.addItem(Lang[std::size_t(slot)]);
+    for (int slot : {41, 60, 59, 61, 62, 63}) ComboBox2.addItem(Program.Lang[std::size_t(slot)]);
     ComboBox2.setItemIndex(ini->ReadInteger("Options", "Skin", 1));
-    if (ComboBox2.itemIndex() == 1) ComboBox2.setText(Lang[41]);
+    if (ComboBox2.itemIndex() == 1) ComboBox2.setText(Program.Lang[41]);
 
     CheckBox4.setChecked(ini->ReadBool("Options", "HotKey", false));
     CheckBox3.setChecked(ini->ReadBool("Options", "HideMV", false));
     CheckBox5.setChecked(ini->ReadBool("Options", "AllInMinutes", false));
-    Edit1.setText(ini->ReadString("Options", "Text", Lang[66]));
+    Edit1.setText(ini->ReadString("Options", "Text", Program.Lang[66]));
     close();
 }
 

@@ -1,7 +1,7 @@
 #include "wol/wol_dialog.h"
 
-#include "app/settings.h"
-#include "ui/language.h"
+#include "core/settings.h"
+#include "core/program_state.h"
 #include "wol/local_mac.h"
 
 TForm7* Form7 = nullptr;
@@ -21,10 +21,10 @@ TForm7::TForm7()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
 
-void TForm7::BitBtn1Click() { tk::showInformation(Lang[79]); }
+void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[79]); }
 
 // Shows this computer's address only; the MAC field is the computer to wake.
-void TForm7::BitBtn2Click() { tk::showInformation(Lang[80] + ": " + GetFirstAdapterMac()); }
+void TForm7::BitBtn2Click() { tk::showInformation(Program.Lang[80] + ": " + GetFirstAdapterMac()); }
 
 // Neither field is checked here: the wake-on-LAN action reports what it
 // cannot use. The host's key ends in a blank, as the first activation reads it.

@@ -117,7 +117,7 @@ struct Sample {
 };
 
 Sample countdown(TimedPower& power, StampedClock& clock, int seconds) {
-    ModeWork = 1;
+    Program.ModeWork = 1;
     Form1->UpDateCombos(1);
     Form1->ComboBox2.setItemIndex(seconds / 60);
     Form1->ComboBox3.setItemIndex(seconds % 60);
@@ -153,7 +153,7 @@ Sample countdown(TimedPower& power, StampedClock& clock, int seconds) {
 }
 
 Sample clockWait(TimedPower& power) {
-    ModeWork = 0;
+    Program.ModeWork = 0;
     Form1->UpDateCombos(0);
     // A target a few seconds ahead, from a random point within the second.
     Sleep(DWORD(GetTickCount() % 700));

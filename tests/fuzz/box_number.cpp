@@ -11,7 +11,7 @@
 #include <string>
 
 #include "alarm/alarm_dialog.h"
-#include "app/scheduler.h"
+#include "core/scheduler.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/scheduler.h"
+#include "core/scheduler.h"
 #include "fuzz/check.h"
-#include "ui/language.h"
+#include "core/program_state.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ void checkRounding(long double x) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Lang = input.ConsumeBool() ? LangRussian : LangEnglish;
+    Program.Lang = input.ConsumeBool() ? LangRussian : LangEnglish;
     const std::int32_t s = input.ConsumeIntegral<std::int32_t>();
-    const char* sec = Lang[4].c_str();
-    const char* min = Lang[3].c_str();
+    const char* sec = Program.Lang[4].c_str();
+    const char* min = Program.Lang[3].c_str();
 
     const std::string shortText = CountdownShortText(s);
     const std::string minutes = CountdownTimeText(s, true);
@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkText(minutes, format("%d%s", s / 60, min), s);
         const std::string clock = format("%02d:%02d", s / 60 % 60, s % 60);
         checkText(time, s <= 86400 ? format("%02d:%s", s / 3600, clock.c_str())
-                                   : format("%d %s %02d:%s", s / 86400, Lang[29].c_str(), s / 3600 % 24, clock.c_str()),
+                                   : format("%d %s %02d:%s", s / 86400, Program.Lang[29].c_str(), s / 3600 % 24, clock.c_str()),
                   s);
         checkText(hint,
                   format("%d %s\r~ %02lld %s\r~ %02lld %s\r~ %02lld %s", s, sec, roundedQuotient(s, 60), min,
-                         roundedQuotient(s, 3600), Lang[6].c_str(), roundedQuotient(s, 86400), Lang[7].c_str()),
+                         roundedQuotient(s, 3600), Program.Lang[6].c_str(), roundedQuotient(s, 86400), Program.Lang[7].c_str()),
                   s);
     }
 

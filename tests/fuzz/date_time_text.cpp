@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/local_time.h"
+#include "core/local_time.h"
 #include "fuzz/check.h"
 #include "platform/datetime.h"
 

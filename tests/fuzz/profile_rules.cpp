@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "fakes/fake_platform.h"
 #include "fuzz/check.h"
 

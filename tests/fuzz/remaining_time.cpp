@@ -12,7 +12,7 @@
 
 #include "alarm/alarm_dialog.h"
 #include "fuzz/check.h"
-#include "ui/language.h"
+#include "core/program_state.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string expectedText(long long total) {
     const long long months = days % 365 / 30;
     days = days % 365 % 30;
     const std::string time = two(total / 3600 % 24) + ":" + two(total / 60 % 60) + ":" + two(total % 60);
-    const std::string dayText = two(days) + Lang[29] + time;
+    const std::string dayText = two(days) + Program.Lang[29] + time;
     if (years == 0 && months == 0) return days == 0 ? time : dayText;
     if (years == 0) return two(months) + " m. " + dayText;
     if (months == 0) return "";
@@ -53,7 +53,7 @@ void check(double span, long long total) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Lang = input.ConsumeBool() ? LangRussian : LangEnglish;
+    Program.Lang = input.ConsumeBool() ? LangRussian : LangEnglish;
 
     // Whole seconds.
     const auto seconds = input.ConsumeIntegralInRange<long long>(-(1LL << 40), 1LL << 40);

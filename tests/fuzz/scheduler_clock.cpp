@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/scheduler.h"
+#include "core/scheduler.h"
 #include "fuzz/check.h"
 
 namespace {

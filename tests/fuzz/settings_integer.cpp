@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "app/program_state.h"
-#include "app/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "fakes/fake_platform.h"
 #include "fuzz/check.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scheduler.h"
+#include "core/scheduler.h"
 #include "fuzz/check.h"
 
 namespace {

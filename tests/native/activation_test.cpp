@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/registry_access.h"
+#include "core/registry_access.h"
 
 namespace {
 
@@ -34,18 +34,18 @@ TEST_F(Activation, FirstStartWithoutSettingsUsesEveryDefault) {
     EXPECT_EQ(Form5->left(), 295);
     EXPECT_EQ(Form1->caption(), "Morvane 1.28 ");
     EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
-    EXPECT_EQ(ModeWork, 1);
+    EXPECT_EQ(Program.ModeWork, 1);
     EXPECT_FALSE(Form1->Image1.visible());
-    EXPECT_EQ(SelectedMode, 1);
+    EXPECT_EQ(Program.SelectedMode, 1);
     EXPECT_EQ(Form1->Label1.caption(), "Turn Off (am)");
-    EXPECT_EQ(Opacity, 233);
+    EXPECT_EQ(Program.Opacity, 233);
     ASSERT_EQ(fadeSteps.size(), 234u);
     EXPECT_EQ(fadeSteps.back(), 233);
     EXPECT_TRUE(Form6->visible());
     EXPECT_TRUE(Form6->active());
     EXPECT_EQ(tk::headless::frontForm(), Form6);
     EXPECT_FALSE(Form1->enabled());
-    EXPECT_TRUE(AtFirstForAlarmClock);
+    EXPECT_TRUE(Program.AtFirstForAlarmClock);
     EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
     EXPECT_EQ(Form1->ComboBox1.text(), "00");
     EXPECT_EQ(Form3->Edit1.text(), "cmd.exe");
@@ -75,7 +75,7 @@ TEST_F(Activation, StoredValuesReachEveryWindow) {
     EXPECT_EQ(Form1->top(), 10);
     EXPECT_EQ(Form1->left(), -20);
     EXPECT_EQ(Form5->top(), 30);
-    EXPECT_EQ(ModeWork, 0);
+    EXPECT_EQ(Program.ModeWork, 0);
     EXPECT_TRUE(Form1->Image1.visible());
     EXPECT_EQ(Form1->ComboBox1.items().size(), 24u);
     EXPECT_TRUE(Form1->BitBtn7.visible());
@@ -105,7 +105,7 @@ TEST_F(Activation, LanguagePositionOutsideTheListGivesEnglishAndDefault) {
     start();
     EXPECT_EQ(Form2->ComboBox1.itemIndex(), -1);
     EXPECT_EQ(Form2->ComboBox1.text(), "Default");
-    EXPECT_EQ(Lang, LangEnglish);
+    EXPECT_EQ(Program.Lang, LangEnglish);
 }
 
 TEST_F(Activation, SkinOutsideTheListKeepsTheDesignLook) {
@@ -176,7 +176,7 @@ TEST_F(Activation, LowerOpacityIsPreviewedByTheBarBeforeTheFade) {
 TEST_F(Activation, OpacityOutsideTheBarsRangeIsKeptVisible) {
     store("Options", "Opacity", "0");
     start();
-    EXPECT_EQ(Opacity, 100);
+    EXPECT_EQ(Program.Opacity, 100);
     EXPECT_EQ(Form1->alphaBlendValue(), 100);
 }
 
@@ -215,8 +215,8 @@ TEST_F(Activation, RefusedWriteDuringActivationStopsItVisibly) {
     start();
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
-    EXPECT_TRUE(FirstActivationDone);
-    EXPECT_EQ(Lang[0], "");  // the later steps did not run
+    EXPECT_TRUE(Program.FirstActivationDone);
+    EXPECT_EQ(Program.Lang[0], "");  // the later steps did not run
     EXPECT_GT(Form1->alphaBlendValue(), 0);
     EXPECT_EQ(os.registry.get(PoliciesKey, "NoClose"), fake::FakeRegistry::Value(0));
 }

@@ -6,8 +6,8 @@
 #include <limits>
 #include <tuple>
 
-#include "app/local_time.h"
-#include "app/scheduler.h"
+#include "core/local_time.h"
+#include "core/scheduler.h"
 #include "platform/datetime.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST(AlarmBoxNumber, ReadsTheBoxTextsAsNumbers) {
 }
 
 TEST(AlarmRemainingTime, FourShapes) {
-    Lang = LangEnglish;
+    Program.Lang = LangEnglish;
     const double hour = 1.0 / 24;
     const std::pair<double, const char*> cases[] = {
         {12 * hour, "12:00:00"},
@@ -181,15 +181,15 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     setBoxes(7, 0, 0);
     open();
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
+    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[101]});
     EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");  // now minus one day
     EXPECT_TRUE(os.timers.timers.empty());
-    EXPECT_FALSE(AlarmArmed);
+    EXPECT_FALSE(Program.AlarmArmed);
 
     input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown().size(), 1u);  // a successful arming shows nothing
-    EXPECT_TRUE(AlarmArmed);
+    EXPECT_TRUE(Program.AlarmArmed);
     ASSERT_EQ(os.timers.timers.size(), 1u);
     const auto& timer = os.timers.timers.begin()->second;
     EXPECT_TRUE(timer.armed);
@@ -210,13 +210,13 @@ TEST_F(Alarm, AMomentEqualToNowArmsAndOneASecondEarlierIsRefused) {
     };
     for (const auto& [h, m, s, arms] : rows) {
         const std::size_t before = shown().size();
-        AlarmArmed = false;
+        Program.AlarmArmed = false;
         setBoxes(h, m, s);
         open();
         ASSERT_EQ(Form8->DateTimePicker1.value() == Now(), h == 15 && s == 0);
         input::click(Form8->BitBtn1);
-        EXPECT_EQ(AlarmArmed, arms) << h << ":" << m << ":" << s;
-        EXPECT_EQ(shownSince(before), arms ? std::vector<std::string>{} : std::vector<std::string>{Lang[101]});
+        EXPECT_EQ(Program.AlarmArmed, arms) << h << ":" << m << ":" << s;
+        EXPECT_EQ(shownSince(before), arms ? std::vector<std::string>{} : std::vector<std::string>{Program.Lang[101]});
         Form8->close();
     }
 }
@@ -228,8 +228,8 @@ TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
     input::click(Form8->BitBtn1);
     input::pick(Form8->DateTimePicker1, at(9999, 12, 31, 7, 0));
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), std::vector<std::string>{Lang[101]});
-    EXPECT_TRUE(AlarmArmed);
+    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[101]});
+    EXPECT_TRUE(Program.AlarmArmed);
     EXPECT_EQ(ini("SetWaitbleTimer"), "12/31/9999 7:00:00 AM");
 }
 
@@ -242,7 +242,7 @@ TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
     ASSERT_EQ(os.timers.timers.size(), 2u);
     input::click(Form8->BitBtn5);
     input::click(Form8->BitBtn5);
-    EXPECT_EQ(shown(), (std::vector<std::string>{Lang[98], Lang[100]}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{Program.Lang[98], Program.Lang[100]}));
     EXPECT_TRUE(os.timers.timers.begin()->second.armed);  // the first still wakes the computer
     EXPECT_FALSE(std::next(os.timers.timers.begin())->second.armed);
     EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
@@ -257,12 +257,12 @@ TEST_F(Alarm, ATimerTheSystemRefusesIsNoArming) {
     input::click(Form8->BitBtn1);
     os.timers.creates.then(false);
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), (std::vector<std::string>{Lang[102], Lang[102]}));
-    EXPECT_FALSE(AlarmArmed);
+    EXPECT_EQ(shown(), (std::vector<std::string>{Program.Lang[102], Program.Lang[102]}));
+    EXPECT_FALSE(Program.AlarmArmed);
     EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
     EXPECT_FALSE(ini("PlaySongOnWakeUpOrNo"));
     input::click(Form8->BitBtn5);
-    EXPECT_EQ(shown().back(), Lang[100]);
+    EXPECT_EQ(shown().back(), Program.Lang[100]);
 }
 
 // The timer was set before the write failed: the user is told nothing was
@@ -273,8 +273,8 @@ TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
     input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
     os.profile.failWrites = true;
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), std::vector<std::string>{Lang[102]});
-    EXPECT_FALSE(AlarmArmed);
+    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[102]});
+    EXPECT_FALSE(Program.AlarmArmed);
     ASSERT_EQ(os.timers.timers.size(), 1u);
     EXPECT_FALSE(os.timers.timers.begin()->second.armed) << "the failed arming left its timer armed";
     EXPECT_EQ(ini("OnlyOnePref"), "1");
@@ -289,7 +289,7 @@ TEST_F(Alarm, APastMomentWithAReadOnlySettingsFileReportsTheWriteAndArmsNothing)
     input::click(Form8->BitBtn1);
     EXPECT_EQ(shown(), std::vector<std::string>{"Unable to write to Morvane7.ini"});
     EXPECT_TRUE(os.timers.timers.empty());
-    EXPECT_FALSE(AlarmArmed);
+    EXPECT_FALSE(Program.AlarmArmed);
     EXPECT_FALSE(ini("SetWaitbleTimer"));
 }
 
@@ -298,18 +298,18 @@ TEST_F(Alarm, ADeactivationTheSystemRefusesIsReportedAndCanBeTriedAgain) {
     open();
     input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
     input::click(Form8->BitBtn1);
-    ASSERT_TRUE(AlarmArmed);
+    ASSERT_TRUE(Program.AlarmArmed);
     os.timers.cancelErrors.then({5, "Access is denied."}).then({87, ""});
     input::click(Form8->BitBtn5);
     input::click(Form8->BitBtn5);
     EXPECT_EQ(shown(), (std::vector<std::string>{"Unable to deactivate the timer: Access is denied.",
                                                  "Unable to deactivate the timer (error 87)"}));
     EXPECT_TRUE(os.timers.timers.begin()->second.armed);
-    EXPECT_TRUE(AlarmArmed);
+    EXPECT_TRUE(Program.AlarmArmed);
     input::click(Form8->BitBtn5);
-    EXPECT_EQ(shown().back(), Lang[98]);
+    EXPECT_EQ(shown().back(), Program.Lang[98]);
     EXPECT_FALSE(os.timers.timers.begin()->second.armed);
-    EXPECT_FALSE(AlarmArmed);
+    EXPECT_FALSE(Program.AlarmArmed);
 }
 
 TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
@@ -324,7 +324,7 @@ TEST_F(Alarm, TheDueTimeFollowsTheZonesRulesOnTheDayItComes) {
     open();
     input::pick(Form8->DateTimePicker1, at(2026, 3, 29, 7, 0));
     input::click(Form8->BitBtn1);
-    ASSERT_TRUE(AlarmArmed);
+    ASSERT_TRUE(Program.AlarmArmed);
     // 07:00 summer time is 05:00 UTC, although it is winter time when armed.
     constexpr std::int64_t day = 864000000000, hour = 36000000000;
     const std::int64_t midnightUtc = 116444736000000000 + std::int64_t(20541) * day;  // 2026-03-29
@@ -341,8 +341,8 @@ TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalOrAFailureToo) {
         std::vector<std::string> shown;
     };
     const Row rows[] = {
-        {"a past moment", at(2024, 1, 15, 7, 0), false, {Lang[101]}},
-        {"a read-only settings file", at(2024, 1, 16, 7, 0), true, {Lang[102]}},
+        {"a past moment", at(2024, 1, 15, 7, 0), false, {Program.Lang[101]}},
+        {"a read-only settings file", at(2024, 1, 16, 7, 0), true, {Program.Lang[102]}},
         {"a past moment and a read-only settings file", at(2024, 1, 15, 7, 0), true,
          {"Unable to write to Morvane7.ini"}},
     };
@@ -355,7 +355,7 @@ TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalOrAFailureToo) {
         input::pick(Form8->DateTimePicker1, row.moment);
         input::click(Form8->BitBtn6);
         EXPECT_EQ(shownSince(before), row.shown) << row.what;
-        EXPECT_FALSE(AlarmArmed) << row.what;
+        EXPECT_FALSE(Program.AlarmArmed) << row.what;
         for (const auto& [handle, timer] : os.timers.timers) EXPECT_FALSE(timer.armed) << row.what;
         EXPECT_EQ(os.power.suspendRequests.size(), 1u) << row.what;
         if (!os.power.suspendRequests.empty()) {
@@ -457,7 +457,7 @@ TEST_F(Ring, AMissingBuiltInSoundLeavesPreviewAndRingSilent) {
     open();
     input::click(Form8->BitBtn3);
     EXPECT_EQ(os.calls("sound.playResource").size(), 1u);
-    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[86]);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[86]);
     EXPECT_EQ(Form8->Edit1.text(), "default");
     Form8->close();
 
@@ -518,17 +518,17 @@ TEST_F(Ring, APreviewWhoseDeviceTheRingClosedGivesItsButtonBack) {
     open();
     input::type(Form8->Edit1, "C:\\Music\\song.mp3");
     input::click(Form8->BitBtn3);
-    ASSERT_EQ(Form8->BitBtn3.caption(), Lang[87]);
+    ASSERT_EQ(Form8->BitBtn3.caption(), Program.Lang[87]);
     input::type(Form8->Edit1, "C:\\Music\\gone.mp3");
     input::powerBroadcast(*Form1, 18);
     ASSERT_TRUE(os.sound.playing);  // the built-in sound stands in
     input::click(Form9->BitBtn1);
     tk::headless::advance(1000);
-    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[86]);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[86]);
     EXPECT_FALSE(Form8->Timer1.enabled());
     input::type(Form8->Edit1, "C:\\Music\\song.mp3");
     input::click(Form8->BitBtn3);
-    EXPECT_EQ(Form8->BitBtn3.caption(), Lang[87]);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[87]);
     EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
 }
 

@@ -88,7 +88,7 @@ TEST_F(Executor, SuspendEntryIsLookedUpAgainAfterAFailedLookupAndThenKept) {
     os.module.procs.then(0);
     Form1->Mode(5);
     EXPECT_TRUE(os.power.suspendRequests.empty());
-    EXPECT_EQ(SetSuspendStateEntry, 0u);
+    EXPECT_EQ(Program.SetSuspendStateEntry, 0u);
 
     Form1->Mode(6);
     os.module.procs.fallback = 0;  // a lookup from now on would fail: the found entry is used

@@ -15,8 +15,8 @@ TEST_F(WindowSet, NineWindowsWithOnlyTheMainWindowShownAtAlphaZero) {
     // Shown, but not seen until the first activation fades it in.
     EXPECT_TRUE(Form1->alphaBlend());
     EXPECT_EQ(Form1->alphaBlendValue(), 0);
-    EXPECT_FALSE(FirstActivationDone);
-    EXPECT_TRUE(Lang[0].empty());  // no language applied before it
+    EXPECT_FALSE(Program.FirstActivationDone);
+    EXPECT_TRUE(Program.Lang[0].empty());  // no language applied before it
 }
 
 TEST_F(WindowSet, FirstActivationFadesInOnceDispatchingAtEachStep) {
@@ -31,7 +31,7 @@ TEST_F(WindowSet, FirstActivationFadesInOnceDispatchingAtEachStep) {
     ASSERT_EQ(steps, 256);
     EXPECT_EQ(alphas.front(), 0);
     EXPECT_EQ(alphas.back(), 255);
-    EXPECT_TRUE(FirstActivationDone);
+    EXPECT_TRUE(Program.FirstActivationDone);
 
     // A later activation, after a secondary window closed, does nothing.
     Form1->BitBtn9.click();
@@ -54,9 +54,9 @@ std::vector<Opener> openers() {
         {"dvsdf1", [] { input::chooseMenuItem(Form1->dvsdf1); }, [] { return static_cast<tk::Form*>(Form2); }},
         {"BitBtn7", [] { Form1->BitBtn7.show(); input::click(Form1->BitBtn7); },
          [] { return static_cast<tk::Form*>(Form3); }},
-        {"BitBtn8 kill", [] { SelectedMode = 8; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
+        {"BitBtn8 kill", [] { Program.SelectedMode = 8; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
          [] { return static_cast<tk::Form*>(Form5); }},
-        {"BitBtn8 wol", [] { SelectedMode = 10; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
+        {"BitBtn8 wol", [] { Program.SelectedMode = 10; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
          [] { return static_cast<tk::Form*>(Form7); }},
         {"BitBtn9", [] { input::click(Form1->BitBtn9); }, [] { return static_cast<tk::Form*>(Form8); }},
     };

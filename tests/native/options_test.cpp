@@ -2,7 +2,7 @@
 // and applied, and cancel putting the controls back to what is stored.
 #include "native/window_set_fixture.h"
 
-#include "app/registry_access.h"
+#include "core/registry_access.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
 TEST_F(Options, TheBarPreviewsTheAlphaAndCancelPutsBothBack) {
     input::drag(Form2->TrackBar1, 120);
     EXPECT_EQ(Form1->alphaBlendValue(), 120);
-    EXPECT_EQ(Opacity, 233);
+    EXPECT_EQ(Program.Opacity, 233);
     input::click(Form2->BitBtn2);
     EXPECT_EQ(Form2->TrackBar1.position(), 233);
     EXPECT_EQ(Form1->alphaBlendValue(), 233);
@@ -40,7 +40,7 @@ TEST_F(Options, TheBarPreviewsTheAlphaAndCancelPutsBothBack) {
     open();
     input::drag(Form2->TrackBar1, 150);
     input::click(Form2->BitBtn1);
-    EXPECT_EQ(Opacity, 150);
+    EXPECT_EQ(Program.Opacity, 150);
     EXPECT_EQ(ini("Opacity"), "150");
     EXPECT_EQ(Form1->alphaBlendValue(), 150);
 }
@@ -166,8 +166,8 @@ TEST_F(Options, CancelShowsTheStoredLanguageAndRefillsTheBoxesInTheCurrentOne) {
     input::click(Form2->BitBtn2);
     EXPECT_EQ(Form2->ComboBox1.itemIndex(), -1);
     EXPECT_EQ(Form2->ComboBox1.text(), "Умолчание");
-    EXPECT_EQ(Form2->ComboBox2.items()[1], Lang[60]);
-    EXPECT_NE(Lang[60], "Standart skin");
+    EXPECT_EQ(Form2->ComboBox2.items()[1], Program.Lang[60]);
+    EXPECT_NE(Program.Lang[60], "Standart skin");
 }
 
 TEST_F(Options, TheCloseBoxKeepsTheControlsAsLeftAndStoresNothing) {

@@ -51,14 +51,14 @@ TEST_F(Presentation, LanguageChoiceRule) {
     };
     for (auto [position, table] : cases) {
         chooseLanguage(position);
-        EXPECT_EQ(Lang, *table) << position;
+        EXPECT_EQ(Program.Lang, *table) << position;
     }
     // A position outside the tables leaves the language as it is.
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
     chooseLanguage(5);
-    EXPECT_EQ(Lang, LangRussian);
+    EXPECT_EQ(Program.Lang, LangRussian);
 }
 
 // One text the language routine writes: where it goes and its slot.
@@ -158,13 +158,13 @@ TEST_F(Presentation, ExtraButtonTextsFollowTheActionCode) {
         {11, "ac", "Power on your computer and play song"},
     };
     for (auto [code, caption, hint] : cases) {
-        SelectedMode = code;
+        Program.SelectedMode = code;
         Form1->LOADINGLANGUADGE();
         EXPECT_EQ(Form1->BitBtn8.caption(), caption);
         EXPECT_EQ(Form1->BitBtn8.hint(), hint);
     }
     for (std::uint16_t code : {std::uint16_t(1), std::uint16_t(7), std::uint16_t(9)}) {
-        SelectedMode = code;
+        Program.SelectedMode = code;
         chooseLanguage(2);
         EXPECT_EQ(Form1->BitBtn8.caption(), "ac") << code;
     }

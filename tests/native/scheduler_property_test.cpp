@@ -157,13 +157,13 @@ protected:
     void SetUp() override {
         WindowSet::SetUp();
         start();
-        Lang = LangEnglish;
-        Form1->UpDateCombos(ModeWork);
+        Program.Lang = LangEnglish;
+        Form1->UpDateCombos(Program.ModeWork);
         Form2->Edit1.setText(actionText);
         Form7->Edit1.setText("00:11:22:33:44:55");
         Form7->Edit2.setText("localhost");
-        code_ = ::SelectedMode;
-        countdown_ = ModeWork == 1;
+        code_ = Program.SelectedMode;
+        countdown_ = Program.ModeWork == 1;
         tk::headless::onTimeAdvance([this](std::uint64_t ms) { awake(ms); });
         // The program's own precise waits move the fake clocks themselves.
         os.clock.onWait = [this](std::uint64_t ms) {
@@ -193,7 +193,7 @@ protected:
             }
             case Step::start: pressStart(); break;
             case Step::modeButton:
-                if (Form1->BitBtn5.caption() == Lang[1]) countdown_ = !countdown_;
+                if (Form1->BitBtn5.caption() == Program.Lang[1]) countdown_ = !countdown_;
                 input::click(Form1->BitBtn5);
                 wait_.reset();
                 break;
@@ -224,7 +224,7 @@ protected:
                 break;
         }
         observe();
-        RC_ASSERT(countdown_ == (ModeWork == 1));
+        RC_ASSERT(countdown_ == (Program.ModeWork == 1));
     }
 
     // Ends a sequence with time for a due action to come.
@@ -335,11 +335,11 @@ private:
 
     void boxOpened(const tk::headless::MessageBoxRecord& box) {
         observe();
-        if (box.text == Lang[79]) {
+        if (box.text == Program.Lang[79]) {
             tk::headless::advance(helpBoxMs_);
         } else if (box.text == actionText) {
             tk::headless::advance(textBoxMs);
-        } else if (box.text != Lang[88]) {
+        } else if (box.text != Program.Lang[88]) {
             report("unexpected message box: " + box.text);
         }
     }

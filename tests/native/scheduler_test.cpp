@@ -11,8 +11,8 @@ protected:
     void SetUp() override {
         WindowSet::SetUp();
         start();
-        Lang = LangEnglish;
-        Form1->UpDateCombos(ModeWork);
+        Program.Lang = LangEnglish;
+        Form1->UpDateCombos(Program.ModeWork);
         os.log.clear();
     }
 
@@ -27,7 +27,7 @@ protected:
         return Form1->ComboBox1.text() == "00" && Form1->ComboBox2.text() == "00" && Form1->ComboBox3.text() == "00";
     }
     void useClockScheduling() {
-        ModeWork = 0;
+        Program.ModeWork = 0;
         Form1->UpDateCombos(0);
     }
 };
@@ -46,7 +46,7 @@ TEST_F(Scheduler, ZeroCountdownActsAtOnceAndChangesNoDisplay) {
 }
 
 TEST_F(Scheduler, OneSecondCountdownShowsItThenRestoresIdleBeforeActing) {
-    SelectedMode = 9;
+    Program.SelectedMode = 9;
     Form2->Edit1.setText("Time is up");
     setBoxes(0, 0, 1);
     pressStart();
@@ -112,7 +112,7 @@ TEST_F(Scheduler, CountdownPausesWhileTheComputerSleeps) {
     tk::headless::advance(4000);
     os.clock.advance(hours(1), /*asleep=*/true);
     tk::headless::advance(1000);
-    EXPECT_EQ(SecondsLeft, 5);
+    EXPECT_EQ(Program.SecondsLeft, 5);
     tk::headless::advance(4979);
     EXPECT_TRUE(shutdowns().empty());
     tk::headless::advance(1);
@@ -131,13 +131,13 @@ TEST_F(Scheduler, MissingSelectionCountsAsMinusOne) {
 TEST_F(Scheduler, AlarmClockCodeOnlyShowsItsMessageAndLeavesAWaitAlone) {
     setBoxes(0, 1, 0);
     pressStart();
-    SelectedMode = 11;
+    Program.SelectedMode = 11;
     tk::headless::advance(5000);
     pressStart();
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, LangEnglish[88]);
     EXPECT_TRUE(Form1->Timer1.enabled());
-    EXPECT_EQ(SecondsLeft, 55);
+    EXPECT_EQ(Program.SecondsLeft, 55);
     EXPECT_EQ(Form1->Label2.caption(), "55 sec.");
 }
 
@@ -146,7 +146,7 @@ TEST_F(Scheduler, ModeButtonCancelsAWaitWithoutSwitching) {
     pressStart();
     input::click(Form1->BitBtn5);
     EXPECT_FALSE(Form1->Timer1.enabled());
-    EXPECT_EQ(ModeWork, 1);
+    EXPECT_EQ(Program.ModeWork, 1);
     EXPECT_TRUE(boxesAtZero());
     EXPECT_EQ(Form1->Label2.caption(), "waiting...");
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
@@ -155,14 +155,14 @@ TEST_F(Scheduler, ModeButtonCancelsAWaitWithoutSwitching) {
 
 TEST_F(Scheduler, ModeButtonWhenIdleSwitchesKindStoresItAndShowsTheClock) {
     input::click(Form1->BitBtn5);
-    EXPECT_EQ(ModeWork, 0);
+    EXPECT_EQ(Program.ModeWork, 0);
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
     EXPECT_TRUE(Form1->Image1.visible());
     EXPECT_EQ(Form1->ComboBox1.items().size(), 24u);
     EXPECT_EQ(Form1->ComboBox1.items().back(), "23");
 
     input::click(Form1->BitBtn5);
-    EXPECT_EQ(ModeWork, 1);
+    EXPECT_EQ(Program.ModeWork, 1);
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "1");
     EXPECT_FALSE(Form1->Image1.visible());
     EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
@@ -178,7 +178,7 @@ TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
     EXPECT_EQ(Form1->Image1.visible(), clockShown);
     EXPECT_EQ(Form1->ComboBox3.text(), "07");
     // Still the kind the boxes offer: a start counts down.
-    EXPECT_EQ(ModeWork, 1);
+    EXPECT_EQ(Program.ModeWork, 1);
     EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
 }
 
@@ -322,7 +322,7 @@ class CountdownApproaches : public Scheduler, public ::testing::WithParamInterfa
 
 TEST_P(CountdownApproaches, ActOnTheDeadlineOrAtTheFirstTickPastIt) {
     const CountdownApproach& c = GetParam();
-    SelectedMode = 9;
+    Program.SelectedMode = 9;
     std::optional<std::uint64_t> actedAt;
     tk::headless::onMessageBox([&](const auto&) { actedAt = os.clock.interrupt(); });
     setBoxes(0, 0, 2);
@@ -382,7 +382,7 @@ class ClockChecks : public Scheduler, public ::testing::WithParamInterface<Clock
 TEST_P(ClockChecks, ActOnlyOnTheSecondItselfNeverEarly) {
     const ClockCheck& c = GetParam();
     useClockScheduling();
-    SelectedMode = 9;
+    Program.SelectedMode = 9;
     std::optional<int> actedAt;
     tk::headless::onMessageBox([&](const auto&) {
         const platform::SystemTime t = os.clock.localTime();
@@ -431,7 +431,7 @@ TEST_F(TypedBoxes, StartReadsATypedWholeNumberAsTheItemItNames) {
         input::type(Form1->ComboBox3, c.typed);
         ASSERT_EQ(Form1->ComboBox3.itemIndex(), -1);
         pressStart();
-        EXPECT_EQ(SecondsLeft, c.secondsLeft);
+        EXPECT_EQ(Program.SecondsLeft, c.secondsLeft);
         EXPECT_EQ(Form1->ComboBox3.text(), c.shown);
         input::click(Form1->BitBtn5);
     }

@@ -35,9 +35,9 @@ TEST_F(Selection, StatusButtonStepsThroughAllElevenCodes) {
         {10, 11, "Alarm Clock", false, true, "ac"},
     };
     for (const auto& s : steps) {
-        SelectedMode = std::uint16_t(s.from);
+        Program.SelectedMode = std::uint16_t(s.from);
         input::click(Form1->BitBtn4);
-        EXPECT_EQ(SelectedMode, s.to);
+        EXPECT_EQ(Program.SelectedMode, s.to);
         EXPECT_EQ(storedCode(), std::to_string(s.to));
         EXPECT_EQ(Form1->Label1.caption(), s.label);
         EXPECT_EQ(Form1->BitBtn7.visible(), s.task) << s.from;
@@ -51,7 +51,7 @@ TEST_F(Selection, StatusButtonStepsThroughAllElevenCodes) {
 TEST_F(Selection, MenuItemsStoreTheirCodeAtOnce) {
     input::contextClick(Form1->BitBtn4, 1, 1);
     input::chooseMenuItem(Form1->Nothing1);
-    EXPECT_EQ(SelectedMode, 9);
+    EXPECT_EQ(Program.SelectedMode, 9);
     EXPECT_EQ(storedCode(), "9");
     EXPECT_EQ(Form1->Label1.caption(), "Text");
     EXPECT_EQ(Form1->Nothing1.caption(), "Text");
@@ -99,13 +99,13 @@ TEST_F(Selection, AlarmUsageNoteIsShownOncePerSettingsFile) {
 TEST_F(Selection, HandEditedCodeStaysCurrentUntilTheNextStep) {
     os.profile.set(IniFileName, "Options", "SelectedMode", "65535");
     restart();
-    EXPECT_EQ(SelectedMode, 65535);
+    EXPECT_EQ(Program.SelectedMode, 65535);
     EXPECT_EQ(Form1->Label1.caption(), "Label1");
     EXPECT_FALSE(Form1->BitBtn7.visible() || Form1->BitBtn8.visible());
     input::click(Form1->BitBtn6);
     EXPECT_TRUE(os.calls("power.").empty());
     input::click(Form1->BitBtn4);
-    EXPECT_EQ(SelectedMode, 1);
+    EXPECT_EQ(Program.SelectedMode, 1);
 }
 
 TEST_F(Selection, StoredCodeOfSevenShowsTheTaskButtonAtStart) {
@@ -126,7 +126,7 @@ TEST_F(Selection, RefusedStoreKeepsTheCurrentCode) {
     for (const auto& [way, change] : ways) {
         const std::size_t shown = tk::headless::messageBoxes().size();
         change();
-        EXPECT_EQ(SelectedMode, 1) << way;
+        EXPECT_EQ(Program.SelectedMode, 1) << way;
         EXPECT_EQ(Form1->Label1.caption(), "Turn Off (am)") << way;
         ASSERT_EQ(tk::headless::messageBoxes().size(), shown + 1) << way;
         EXPECT_EQ(tk::headless::messageBoxes().back().text, "Unable to write to Morvane7.ini") << way;

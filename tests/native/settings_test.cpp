@@ -1,7 +1,7 @@
 // The settings file's value formats.
 #include "native/window_set_fixture.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(Settings, ScopeFreesTheObjectWhenTheHandlerLeavesByAnError) {
         throw std::runtime_error("stop");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(SettingsIni, nullptr);
+    EXPECT_EQ(Program.SettingsIni, nullptr);
 }
 
 // A handler that keeps its scope open across a message box, whose loop runs
@@ -77,8 +77,8 @@ TEST_F(Settings, AScopeOpenedInsideAnotherLeavesTheOuterOneUsable) {
         EXPECT_EQ(inner->ReadInteger("Options", "Opacity", 233), 150);
         inner->WriteInteger("Options", "Opacity", 160);
     }
-    ASSERT_NE(SettingsIni, nullptr) << "the outer handler lost its settings object";
-    EXPECT_EQ(SettingsIni->ReadInteger("Options", "Opacity", 233), 160);
+    ASSERT_NE(Program.SettingsIni, nullptr) << "the outer handler lost its settings object";
+    EXPECT_EQ(Program.SettingsIni->ReadInteger("Options", "Opacity", 233), 160);
     EXPECT_EQ(outer->ReadInteger("Options", "Opacity", 233), 160);
     outer->WriteInteger("Options", "Opacity", 170);
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Opacity"), "170");
@@ -97,7 +97,7 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         bool copied = false;          // the user's copy exists, holding Skin 4
         std::optional<bool> virtualized = false;
         bool noLocalAppData = false;
-        // Then: what a read gives, and where the written Opacity lands.
+        // Then: what a read gives, and where the written Program.Opacity lands.
         std::string skin;
         std::optional<std::string> inWindows, inCopy;
         bool refused = false;
@@ -165,7 +165,7 @@ TEST_F(Settings, WithTheWindowsDirectoryDeniedPreferencesSurviveARestart) {
     tk::application.destroyForms();
     newProcess();
     tk::application.run();
-    EXPECT_EQ(::SelectedMode, 2);
+    EXPECT_EQ(Program.SelectedMode, 2);
     EXPECT_EQ(Form2->TrackBar1.position(), 200);
     EXPECT_FALSE(Form6->visible());
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
@@ -229,7 +229,7 @@ TEST_F(Settings, AFileThatCannotBeRewrittenStillStarts) {
     os.profile.setHead(IniFileName, "[\0O\0]\0"s);
     os.profile.failMarks = true;
     start();
-    EXPECT_TRUE(FirstActivationDone);
+    EXPECT_TRUE(Program.FirstActivationDone);
     EXPECT_EQ(Form1->alphaBlendValue(), 233);
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
 }

@@ -18,7 +18,7 @@
 #include "options/first_run.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/input.h"
-#include "ui/language.h"
+#include "core/language.h"
 #include "ui/picture_store.h"
 #include "wol/wol_dialog.h"
 
@@ -34,7 +34,7 @@ protected:
 
     // The program's state as a new process has it, with its nine windows.
     void newProcess() {
-        ResetProgramState();
+        Program = {};
         tk::application.initialize();
         CreateWindowSet();
     }

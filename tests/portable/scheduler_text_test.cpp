@@ -5,14 +5,14 @@
 #include <climits>
 #include <limits>
 
-#include "app/scheduler.h"
-#include "ui/language.h"
+#include "core/scheduler.h"
+#include "core/program_state.h"
 
 namespace {
 
 class SchedulerText : public ::testing::Test {
 protected:
-    void SetUp() override { Lang = LangEnglish; }
+    void SetUp() override { Program.Lang = LangEnglish; }
 };
 
 TEST_F(SchedulerText, TwoDigitsPadsOnlyBelowTen) {

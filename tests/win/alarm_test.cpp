@@ -11,7 +11,7 @@
 #include "alarm/alarm_dialog.h"
 #include "alarm/media_player.h"
 #include "alarm/waitable_timer.h"
-#include "app/local_time.h"
+#include "core/local_time.h"
 #include "platform/datetime.h"
 #include "base/win32/text.h"
 #include "platform/win32/services.h"

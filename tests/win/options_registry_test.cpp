@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/registry_access.h"
+#include "core/registry_access.h"
 #include "platform/win32/services.h"
 
 namespace {

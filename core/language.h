@@ -1,6 +1,6 @@
 #pragma once
 // The language tables: the English and the Russian texts, 110 slots each
-// (104 to 109 empty), and the table every window reads its texts from.
+// (104 to 109 empty). The current one is the program state's Lang.
 
 #include <array>
 #include <string>
@@ -10,6 +10,3 @@ using LanguageTable = std::array<std::string, LanguageSlots>;
 
 extern const LanguageTable LangEnglish;
 extern const LanguageTable LangRussian;
-
-// The texts of the current language, by slot.
-extern LanguageTable Lang;

@@ -45,9 +45,6 @@ private:
 // drive, the name; nullopt without a local application data folder.
 std::optional<std::string> VirtualStoreFile(const std::string& fileName);
 
-// The settings object of the innermost open scope; null when none is open.
-extern TIniFile* SettingsIni;
-
 // One handler's settings object, freed when the handler leaves, by its end
 // or by an error. Each scope owns its object: a message box's loop may run
 // another handler with a scope of its own, and the outer handler goes on

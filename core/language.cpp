@@ -1,9 +1,7 @@
 // The two language tables. Slot numbers are fixed: every shown text is read
 // from the current table by its slot. Line breaks inside a text are single
 // carriage returns.
-#include "ui/language.h"
-
-LanguageTable Lang;
+#include "core/language.h"
 
 const LanguageTable LangEnglish = {
     /*   0 */ "cancel",

@@ -1,4 +1,4 @@
-#include "app/registry_access.h"
+#include "core/registry_access.h"
 
 namespace {
 

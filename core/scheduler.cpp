@@ -1,11 +1,11 @@
-#include "app/scheduler.h"
+#include "core/scheduler.h"
 
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cmath>
 
-#include "ui/language.h"
+#include "core/program_state.h"
 
 std::string TwoDigits(long long n) {
     std::string text = std::to_string(n);
@@ -25,16 +25,16 @@ std::optional<int> TypedWholeNumber(std::string_view text) {
 }
 
 std::string CountdownShortText(std::int32_t s) {
-    if (s >= 60) return std::to_string(s / 60) + " " + Lang[3];
-    return std::to_string(s) + " " + Lang[4];
+    if (s >= 60) return std::to_string(s / 60) + " " + Program.Lang[3];
+    return std::to_string(s) + " " + Program.Lang[4];
 }
 
 std::string CountdownTimeText(std::int32_t s, bool allInMinutes) {
-    if (allInMinutes) return std::to_string(s / 60) + Lang[3];
+    if (allInMinutes) return std::to_string(s / 60) + Program.Lang[3];
     const std::string minutesAndSeconds = TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
     // Hours run up to 24 before whole days are counted apart.
     if (s <= 86400) return TwoDigits(s / 3600) + ":" + minutesAndSeconds;
-    return std::to_string(s / 86400) + " " + Lang[29] + " " + TwoDigits(s / 3600 % 24) + ":" + minutesAndSeconds;
+    return std::to_string(s / 86400) + " " + Program.Lang[29] + " " + TwoDigits(s / 3600 % 24) + ":" + minutesAndSeconds;
 }
 
 long long RoundHalfEven(long double x) {
@@ -56,10 +56,10 @@ std::string CountdownHint(std::int32_t s) {
     const long double hours = minutes / 60;
     const long double days = hours / 24;
     const char cr = '\r';
-    return std::to_string(s) + " " + Lang[4] + cr +
-           "~ " + TwoDigits(RoundHalfEven(minutes)) + " " + Lang[3] + cr +
-           "~ " + TwoDigits(RoundHalfEven(hours)) + " " + Lang[6] + cr +
-           "~ " + TwoDigits(RoundHalfEven(days)) + " " + Lang[7];
+    return std::to_string(s) + " " + Program.Lang[4] + cr +
+           "~ " + TwoDigits(RoundHalfEven(minutes)) + " " + Program.Lang[3] + cr +
+           "~ " + TwoDigits(RoundHalfEven(hours)) + " " + Program.Lang[6] + cr +
+           "~ " + TwoDigits(RoundHalfEven(days)) + " " + Program.Lang[7];
 }
 
 namespace {

@@ -1,13 +1,11 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <charconv>
 #include <stdexcept>
 
-#include "app/local_time.h"
-#include "app/program_state.h"
+#include "core/local_time.h"
+#include "core/program_state.h"
 #include "platform/platform.h"
-
-TIniFile* SettingsIni = nullptr;
 
 namespace {
 
@@ -99,18 +97,18 @@ void MarkUnicodeSettings(const std::string& fileName) {
     if (head && NeedsUnicodeMark(*head)) profile.prependUnicodeMark(fileName);
 }
 
-SettingsScope::SettingsScope() : ini_(IniFileName), outer_(SettingsIni) {
+SettingsScope::SettingsScope() : ini_(IniFileName), outer_(Program.SettingsIni) {
     // Before the first read: the system reads UTF-16 text without its mark
     // as single-byte text, finds no value in it, and the next write would
     // replace what the user had with defaults.
-    if (!SettingsEncodingChecked) {
-        SettingsEncodingChecked = true;
+    if (!Program.SettingsEncodingChecked) {
+        Program.SettingsEncodingChecked = true;
         MarkUnicodeSettings(ini_.file());
     }
-    SettingsIni = &ini_;
+    Program.SettingsIni = &ini_;
 }
 // Scopes live on the stack, so they close in the reverse order of opening.
-SettingsScope::~SettingsScope() { SettingsIni = outer_; }
+SettingsScope::~SettingsScope() { Program.SettingsIni = outer_; }
 
 std::optional<int> ParseIniInteger(const std::string& text) {
     std::string_view s = text;
