@@ -1,9 +1,10 @@
 #include "app/main_window.h"
 
-#include "actions/task_editor.h"
 #include "actions/process_chooser.h"
+#include "actions/task_editor.h"
 #include "alarm/alarm_dialog.h"
 #include "alarm/ring_window.h"
+#include "app/main_window_actions.h"
 #include "options/options_dialog.h"
 #include "options/first_run.h"
 #include "ui/picture_store.h"
@@ -22,7 +23,7 @@ void CreateWindowSet() {
     tk::application.createForm(Form8);
     tk::application.createForm(Form9);
     Form8->TimeBoxes = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
-    Form8->Hibernate = [] { Form1->Mode(5); };
+    Form8->Hibernate = [] { Form1->ActionFallsDue(std::uint16_t(ActionCode::Hibernate)); };
     Form2->ApplyLanguage = [] {
         Form1->LOADINGLANGUADGE();
         Form1->SelectedMode();
@@ -50,22 +51,20 @@ TForm1::TForm1()
     BitBtn4.onClick = [this] { BitBtn4Click(); };
     BitBtn5.onClick = [this] { BitBtn5Click(); };
     BitBtn6.onClick = [this] { BitBtn6Click(); };
-    for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) box->onExit = [box] { SelectTypedTime(*box); };
+    for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) {
+        box->onChange = [this] { TimeBoxesChanged(); };
+        box->onExit = [this, box] {
+            SelectTypedTime(*box);
+            TimeBoxesChanged();
+        };
+    }
     BitBtn7.onClick = [this] { BitBtn7Click(); };
     BitBtn8.onClick = [this] { BitBtn8Click(); };
     BitBtn9.onClick = [this] { BitBtn9Click(); };
     dvsdf1.onClick = [this] { dvsdf1Click(); };
-    urnOff1.onClick = [this] { urnOff1Click(); };
-    urnOff2.onClick = [this] { urnOff2Click(); };
-    Restart1.onClick = [this] { Restart1Click(); };
-    LogOff1.onClick = [this] { LogOff1Click(); };
-    Hibernate1.onClick = [this] { Hibernate1Click(); };
-    Suspend1.onClick = [this] { Suspend1Click(); };
-    ask1.onClick = [this] { ask1Click(); };
-    Killprocess1.onClick = [this] { Killprocess1Click(); };
-    Nothing1.onClick = [this] { Nothing1Click(); };
-    WOL1.onClick = [this] { WOL1Click(); };
-    AlarmClock1.onClick = [this] { AlarmClock1Click(); };
+    for (const ActionRow& action : Actions) {
+        (this->*action.menuItem).onClick = [this, code = action.code] { StoreSelectedMode(std::uint16_t(code)); };
+    }
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
     onActivate = [this] { FormActivate(); };

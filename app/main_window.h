@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "core/actions.h"
 #include "core/program_state.h"
 #include "core/scheduler.h"
 #include "platform/platform.h"
 #include "toolkit/application.h"
-#include "core/language.h"
 
 class TForm1 : public tk::Form {
 public:
@@ -91,6 +91,9 @@ public:
     void BitBtn3Click();
     void BitBtn7Click();
     void BitBtn8Click();
+    void OpenProcessChooser();
+    void OpenWakeOnLan();
+    void OpenAlarmClock();
     void BitBtn9Click();
     void dvsdf1Click();
     void Timer2Timer();
@@ -106,17 +109,6 @@ public:
     void SelectedMode();
     void StoreSelectedMode(std::uint16_t code);
     void BitBtn4Click();
-    void urnOff1Click() { StoreSelectedMode(1); }
-    void urnOff2Click() { StoreSelectedMode(2); }
-    void Restart1Click() { StoreSelectedMode(3); }
-    void LogOff1Click() { StoreSelectedMode(4); }
-    void Hibernate1Click() { StoreSelectedMode(5); }
-    void Suspend1Click() { StoreSelectedMode(6); }
-    void ask1Click() { StoreSelectedMode(7); }
-    void Killprocess1Click() { StoreSelectedMode(8); }
-    void Nothing1Click() { StoreSelectedMode(9); }
-    void WOL1Click() { StoreSelectedMode(10); }
-    void AlarmClock1Click() { StoreSelectedMode(11); }
 
     // Chooses the language table from the Options language box and writes
     // its texts into every window.
@@ -127,6 +119,10 @@ public:
     void UpDateCombos(std::uint8_t kind);
     // A time box whose typed text names one of its items selects that item.
     static void SelectTypedTime(tk::ComboBox& box);
+    // The time of day the boxes show; a box without a selection gives -1.
+    TimeOfDay BoxesTime() const;
+    // A wait for a time of day follows the boxes while it runs.
+    void TimeBoxesChanged();
     void BitBtn5Click();
     void BitBtn6Click();
     void Timer1Timer();
@@ -137,15 +133,24 @@ public:
     // when it is the next one.
     void WaitForSecond(int target);
 
-    // Performs an action now: code 1 to 11; other codes do nothing.
+    // Every path on which an action falls due (the end of a wait, a start
+    // with nothing to wait for, the alarm's hibernation) performs it here.
+    void ActionFallsDue(std::uint16_t code);
+    // Performs an action now: code 1 to 11 (the table of actions); other
+    // codes do nothing.
     void Mode(std::uint16_t code);
+    void RunTask();
+    void KillChosenProcess();
+    void ShowText();
     void AlarmClock();
     // Sends the magic packet for the wake-on-LAN dialog's address and host.
     void WOL();
 
+    // When the chosen action falls due while the program waits.
+    const DueMoment& dueMoment() const { return due_; }
+
 private:
-    Countdown countdown_;
-    ClockWatch clockWatch_;
+    DueMoment due_;
 };
 
 extern TForm1* Form1;

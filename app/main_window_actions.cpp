@@ -4,6 +4,7 @@
 #include "actions/process_killer.h"
 #include "actions/task_editor.h"
 #include "app/main_window.h"
+#include "app/main_window_actions.h"
 #include "options/options_dialog.h"
 #include "wol/wol.h"
 #include "wol/wol_dialog.h"
@@ -11,6 +12,8 @@
 void TForm1::AlarmClock() {}
 
 namespace {
+
+void shutDown(std::uint32_t flags) { ExitWindowsWithPrivilege(flags); }
 
 // A forced end of the session may end the program without its close, so the
 // positions the close would store are stored first. The action goes on
@@ -22,27 +25,57 @@ void StorePositionsBeforeSessionEnds(TForm1& form) {
     }
 }
 
+using enum ActionCode;
+using enum ExtraButton;
+
 }  // namespace
 
-void TForm1::Mode(std::uint16_t code) {
-    if (code >= 1 && code <= 4) StorePositionsBeforeSessionEnds(*this);
-    switch (code) {
-        case 1: ExitWindowsWithPrivilege(platform::ewxShutdown | platform::ewxForce); break;
-        case 2: ExitWindowsWithPrivilege(platform::ewxShutdown | platform::ewxPowerOff); break;
-        case 3: ExitWindowsWithPrivilege(platform::ewxReboot | platform::ewxForce); break;
-        case 4: ExitWindowsWithPrivilege(platform::ewxLogoff | platform::ewxForce); break;
-        case 5: SuspendOrHibernate(true, true, false); break;
-        case 6: SuspendOrHibernate(false, true, false); break;
-        case 7:
-            platform::os().shell.shellExecute(handle(), std::nullopt, Form3->Edit1.text(), Form3->Edit2.text(),
-                                              std::nullopt, platform::swShowNormal);
-            break;
-        case 8: KillProcessByName(Form5->Label2.caption()); break;
-        case 9: tk::showInformation(Form2->Edit1.text()); break;
-        case 10: WOL(); break;
-        case 11: AlarmClock(); break;
-        default: break;
-    }
+const std::array<ActionRow, LastActionCode> Actions = {{
+    {TurnOffForced, &TForm1::urnOff1,      20,  30,   NoButton, -1, -1, nullptr,
+     [](TForm1&) { shutDown(platform::ewxShutdown | platform::ewxForce); },                     true,  true},
+    {TurnOff,       &TForm1::urnOff2,      21,  31,   NoButton, -1, -1, nullptr,
+     [](TForm1&) { shutDown(platform::ewxShutdown | platform::ewxPowerOff); },                  true,  true},
+    {Restart,       &TForm1::Restart1,     22,  32,   NoButton, -1, -1, nullptr,
+     [](TForm1&) { shutDown(platform::ewxReboot | platform::ewxForce); },                       true,  true},
+    {LogOff,        &TForm1::LogOff1,      23,  33,   NoButton, -1, -1, nullptr,
+     [](TForm1&) { shutDown(platform::ewxLogoff | platform::ewxForce); },                       true,  true},
+    {Hibernate,     &TForm1::Hibernate1,   24,  34,   NoButton, -1, -1, nullptr,
+     [](TForm1&) { SuspendOrHibernate(true, true, false); },                                    true,  false},
+    {Suspend,       &TForm1::Suspend1,     25,  35,   NoButton, -1, -1, nullptr,
+     [](TForm1&) { SuspendOrHibernate(false, true, false); },                                   true,  false},
+    {Task,          &TForm1::ask1,         26,  36,   TaskButton, -1, -1, nullptr,
+     [](TForm1& f) { f.RunTask(); },                                                            false, false},
+    {KillProcess,   &TForm1::Killprocess1, 40,  50,   DialogButton, 71, 70, &TForm1::OpenProcessChooser,
+     [](TForm1& f) { f.KillChosenProcess(); },                                                  true,  false},
+    {Text,          &TForm1::Nothing1,     27,  37,   NoButton, -1, -1, nullptr,
+     [](TForm1& f) { f.ShowText(); },                                                           false, false},
+    {WakeOnLan,     &TForm1::WOL1,         75,  75,   DialogButton, 77, 78, &TForm1::OpenWakeOnLan,
+     [](TForm1& f) { f.WOL(); },                                                                false, false},
+    {AlarmClock,    &TForm1::AlarmClock1,  83,  83,   DialogButton, 84, 85, &TForm1::OpenAlarmClock,
+     [](TForm1& f) { f.AlarmClock(); },                                                         false, false},
+}};
+
+const ActionRow* FindAction(std::uint16_t code) {
+    if (code < FirstActionCode || code > LastActionCode) return nullptr;
+    return &Actions[code - FirstActionCode];
 }
+
+void TForm1::ActionFallsDue(std::uint16_t code) { Mode(code); }
+
+void TForm1::Mode(std::uint16_t code) {
+    const ActionRow* action = FindAction(code);
+    if (!action) return;
+    if (action->storesPositionsFirst) StorePositionsBeforeSessionEnds(*this);
+    action->perform(*this);
+}
+
+void TForm1::RunTask() {
+    platform::os().shell.shellExecute(handle(), std::nullopt, Form3->Edit1.text(), Form3->Edit2.text(), std::nullopt,
+                                      platform::swShowNormal);
+}
+
+void TForm1::KillChosenProcess() { KillProcessByName(Form5->Label2.caption()); }
+
+void TForm1::ShowText() { tk::showInformation(Form2->Edit1.text()); }
 
 void TForm1::WOL() { SendMagicPacket(IdUDPClient1, Form7->Edit1.text(), Form7->Edit2.text()); }

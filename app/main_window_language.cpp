@@ -4,6 +4,7 @@
 #include "alarm/alarm_dialog.h"
 #include "alarm/ring_window.h"
 #include "app/main_window.h"
+#include "app/main_window_actions.h"
 #include "options/options_dialog.h"
 #include "core/language.h"
 #include "wol/wol_dialog.h"
@@ -20,11 +21,9 @@ void TForm1::LOADINGLANGUADGE() {
     Form5->GroupBox1.setCaption(Program.Lang[72]);
     Form5->setCaption(Program.Lang[72]);
 
-    switch (Program.SelectedMode) {
-        case 8: BitBtn8.setCaption(Program.Lang[71]); BitBtn8.setHint(Program.Lang[70]); break;
-        case 10: BitBtn8.setCaption(Program.Lang[77]); BitBtn8.setHint(Program.Lang[78]); break;
-        case 11: BitBtn8.setCaption(Program.Lang[84]); BitBtn8.setHint(Program.Lang[85]); break;
-        default: break;
+    if (const ActionRow* action = FindAction(Program.SelectedMode); action && action->extra == ExtraButton::DialogButton) {
+        BitBtn8.setCaption(Program.Lang[std::size_t(action->extraCaptionSlot)]);
+        BitBtn8.setHint(Program.Lang[std::size_t(action->extraHintSlot)]);
     }
 
     Form8->BitBtn7.setCaption(Program.Lang[0]);
@@ -41,8 +40,6 @@ void TForm1::LOADINGLANGUADGE() {
     Form9->BitBtn1.setCaption(Program.Lang[89]);
     Form9->setCaption(Program.Lang[83]);
 
-    WOL1.setCaption(Program.Lang[75]);
-    AlarmClock1.setCaption(Program.Lang[83]);
 
     Form7->BitBtn1.setCaption(Program.Lang[81]);
     Form7->BitBtn2.setCaption(Program.Lang[82]);
@@ -69,17 +66,9 @@ void TForm1::LOADINGLANGUADGE() {
     Form2->setCaption(Program.Lang[45]);
     Form2->GroupBox5.setCaption(Program.Lang[44]);
 
-    Killprocess1.setCaption(Program.Lang[40]);
+    for (const ActionRow& action : Actions) (this->*action.menuItem).setCaption(Program.Lang[std::size_t(action.menuSlot)]);
     BitBtn7.setCaption(Program.Lang[38]);
     BitBtn7.setHint(Program.Lang[39]);
-    urnOff1.setCaption(Program.Lang[20]);
-    urnOff2.setCaption(Program.Lang[21]);
-    Restart1.setCaption(Program.Lang[22]);
-    LogOff1.setCaption(Program.Lang[23]);
-    Hibernate1.setCaption(Program.Lang[24]);
-    Suspend1.setCaption(Program.Lang[25]);
-    ask1.setCaption(Program.Lang[26]);
-    Nothing1.setCaption(Program.Lang[27]);
     dvsdf1.setCaption(Program.Lang[28]);
     GroupBox1.setCaption(Program.Lang[19]);
     Label3.setCaption(Program.Lang[16]);

@@ -42,8 +42,14 @@ void TForm1::SelectTypedTime(tk::ComboBox& box) {
     if (named != items.end()) box.setItemIndex(int(named - items.begin()));
 }
 
+TimeOfDay TForm1::BoxesTime() const { return {ComboBox1.itemIndex(), ComboBox2.itemIndex(), ComboBox3.itemIndex()}; }
+
+void TForm1::TimeBoxesChanged() {
+    if (due_.kind() == DueMoment::Kind::TimeOfDay) due_.moveTo(BoxesTime());
+}
+
 void TForm1::BitBtn6Click() {
-    if (Program.SelectedMode == 11) {
+    if (Program.SelectedMode == std::uint16_t(ActionCode::AlarmClock)) {
         tk::showInformation(Program.Lang[88]);
         return;
     }
@@ -52,18 +58,19 @@ void TForm1::BitBtn6Click() {
     if (Program.ModeWork == 1) {
         Program.SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
         if (Program.SecondsLeft <= 0) {
-            Mode(Program.SelectedMode);
+            due_.clear();
+            ActionFallsDue(Program.SelectedMode);
             return;
         }
         const std::uint64_t now = monotonicNow();
-        countdown_.deadline = now + std::uint64_t(Program.SecondsLeft) * 10'000'000;
-        Timer1.restart(countdown_.msToNextTick(now));
+        due_.countDown(now, Program.SecondsLeft);
+        Timer1.restart(due_.countdown().msToNextTick(now));
         Label2.setCaption(CountdownShortText(Program.SecondsLeft));
         TimeChange();
         BitBtn5.setCaption(Program.Lang[0]);
         BitBtn5.setHint(Program.Lang[0]);
     } else {
-        clockWatch_.reset();
+        due_.waitFor(BoxesTime());
         Timer1.restart(1000);
         BitBtn5.setCaption(Program.Lang[0]);
         BitBtn5.setHint(Program.Lang[0]);
@@ -72,7 +79,7 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::Timer1Timer() {
-    if (Program.ModeWork != 1) {
+    if (due_.kind() == DueMoment::Kind::TimeOfDay) {
         TimeChange2();
         return;
     }
@@ -80,17 +87,18 @@ void TForm1::Timer1Timer() {
     // ticks never make the action late; the next tick is set for the moment
     // the shown seconds change, the last one a little ahead of the deadline.
     const std::uint64_t now = monotonicNow();
-    Program.SecondsLeft = countdown_.secondsLeft(now);
-    if (countdown_.approaching(now)) {
+    const Countdown countdown = due_.countdown();
+    Program.SecondsLeft = countdown.secondsLeft(now);
+    if (countdown.approaching(now)) {
         RestoreFirst();
-        platform::os().clock.waitAwakeUntil(countdown_.deadline);
+        platform::os().clock.waitAwakeUntil(countdown.deadline);
         Program.SecondsLeft = 0;
-        Mode(Program.SelectedMode);
+        ActionFallsDue(Program.SelectedMode);
         return;
     }
     Label2.setCaption(CountdownShortText(Program.SecondsLeft));
     TimeChange();
-    Timer1.restart(countdown_.msToNextTick(now));
+    Timer1.restart(countdown.msToNextTick(now));
 }
 
 void TForm1::TimeChange() {
@@ -102,36 +110,26 @@ void TForm1::TimeChange() {
 
 void TForm1::TimeChange2() {
     const platform::SystemTime now = platform::os().clock.localTime();
-    const int h = ComboBox1.itemIndex(), m = ComboBox2.itemIndex(), s = ComboBox3.itemIndex();
-    const bool inRange = h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
-    const int target = inRange ? (h * 60 + m) * 60 + s : -1;
-    const bool caughtUp = clockWatch_.passed(target, now, monotonicNow());
-    const int nextSecond = ((now.hour * 60 + now.minute) * 60 + now.second + 1) % 86400;
-    const int msToNextSecond = 1000 - now.milliseconds;
-    const bool approaching = nextSecond == target && msToNextSecond <= int(finalApproachMs);
-    if ((h == now.hour && m == now.minute && s == now.second) || caughtUp || approaching) {
+    const ClockCheck check = due_.checkClock(now, monotonicNow());
+    if (check.due) {
+        const int target = due_.timeOfDay().secondOfDay();
         Timer1.setEnabled(false);
+        due_.clear();
         tk::application.setTitle(IdleTitle);
         Label2.setHint(Program.Lang[2]);
         Label2.setCaption(Program.Lang[2]);
         setCaption(IdleTitle);
         BitBtn5.setCaption(Program.Lang[1]);
         BitBtn5.setHint(Program.Lang[10]);
-        if (approaching) WaitForSecond(target);
-        Mode(Program.SelectedMode);
+        if (check.approaching) WaitForSecond(target);
+        ActionFallsDue(Program.SelectedMode);
         return;
     }
-    const std::string wanted = TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
     const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
     Label2.setCaption(" " + current);
     Label2.setHint(Label2.caption());
-    tk::application.setTitle(current + " -> " + wanted);
-    // Tick just after the next second begins, so the shown time follows the
-    // clock; before the target second, a little ahead of it.
-    if (Timer1.enabled()) {
-        Timer1.restart(nextSecond == target && msToNextSecond > int(finalLeadMs) ? unsigned(msToNextSecond) - finalLeadMs
-                                                                                 : unsigned(msToNextSecond + 1));
-    }
+    tk::application.setTitle(current + " -> " + due_.timeOfDay().text());
+    if (Timer1.enabled()) Timer1.restart(check.nextTickMs);
 }
 
 void TForm1::WaitForSecond(int target) {
@@ -147,7 +145,7 @@ void TForm1::WaitForSecond(int target) {
 
 void TForm1::RestoreFirst() {
     Timer1.setEnabled(false);
-    clockWatch_.reset();
+    due_.clear();
     tk::application.setTitle(IdleTitle);
     Label2.setCaption(Program.Lang[2]);
     setCaption(IdleTitle);

@@ -4,15 +4,10 @@
 #include "alarm/alarm_dialog.h"
 #include "core/settings.h"
 #include "app/main_window.h"
+#include "app/main_window_actions.h"
 #include "wol/wol_dialog.h"
 
 namespace {
-
-// The action label's language slot, by action code.
-int labelSlot(std::uint16_t code) {
-    static const int slots[] = {30, 31, 32, 33, 34, 35, 36, 50, 37, 75, 83};
-    return code >= 1 && code <= 11 ? slots[code - 1] : -1;
-}
 
 void storeCode(int code) {
     SettingsScope settings;
@@ -26,13 +21,12 @@ void storeCode(int code) {
 void TForm1::SelectedMode() {
     BitBtn7.hide();
     BitBtn8.hide();
-    const std::uint16_t code = Program.SelectedMode;
-    const int slot = labelSlot(code);
-    if (slot < 0) return;  // a hand-edited code: the label keeps its text
-    Label1.setCaption(Program.Lang[std::size_t(slot)]);
-    if (code == 7) {
+    const ActionRow* action = FindAction(Program.SelectedMode);
+    if (!action) return;  // a hand-edited code: the label keeps its text
+    Label1.setCaption(Program.Lang[std::size_t(action->labelSlot)]);
+    if (action->extra == ExtraButton::TaskButton) {
         BitBtn7.show();
-    } else if (code == 8 || code == 10 || code == 11) {
+    } else if (action->extra == ExtraButton::DialogButton) {
         BitBtn8.show();
         LOADINGLANGUADGE();
     }
@@ -56,21 +50,24 @@ void TForm1::StoreSelectedMode(std::uint16_t code) {
 }
 
 void TForm1::BitBtn8Click() {
-    switch (Program.SelectedMode) {
-        case 8: Form5->show(); break;
-        case 10: Form7->show(); break;
-        case 11:
-            if (Program.AtFirstForAlarmClock) {
-                Program.AtFirstForAlarmClock = false;
-                {
-                    SettingsScope settings;
-                    settings->WriteBool("Options", "AtFirstForAlarmClock", false);
-                }
-                tk::showInformation(Program.Lang[99]);
-            }
-            Form8->show();
-            break;
-        default: break;
+    if (const ActionRow* action = FindAction(Program.SelectedMode); action && action->openDialog) {
+        (this->*action->openDialog)();
     }
     setEnabled(false);
+}
+
+void TForm1::OpenProcessChooser() { Form5->show(); }
+
+void TForm1::OpenWakeOnLan() { Form7->show(); }
+
+void TForm1::OpenAlarmClock() {
+    if (Program.AtFirstForAlarmClock) {
+        Program.AtFirstForAlarmClock = false;
+        {
+            SettingsScope settings;
+            settings->WriteBool("Options", "AtFirstForAlarmClock", false);
+        }
+        tk::showInformation(Program.Lang[99]);
+    }
+    Form8->show();
 }

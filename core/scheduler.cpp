@@ -109,3 +109,44 @@ bool ClockWatch::passed(int target, const platform::SystemTime& now, std::uint64
     const std::int64_t sincePrevious = (target - previousOfDay + secondsPerDay) % secondsPerDay;
     return sincePrevious >= 1 && sincePrevious <= wallGap;
 }
+
+int TimeOfDay::secondOfDay() const {
+    const bool inRange = hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    return inRange ? (hour * 60 + minute) * 60 + second : -1;
+}
+
+std::string TimeOfDay::text() const { return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second); }
+
+void DueMoment::countDown(std::uint64_t now, std::int32_t seconds) {
+    kind_ = Kind::Countdown;
+    countdown_.deadline = now + std::uint64_t(seconds) * unitsPerSecond;
+}
+
+void DueMoment::waitFor(TimeOfDay t) {
+    kind_ = Kind::TimeOfDay;
+    timeOfDay_ = t;
+    watch_.reset();
+}
+
+void DueMoment::moveTo(TimeOfDay t) { timeOfDay_ = t; }
+
+void DueMoment::clear() {
+    kind_ = Kind::None;
+    watch_.reset();
+}
+
+// The clock is checked just after each second begins, so the shown time
+// follows it; before the target second, a little ahead of it.
+ClockCheck DueMoment::checkClock(const platform::SystemTime& now, std::uint64_t mono) {
+    const int target = timeOfDay_.secondOfDay();
+    const int current = (now.hour * 60 + now.minute) * 60 + now.second;
+    const bool caughtUp = watch_.passed(target, now, mono);
+    const int nextSecond = (current + 1) % int(secondsPerDay);
+    const int msToNextSecond = 1000 - now.milliseconds;
+    ClockCheck check;
+    check.approaching = nextSecond == target && msToNextSecond <= int(finalApproachMs);
+    check.due = (target >= 0 && current == target) || caughtUp || check.approaching;
+    check.nextTickMs = nextSecond == target && msToNextSecond > int(finalLeadMs) ? unsigned(msToNextSecond) - finalLeadMs
+                                                                               : unsigned(msToNextSecond + 1);
+    return check;
+}

@@ -72,3 +72,51 @@ private:
     };
     std::optional<Check> last_;
 };
+
+// A time of day to wait for, as the time boxes chose it. A part outside its
+// range (a box left without a selection) makes a moment that never comes.
+struct TimeOfDay {
+    int hour = 0, minute = 0, second = 0;
+
+    // Second of the day, 0..86399; -1 when a part is out of range.
+    int secondOfDay() const;
+    // "hh:mm:ss".
+    std::string text() const;
+};
+
+// What the scheduler makes of one check of the wall clock while waiting for
+// a time of day.
+struct ClockCheck {
+    bool due = false;          // the moment is now, was just jumped over, or is within finalApproachMs
+    bool approaching = false;  // due, but still ahead: wait out the rest of this second first
+    unsigned nextTickMs = 0;   // when not due: the interval of the next check
+};
+
+// When the chosen action falls due: nothing waits, a countdown's deadline,
+// or a time of day. The main window's boxes and captions show it.
+class DueMoment {
+public:
+    enum class Kind { None, Countdown, TimeOfDay };
+
+    Kind kind() const { return kind_; }
+    const Countdown& countdown() const { return countdown_; }
+    const TimeOfDay& timeOfDay() const { return timeOfDay_; }
+
+    // Counts `seconds` down from `now` (100-ns units, sleep-stopping clock).
+    void countDown(std::uint64_t now, std::int32_t seconds);
+    void waitFor(TimeOfDay t);
+    // Changes the time of day waited for; the checks so far still count, so
+    // a second already shown stays past.
+    void moveTo(TimeOfDay t);
+    void clear();
+
+    // A check of the wall clock while waiting for the time of day, at local
+    // time `now` and `mono` on the sleep-stopping clock.
+    ClockCheck checkClock(const platform::SystemTime& now, std::uint64_t mono);
+
+private:
+    Kind kind_ = Kind::None;
+    Countdown countdown_;
+    TimeOfDay timeOfDay_;
+    ClockWatch watch_;
+};
