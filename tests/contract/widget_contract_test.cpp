@@ -321,15 +321,22 @@ TEST_F(WidgetContract, ShowActivateCloseAndDeactivateComeInOrder) {
     EXPECT_FALSE(drv::seen(form));
 }
 
-TEST_F(WidgetContract, HidingTheActiveFormActivatesTheFormBefore) {
-    tk::Form other({.name = "Other", .caption = "Other", .left = 500, .top = 40, .clientWidth = 120,
-                    .clientHeight = 60, .border = tk::BorderStyle::ToolWindow, .icons = {.systemMenu = true}});
-    drv::showForm(other);
-    EXPECT_TRUE(other.active());
-    EXPECT_FALSE(form.active());
-    drv::hideForm(other);
+// The form active before, not the first one made.
+TEST_F(WidgetContract, HidingTheActiveFormActivatesTheFormActiveBefore) {
+    auto small = [](const char* name, int top) {
+        return tk::FormArgs{.name = name, .caption = name, .left = 500, .top = top, .clientWidth = 120,
+                            .clientHeight = 60, .border = tk::BorderStyle::ToolWindow, .icons = {.systemMenu = true}};
+    };
+    tk::Form second(small("Second", 40)), third(small("Third", 200));
+    drv::showForm(second);
+    drv::showForm(third);
+    EXPECT_TRUE(third.active());
+    EXPECT_FALSE(second.active());
+    drv::hideForm(third);
+    EXPECT_TRUE(drv::waitUntil([&] { return second.active(); }, kLimitMs));
+    EXPECT_EQ(tk::application.activeForm(), &second);
+    drv::hideForm(second);
     EXPECT_TRUE(drv::waitUntil([&] { return form.active(); }, kLimitMs));
-    EXPECT_EQ(tk::application.activeForm(), &form);
 }
 
 TEST_F(WidgetContract, MinimizeHidesTheFormsAndRestoreShowsThemAgain) {
