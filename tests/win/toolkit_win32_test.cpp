@@ -1,6 +1,8 @@
 // What only the real Win32 backend shows: window styles and sizes, alpha,
-// tooltips, keyboard navigation, real input on each kind of control, modal
-// loops, and the conversions at the Win32 boundary.
+// painting, tooltips, the focus and keyboard navigation, a popup menu's own
+// loop, window messages, windows the system refuses, and the conversions at
+// the Win32 boundary. The rules both backends keep are the widget contract's
+// (tests/contract).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -39,7 +41,8 @@ public:
     tk::BitBtn Below{this, {.name = "Below", .at = {8, 112, 153, 25}, .caption = "Start timer in 1 minutes"}};
 };
 
-// One control of each kind that takes input.
+// Controls whose windows show what the widget layer cannot say: focus, a
+// style, a menu, a date.
 class Controls : public tk::Form {
 public:
     Controls()
@@ -50,16 +53,7 @@ public:
 
     tk::TrackBar Track{this, {.name = "Track", .at = {8, 8, 133, 28}, .min = 100, .max = 255, .position = 150,
                               .ticksTop = true}};
-    tk::ComboBox Combo{this, {.name = "Combo", .at = {8, 44, 80, 21}, .text = "00", .items = {"00", "01", "02"}}};
-    tk::Edit Text{this, {.name = "Text", .at = {100, 44, 120, 21}, .text = "default"}};
-    tk::Label Link{this, {.name = "Link", .at = {8, 76}, .caption = "www", .fontColor = tk::clNavy,
-                          .underline = true, .cursor = tk::Cursor::HandPoint}};
     tk::BitBtn Menu1{this, {.name = "Menu1", .at = {100, 76, 60, 20}, .caption = "stat."}};
-    tk::PageControl Pages{this, {.name = "Pages", .at = {8, 104, 300, 120}}};
-    tk::TabSheet Page1{&Pages, {.name = "Page1", .caption = "General"}};
-    tk::TabSheet Page2{&Pages, {.name = "Page2", .caption = "Tools"}};
-    tk::CheckBox OnPage2{&Page2, {.name = "OnPage2", .at = {8, 8, 120, 17}, .caption = "Hide*"}};
-    tk::ListBox List{this, {.name = "List", .at = {230, 8, 120, 60}}};
     tk::DateTimePicker Date{this, {.name = "Date", .at = {230, 76, 120, 20}, .value = 45000.25}};
 
     tk::PopupMenu Popup{this, {.name = "Popup"}};
@@ -173,6 +167,12 @@ TEST_F(Win32Toolkit, AWindowAtAlphaZeroIsPaintedWhenItShowsNotWhenRepainted) {
     drv::hideForm(f);
 }
 
+TEST_F(Win32Toolkit, TicksOnTopAreTheTrackBarsStyle) {
+    Controls f;
+    f.handle();
+    EXPECT_NE(GetWindowLongPtrW(hwndOf(f.Track), GWL_STYLE) & TBS_TOP, 0);
+}
+
 // ---------------------------------------------------------------- activation
 
 TEST_F(Win32Toolkit, TheActivationHandlerRunsBeforeTheFocusGoesIntoTheForm) {
@@ -271,126 +271,7 @@ TEST_F(Win32Toolkit, TabReachesAButtonBelowTheClientAreaAndKeysClickIt) {
     drv::hideForm(f);
 }
 
-TEST_F(Win32Toolkit, TrackBarKeysSetThePositionBeforeTheHandlerRuns) {
-    Controls f;
-    std::vector<int> seen;
-    f.Track.onChange = [&] { seen.push_back(f.Track.position()); };
-    drv::showForm(f);
-    SetFocus(hwndOf(f.Track));
-    wininput::press({VK_END});
-    EXPECT_EQ(f.Track.position(), 255);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), 255);
-
-    f.Track.setPosition(120);  // from code: mirrored into the control
-    EXPECT_EQ(SendMessageW(hwndOf(f.Track), TBM_GETPOS, 0, 0), 120);
-    EXPECT_NE(GetWindowLongPtrW(hwndOf(f.Track), GWL_STYLE) & TBS_TOP, 0);
-    drv::hideForm(f);
-}
-
-TEST_F(Win32Toolkit, TypingAndSelectingInAComboBoxReachTheStateFirst) {
-    Controls f;
-    std::vector<std::string> seen;
-    f.Combo.onChange = [&] { seen.push_back(f.Combo.text()); };
-    drv::showForm(f);
-    SetFocus(hwndOf(f.Combo));
-    wininput::press({VK_END});
-    wininput::pressShifted(VK_HOME);
-    wininput::type("42");
-    EXPECT_EQ(f.Combo.text(), "42");
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), "42");
-
-    f.Combo.setItemIndex(0);
-    seen.clear();
-    wininput::press({VK_DOWN});
-    EXPECT_EQ(f.Combo.itemIndex(), 1);
-    EXPECT_EQ(f.Combo.text(), "01");
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), "01");
-    drv::hideForm(f);
-}
-
-TEST_F(Win32Toolkit, AWholeListGoesIntoTheComboBoxWithNothingSelected) {
-    Controls f;
-    drv::showForm(f);
-    HWND combo = hwndOf(f.Combo);
-    f.Combo.setItemIndex(2);
-    f.Combo.setItems({"00", "01", "02", "03", "04"});
-    EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 5);
-    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), CB_ERR);
-    EXPECT_EQ(GetWindowTextLengthW(combo), 0);
-    f.Combo.setItemIndex(4);
-    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 4);
-    wchar_t text[8] = {};
-    GetWindowTextW(combo, text, 8);
-    EXPECT_STREQ(text, L"04");
-    drv::hideForm(f);
-}
-
-TEST_F(Win32Toolkit, LeavingAComboBoxByTabRaisesItsExit) {
-    Controls f;
-    std::vector<std::string> seen;
-    f.Combo.onExit = [&] { seen.push_back(f.Combo.text()); };
-    drv::showForm(f);
-    SetFocus(hwndOf(f.Combo));
-    wininput::press({VK_END});
-    wininput::pressShifted(VK_HOME);
-    wininput::type("2");
-    EXPECT_TRUE(seen.empty());
-    wininput::press({VK_TAB});
-    EXPECT_EQ(seen, std::vector<std::string>{"2"});
-    drv::hideForm(f);
-}
-
-TEST_F(Win32Toolkit, TypedTextReachesTheEditBeforeItsHandler) {
-    Controls f;
-    std::string seen;
-    f.Text.onChange = [&] { seen = f.Text.text(); };
-    drv::showForm(f);
-    drv::typeText(f.Text, "C:\\song.mp3");
-    EXPECT_EQ(f.Text.text(), "C:\\song.mp3");
-    EXPECT_EQ(seen, "C:\\song.mp3");
-    drv::hideForm(f);
-}
-
-// ---------------------------------------------------------------- mouse
-
-TEST_F(Win32Toolkit, ClicksReachLabelsTabsAndListBoxes) {
-    Controls f;
-    int linkClicks = 0;
-    f.Link.onClick = [&] { ++linkClicks; };
-    f.List.setItems({"cmd.exe", "notepad.exe", "winlogon.exe"});
-    drv::showForm(f);
-
-    wininput::click(f.Link);
-    EXPECT_EQ(linkClicks, 1);
-
-    RECT tab;
-    HWND tabs = hwndOf(f.Pages);
-    ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab)));
-    POINT pt{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
-    ClientToScreen(tabs, &pt);
-    wininput::clickAt(pt);
-    EXPECT_EQ(f.Pages.activePage(), &f.Page2);
-    EXPECT_TRUE(IsWindowVisible(hwndOf(f.Page2)));
-    EXPECT_FALSE(IsWindowVisible(hwndOf(f.Page1)));
-
-    wininput::click(f.OnPage2);
-    EXPECT_TRUE(f.OnPage2.checked());
-
-    RECT item;
-    ASSERT_NE(SendMessageW(hwndOf(f.List), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item)), LB_ERR);
-    pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-    ClientToScreen(hwndOf(f.List), &pt);
-    wininput::clickAt(pt);
-    EXPECT_EQ(f.List.itemIndex(), 1);
-
-    f.Pages.setActivePage(f.Page1);  // from code
-    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
-    EXPECT_TRUE(IsWindowVisible(hwndOf(f.Page1)));
-    drv::hideForm(f);
-}
+// ---------------------------------------------------------------- popup menus
 
 // A right click with keys queued behind it: the menu runs its own loop and
 // reads them there.
@@ -438,28 +319,6 @@ TEST_F(Win32Toolkit, ContextClickOpensThePopupMenuAndRunsTheChosenItem) {
 
 // ---------------------------------------------------------------- application
 
-TEST_F(Win32Toolkit, MinimizeHidesTheFormsAndRestoreShowsThem) {
-    SmallTool f;
-    drv::showForm(f);
-    HWND h = hwndOf(f);
-    tk::application.minimize();
-    wininput::settle();
-    EXPECT_TRUE(tk::application.iconic());
-    EXPECT_FALSE(IsWindowVisible(h));
-    EXPECT_TRUE(f.visible());
-
-    tk::application.restore();
-    wininput::settle();
-    EXPECT_FALSE(tk::application.iconic());
-    EXPECT_TRUE(IsWindowVisible(h));
-
-    tk::application.hideTaskbarWindow();
-    EXPECT_FALSE(tk::application.taskbarWindowVisible());
-    tk::application.restoreTaskbarWindow();
-    EXPECT_TRUE(tk::application.taskbarWindowVisible());
-    drv::hideForm(f);
-}
-
 TEST_F(Win32Toolkit, HotKeyAndPowerBroadcastMessagesReachTheForm) {
     SmallTool f;
     std::vector<int> keys;
@@ -474,96 +333,15 @@ TEST_F(Win32Toolkit, HotKeyAndPowerBroadcastMessagesReachTheForm) {
     EXPECT_EQ(events, std::vector<unsigned>{PBT_APMRESUMEAUTOMATIC});
 }
 
-TEST_F(Win32Toolkit, CloseRequestsReachHiddenFormsAndSessionEndIsAllowed) {
+TEST_F(Win32Toolkit, SessionEndIsAllowedAndClosesOnlyTheMainForm) {
     SmallTool f;
     int closes = 0;
     f.onClose = [&](tk::CloseAction&) { ++closes; };
     HWND h = reinterpret_cast<HWND>(f.handle());
-    ASSERT_FALSE(IsWindowVisible(h));
-    SendMessageW(h, WM_CLOSE, 0, 0);
-    EXPECT_EQ(closes, 1);
     EXPECT_EQ(SendMessageW(h, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), TRUE);
-    // Only the main form's close ends the program with the session.
     SendMessageW(h, WM_ENDSESSION, TRUE, 0);
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes, 0);
     EXPECT_FALSE(tk::application.sessionEnding());
-}
-
-TEST_F(Win32Toolkit, OnScreenMeansSomePartInAMonitorsWorkArea) {
-    RECT work;
-    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
-    const int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int bottom = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    const struct {
-        int left, top;
-        bool seen;
-    } cases[] = {{60, 60, true}, {work.left - 100, work.top + 10, true}, {-32000, -32000, false},
-                 {right + 10, 10, false}, {10, bottom + 10, false}, {100000, 5000, false}};
-    for (bool made : {false, true}) {
-        SmallTool f;
-        if (made) f.handle();
-        for (const auto& c : cases) {
-            f.setLeft(c.left);
-            f.setTop(c.top);
-            EXPECT_EQ(f.onScreen(), c.seen) << c.left << "," << c.top << (made ? " made" : " not made");
-        }
-    }
-}
-
-TEST_F(Win32Toolkit, MessageBoxCaptionsFollowTheKind) {
-    const std::string oldTitle = tk::application.title();
-    tk::application.setTitle("Morvane 1.28 ");
-    tk::showInformation("Salt && pepper");
-    tk::showPlainMessage("Unable to assign Win-Alt-F12 as hotkey.");
-    tk::application.setTitle(oldTitle);
-    const auto boxes = drv::messageBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Salt & pepper");
-    EXPECT_EQ(boxes[0].caption, "Information");
-    EXPECT_EQ(boxes[1].caption, "Morvane 1.28 ");
-}
-
-HWND openBox = nullptr;
-HHOOK boxHook = nullptr;
-
-// Keeps the box open (the driver's hook would press OK at once).
-LRESULT CALLBACK holdBox(int code, WPARAM wp, LPARAM lp) {
-    if (code == HCBT_ACTIVATE) {
-        wchar_t cls[16] = {};
-        GetClassNameW(reinterpret_cast<HWND>(wp), cls, 16);
-        if (lstrcmpW(cls, L"#32770") == 0) {
-            openBox = reinterpret_cast<HWND>(wp);
-            return 0;
-        }
-    }
-    return CallNextHookEx(boxHook, code, wp, lp);
-}
-
-void CALLBACK closeBoxLate(HWND, UINT, UINT_PTR, DWORD) {
-    if (openBox) PostMessageW(GetDlgItem(openBox, IDOK), BM_CLICK, 0, 0);
-}
-
-TEST_F(Win32Toolkit, TimersTickWhileAMessageBoxIsOpen) {
-    SmallTool f;
-    tk::Timer timer{&f, {.name = "Timer", .interval = 20, .enabled = true}};
-    int ticks = 0;
-    timer.onTimer = [&] {
-        if (++ticks == 3 && openBox) PostMessageW(GetDlgItem(openBox, IDOK), BM_CLICK, 0, 0);
-    };
-    openBox = nullptr;
-    boxHook = SetWindowsHookExW(WH_CBT, holdBox, nullptr, GetCurrentThreadId());
-    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, closeBoxLate);  // a broken loop still ends the test
-    tk::showInformation("wait");
-    KillTimer(nullptr, guard);
-    UnhookWindowsHookEx(boxHook);
-    EXPECT_NE(openBox, nullptr);
-    EXPECT_GE(ticks, 3);
-
-    timer.setEnabled(false);
-    const int before = ticks;
-    Sleep(60);
-    wininput::settle();
-    EXPECT_EQ(ticks, before);
 }
 
 TEST_F(Win32Toolkit, OpenDialogReturnsTheConfirmedPathWithTheDefaultExtension) {
