@@ -22,7 +22,7 @@ void typeText(tk::Edit& e, const std::string& text) { tk::input::type(e, text); 
 void pump() { tk::application.processMessages(); }
 
 std::string shownText(tk::Control& c) {
-    if (c.kind() == tk::Kind::Edit) return static_cast<tk::Edit&>(c).text();
+    if (auto* edit = dynamic_cast<tk::Edit*>(&c)) return edit->text();
     return tk::shownCaption(c.caption());
 }
 

@@ -103,7 +103,7 @@ void pump() { wininput::settle(); }
 std::string shownText(tk::Control& c) {
     HWND h = c.windowed() ? hwndOf(c) : tk::win32::containerOf(c);
     if (!h) return {};
-    if (c.kind() == tk::Kind::Edit) return base::win32::narrow(textOf(h));
+    if (dynamic_cast<tk::Edit*>(&c)) return base::win32::narrow(textOf(h));
     // What is painted is recorded as it is painted: paint now.
     RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     auto* peer = tk::win32::peerOf(c);
