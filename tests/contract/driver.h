@@ -29,6 +29,9 @@ void click(tk::Control& c);
 void typeText(tk::Edit& e, const std::string& text);
 // Lets pending messages run.
 void pump();
+// Lets messages run until the condition holds or a time limit passes;
+// whether it held.
+bool waitFor(const std::function<bool()>& condition);
 // The text the user sees on a control (a caption after access-key
 // processing, an edit's text).
 std::string shownText(tk::Control& c);

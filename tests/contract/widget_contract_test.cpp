@@ -1,7 +1,9 @@
 // The widget layer's rules, checked against whichever backend is linked.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "contract/driver.h"
 
@@ -23,6 +25,25 @@ public:
     tk::GroupBox GroupB{this, {.name = "GroupB", .at = {150, 100, 140, 80}, .caption = "B"}};
     tk::RadioButton B1{&GroupB, {.name = "B1", .at = {8, 16, 100, 17}, .caption = "B1", .checked = true}};
     tk::RadioButton B2{&GroupB, {.name = "B2", .at = {8, 40, 100, 17}, .caption = "B2"}};
+};
+
+// Shown over the sample; notes how its owner stood when it was hidden.
+class Dialog : public tk::Form {
+public:
+    explicit Dialog(tk::Form& owner)
+        : Form({.name = "Dialog", .caption = "Contract dialog", .left = 400, .top = 40, .clientWidth = 200,
+                .clientHeight = 100, .border = tk::BorderStyle::ToolWindow, .icons = {.systemMenu = true}}),
+          owner_(owner) {}
+
+    void setVisible(bool v) override {
+        if (!v && visible()) ownerEnabledAtHide = owner_.enabled();
+        Form::setVisible(v);
+    }
+
+    std::optional<bool> ownerEnabledAtHide;
+
+private:
+    tk::Form& owner_;
 };
 
 class WidgetContract : public ::testing::Test {
@@ -116,6 +137,49 @@ TEST_F(WidgetContract, DoubledAmpersandShowsAsOne) {
     form.Check.setCaption("Salt && pepper");
     drv::pump();
     EXPECT_EQ(drv::shownText(form.Check), "Salt & pepper");
+}
+
+TEST_F(WidgetContract, FormShownOverAnotherKeepsItDisabledUntilItCloses) {
+    Dialog dialog(form);
+    int clicks = 0;
+    form.Button.onClick = [&] { ++clicks; };
+    bool refuse = true;
+    std::vector<bool> ownerEnabledInOnClose;
+    dialog.onClose = [&](tk::CloseAction& action) {
+        ownerEnabledInOnClose.push_back(form.enabled());
+        if (refuse) action = tk::CloseAction::None;
+    };
+
+    dialog.showOver(form);
+    drv::pump();
+    drv::click(form.Button);
+    EXPECT_FALSE(form.enabled());
+    EXPECT_EQ(clicks, 0);
+
+    dialog.close();
+    drv::pump();
+    EXPECT_TRUE(dialog.visible());
+    EXPECT_FALSE(form.enabled());
+
+    refuse = false;
+    dialog.close();
+    EXPECT_EQ(ownerEnabledInOnClose, (std::vector<bool>{false, false}));
+    EXPECT_EQ(dialog.ownerEnabledAtHide, std::optional<bool>(true));
+    // Enabled before the hide, the owner is the window the system activates.
+    EXPECT_TRUE(drv::waitFor([&] { return form.active(); }));
+    drv::click(form.Button);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetContract, ReleasedOwnerIsEnabledAtOnceAndForgotten) {
+    Dialog dialog(form);
+    dialog.showOver(form);
+    dialog.releaseOwner();
+    EXPECT_TRUE(form.enabled());
+
+    form.setEnabled(false);
+    dialog.close();
+    EXPECT_FALSE(form.enabled());
 }
 
 }  // namespace

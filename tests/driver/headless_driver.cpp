@@ -21,6 +21,11 @@ void typeText(tk::Edit& e, const std::string& text) { tk::input::type(e, text); 
 
 void pump() { tk::application.processMessages(); }
 
+bool waitFor(const std::function<bool()>& condition) {
+    pump();
+    return condition();
+}
+
 std::string shownText(tk::Control& c) {
     if (auto* edit = dynamic_cast<tk::Edit*>(&c)) return edit->text();
     return tk::shownCaption(c.caption());

@@ -7,6 +7,7 @@
 
 #include "base/win32/text.h"
 #include "toolkit/win32/peers.h"
+#include "win/wait.h"
 #include "win/win_input.h"
 
 namespace drv {
@@ -99,6 +100,15 @@ void typeText(tk::Edit& e, const std::string& text) {
 }
 
 void pump() { wininput::settle(); }
+
+bool waitFor(const std::function<bool()>& condition) {
+    return testwait::readUntil(
+        [&] {
+            wininput::settle();
+            return condition();
+        },
+        true, 2000);
+}
 
 std::string shownText(tk::Control& c) {
     HWND h = c.windowed() ? hwndOf(c) : tk::win32::containerOf(c);
