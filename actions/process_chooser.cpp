@@ -1,9 +1,13 @@
 #include "actions/process_chooser.h"
 
 #include "actions/process_killer.h"
-#include "core/settings.h"
+#include "core/program_state.h"
 
-TForm5* Form5 = nullptr;
+namespace {
+
+constexpr TextSetting LastKillProcc{"Options", "LastKillProcc", "-"};
+
+}  // namespace
 
 TForm5::TForm5()
     : Form({.name = "Form5",
@@ -17,8 +21,16 @@ TForm5::TForm5()
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     ListBox1.onClick = [this] { ListBox1Click(); };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
-    onClose = [this](tk::CloseAction& a) { FormClose(a); };
 }
+
+void TForm5::applyLanguage() {
+    BitBtn2.setCaption(Program.Lang[74]);
+    Label1.setCaption(Program.Lang[73]);
+    GroupBox1.setCaption(Program.Lang[72]);
+    setCaption(Program.Lang[72]);
+}
+
+void TForm5::loadSettings(const TIniFile& ini) { Label2.setCaption(ini.Read(LastKillProcc)); }
 
 // The list is built afresh at every opening and refresh.
 void TForm5::FormShow() {
@@ -37,9 +49,7 @@ void TForm5::ListBox1Click() {
 void TForm5::BitBtn1Click() {
     {
         SettingsScope ini;
-        ini->WriteString("Options", "LastKillProcc", Label2.caption());
+        ini->Write(LastKillProcc, Label2.caption());
     }
     close();
 }
-
-void TForm5::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -2,9 +2,10 @@
 // The process chooser: picks the executable whose processes the kill action
 // ends.
 
+#include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm5 : public tk::Form {
+class TForm5 : public tk::Form, public Localized {
 public:
     TForm5();
 
@@ -17,11 +18,15 @@ public:
     tk::BitBtn BitBtn1{&GroupBox1, {.name = "BitBtn1", .at = {261, 364, 67, 21}, .caption = "ок",
                                     .showHint = false}};
 
+    static constexpr StoredPlace Place{"5", 205, 295};
+
+    void applyLanguage() override;
+    void loadSettings(const TIniFile& ini);
+    // The program whose processes the kill action ends.
+    const std::string& ChosenProgram() const { return Label2.caption(); }
+
     void FormShow();
     void BitBtn2Click() { FormShow(); }
     void ListBox1Click();
     void BitBtn1Click();
-    void FormClose(tk::CloseAction& action);
 };
-
-extern TForm5* Form5;

@@ -1,8 +1,13 @@
 #include "actions/task_editor.h"
 
-#include "core/settings.h"
+#include "core/program_state.h"
 
-TForm3* Form3 = nullptr;
+namespace {
+
+constexpr TextSetting ProgPath{"Options", "ProgPath", "cmd.exe"};
+constexpr TextSetting ProgParam{"Options", "ProgParam", ""};
+
+}  // namespace
 
 TForm3::TForm3()
     : Form({.name = "Form3",
@@ -14,7 +19,17 @@ TForm3::TForm3()
             .border = tk::BorderStyle::ToolWindow}) {
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
-    onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+void TForm3::applyLanguage() {
+    Label2.setCaption(Program.Lang[69]);
+    Label1.setCaption(Program.Lang[68]);
+    setCaption(Program.Lang[67]);
+}
+
+void TForm3::loadSettings(const TIniFile& ini) {
+    Edit1.setText(ini.Read(ProgPath));
+    Edit2.setText(ini.Read(ProgParam));
 }
 
 // Neither field is checked: the task action hands both to the shell as they
@@ -22,8 +37,8 @@ TForm3::TForm3()
 void TForm3::BitBtn1Click() {
     {
         SettingsScope ini;
-        ini->WriteString("Options", "ProgPath", Edit1.text());
-        ini->WriteString("Options", "ProgParam", Edit2.text());
+        ini->Write(ProgPath, Edit1.text());
+        ini->Write(ProgParam, Edit2.text());
     }
     close();
 }
@@ -31,5 +46,3 @@ void TForm3::BitBtn1Click() {
 void TForm3::BitBtn2Click() {
     if (OpenDialog1.execute()) Edit1.setText(OpenDialog1.fileName());
 }
-
-void TForm3::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -1,9 +1,10 @@
 #pragma once
 // The task editor: the program and parameters that the task action starts.
 
+#include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm3 : public tk::Form {
+class TForm3 : public tk::Form, public Localized {
 public:
     TForm3();
 
@@ -17,9 +18,15 @@ public:
                               .tabOrder = 2}};
     tk::OpenDialog OpenDialog1;
 
+    static constexpr StoredPlace Place{"3", 320, 329};
+
+    void applyLanguage() override;
+    void loadSettings(const TIniFile& ini);
+    // What the task action starts: the program and its parameters, as the
+    // fields hold them.
+    const std::string& TaskProgram() const { return Edit1.text(); }
+    const std::string& TaskParameters() const { return Edit2.text(); }
+
     void BitBtn1Click();
     void BitBtn2Click();
-    void FormClose(tk::CloseAction& action);
 };
-
-extern TForm3* Form3;

@@ -10,9 +10,13 @@
 #include "platform/datetime.h"
 #include "core/program_state.h"
 
-TForm8* Form8 = nullptr;
+namespace {
 
-TForm8::TForm8()
+constexpr BoolSetting PlaySongOnWakeUpOrNo{"Options", "PlaySongOnWakeUpOrNo", false};
+
+}  // namespace
+
+TForm8::TForm8(AlarmHost& host)
     : Form({.name = "Form8",
             .caption = "alarm clock",
             .left = 340,
@@ -20,7 +24,8 @@ TForm8::TForm8()
             .clientWidth = 215,
             .clientHeight = 200,
             .border = tk::BorderStyle::ToolWindow,
-            .icons = {.systemMenu = true}}) {
+            .icons = {.systemMenu = true}}),
+      host_(host) {
     onActivate = [this] { FormActivate(); };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
@@ -32,7 +37,19 @@ TForm8::TForm8()
     BitBtn8.onClick = [this] { BitBtn8Click(); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Timer2.onTimer = [this] { Timer2Timer(); };
-    onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+void TForm8::applyLanguage() {
+    BitBtn7.setCaption(Program.Lang[0]);
+    BitBtn4.setCaption(Program.Lang[97]);
+    BitBtn6.setCaption(Program.Lang[96]);
+    BitBtn1.setCaption(Program.Lang[95]);
+    BitBtn5.setCaption(Program.Lang[94]);
+    Label4.setCaption(Program.Lang[93]);
+    Label1.setCaption(Program.Lang[92]);
+    Label2.setCaption(Program.Lang[91]);
+    GroupBox1.setCaption(Program.Lang[90]);
+    setCaption(Program.Lang[83]);
 }
 
 std::optional<std::int32_t> BoxNumber(const std::string& text) {
@@ -97,18 +114,18 @@ void PlayDefaultWave(bool once) {
 void TForm8::FormActivate() {
     // Text that is no number, and a negative number, count as 0 and leave the
     // box as it is: the time label shows what the alarm will use.
-    auto take = [](tk::ComboBox* box, std::int32_t bound) -> std::int32_t {
-        const std::optional<std::int32_t> n = box ? BoxNumber(box->text()) : std::nullopt;
+    auto take = [this](int box, std::int32_t bound) -> std::int32_t {
+        const std::optional<std::int32_t> n = BoxNumber(host_.TimeBoxText(box));
         if (!n || *n < 0) return 0;
         if (*n > bound) {
-            box->setItemIndex(bound);
+            host_.SelectTimeBox(box, bound);
             return bound;
         }
         return *n;
     };
-    Program.AlarmHour = take(TimeBoxes[0], 23);
-    Program.AlarmMinute = take(TimeBoxes[1], 59);
-    Program.AlarmSecond = take(TimeBoxes[2], 59);
+    Program.AlarmHour = take(0, 23);
+    Program.AlarmMinute = take(1, 59);
+    Program.AlarmSecond = take(2, 59);
     Label3.setCaption(TwoDigits(Program.AlarmHour) + ":" + TwoDigits(Program.AlarmMinute) + ":" + TwoDigits(Program.AlarmSecond));
     platform::SystemTime moment = platform::os().clock.localTime();
     moment.hour = Program.AlarmHour;
@@ -142,7 +159,7 @@ void TForm8::BitBtn1Click() {
         Program.AlarmArmed = true;
         WriteTime(moment);
         SettingsScope ini;
-        ini->WriteBool("Options", "PlaySongOnWakeUpOrNo", true);
+        ini->Write(PlaySongOnWakeUpOrNo, true);
     } catch (const std::exception&) {
         // The user is told that nothing was armed: a timer left armed would
         // wake the computer all the same, and could not be deactivated.
@@ -178,7 +195,7 @@ void TForm8::BitBtn5Click() {
 // Hibernation follows whatever the arming gave, a refusal included.
 void TForm8::BitBtn6Click() {
     tk::application.guarded([this] { BitBtn1Click(); });
-    Hibernate();
+    host_.HibernateNow();
 }
 
 void TForm8::BitBtn2Click() {
@@ -219,12 +236,15 @@ void TForm8::BitBtn8Click() { tk::showInformation(Program.Lang[103]); }
 
 void TForm8::BitBtn7Click() { close(); }
 
-void TForm8::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }
-
 void TForm8::playSong() {
     MediaPlayer1.FileName = Edit1.text();
     MediaPlayer1.Open();
     MediaPlayer1.Play();
+}
+
+bool TForm8::SongArmed() const {
+    SettingsScope ini;
+    return ini->Read(PlaySongOnWakeUpOrNo);
 }
 
 void TForm8::PlaySongOnWakeUp() {
@@ -232,5 +252,16 @@ void TForm8::PlaySongOnWakeUp() {
         playSong();
     } catch (const std::exception&) {
         PlayDefaultWave(false);
+    }
+    SettingsScope ini;
+    ini->Write(PlaySongOnWakeUpOrNo, false);
+}
+
+void TForm8::StopSong() {
+    if (MediaPlayer1.Mode() != platform::MediaMode::playing) return;
+    try {
+        MediaPlayer1.Stop();
+    } catch (const std::exception&) {
+        // Nothing to report: the ring window closes all the same.
     }
 }

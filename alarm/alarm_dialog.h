@@ -2,9 +2,7 @@
 // The alarm clock dialog: arms a timer that wakes the computer and chooses
 // the song that rings then.
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,11 +10,26 @@
 
 #include "alarm/media_player.h"
 #include "alarm/waitable_timer.h"
+#include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm8 : public tk::Form {
+// What the alarm dialog needs of the main window.
+class AlarmHost {
 public:
-    TForm8();
+    // The text of the main window's hour (0), minute (1) or second (2) box.
+    virtual std::string TimeBoxText(int box) const = 0;
+    // Selects an item of that box.
+    virtual void SelectTimeBox(int box, int index) = 0;
+    // Hibernates now, as the hibernate action does.
+    virtual void HibernateNow() = 0;
+
+protected:
+    ~AlarmHost() = default;
+};
+
+class TForm8 : public tk::Form, public Localized {
+public:
+    explicit TForm8(AlarmHost& host);
 
     tk::GroupBox GroupBox1{this, {.name = "GroupBox1", .at = {8, 6, 201, 113}, .caption = "Options"}};
     tk::Label Label2{&GroupBox1, {.name = "Label2", .at = {16, 16}, .caption = "Time select to:"}};
@@ -44,11 +57,6 @@ public:
     tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
     TMediaPlayer MediaPlayer1;
 
-    // The main window's hour, minute and second boxes, and its hibernate
-    // action: set when the window set is made.
-    std::array<tk::ComboBox*, 3> TimeBoxes{};
-    std::function<void()> Hibernate = [] {};
-
     void FormActivate();
     void BitBtn1Click();
     void BitBtn5Click();
@@ -60,17 +68,23 @@ public:
     void BitBtn7Click();
     void Timer1Timer();
     void Timer2Timer();
-    void FormClose(tk::CloseAction& action);
 
+    void applyLanguage() override;
+    // An arming since the last ring asks for the song when the computer wakes.
+    bool SongArmed() const;
     // Plays the song field's file; when it cannot be played, the built-in
-    // sound loops instead.
+    // sound loops instead. The arming's song is then spent.
     void PlaySongOnWakeUp();
+    // Ends the song if it plays; the player's errors are of no interest then.
+    void StopSong();
     // Stores the alarm moment under SetWaitbleTimer.
     void WriteTime(double value);
 
 private:
     // Opens and plays the song field's file; raises what the player raises.
     void playSong();
+
+    AlarmHost& host_;
 
     // Every timer an arming made: each stays armed for the whole run.
     std::vector<std::unique_ptr<TWaitableTimer>> timers_;
@@ -89,4 +103,3 @@ std::optional<std::int32_t> BoxNumber(const std::string& text);
 // months gives "", a moment already past (or NaN) "00:00:00".
 std::string RemainingTimeText(double span);
 
-extern TForm8* Form8;

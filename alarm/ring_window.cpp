@@ -1,22 +1,26 @@
 #include "alarm/ring_window.h"
 
 #include "alarm/alarm_dialog.h"
-#include "core/settings.h"
+#include "core/program_state.h"
 #include "platform/platform.h"
 
-TForm9* Form9 = nullptr;
-
-TForm9::TForm9()
+TForm9::TForm9(TForm8& alarm)
     : Form({.name = "Form9",
             .caption = "Alarm!",
             .left = 400,
             .top = 300,
             .clientWidth = 194,
             .clientHeight = 69,
-            .border = tk::BorderStyle::ToolWindow}) {
+            .border = tk::BorderStyle::ToolWindow}),
+      alarm_(alarm) {
     onActivate = [this] { FormActivate(); };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+void TForm9::applyLanguage() {
+    BitBtn1.setCaption(Program.Lang[89]);
+    setCaption(Program.Lang[83]);
 }
 
 void TForm9::enableOthers(bool enabled) {
@@ -38,22 +42,14 @@ void TForm9::keepAwake(bool awake) {
 // once per arming: the flag is cleared as soon as it started.
 void TForm9::FormActivate() {
     enableOthers(false);
-    SettingsScope ini;
-    if (!ini->ReadBool("Options", "PlaySongOnWakeUpOrNo", false)) return;
+    if (!alarm_.SongArmed()) return;
     keepAwake(true);
-    Form8->PlaySongOnWakeUp();
-    ini->WriteBool("Options", "PlaySongOnWakeUpOrNo", false);
+    alarm_.PlaySongOnWakeUp();
 }
 
 // Ends the song or the built-in sound, looped or not, and closes.
 void TForm9::BitBtn1Click() {
-    if (Form8->MediaPlayer1.Mode() == platform::MediaMode::playing) {
-        try {
-            Form8->MediaPlayer1.Stop();
-        } catch (const std::exception&) {
-            // Nothing to report: the window closes all the same.
-        }
-    }
+    alarm_.StopSong();
     platform::os().sound.stop();
     close();
 }

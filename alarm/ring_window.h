@@ -1,11 +1,14 @@
 #pragma once
 // The alarm ring window, shown when the computer wakes.
 
+#include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm9 : public tk::Form {
+class TForm8;
+
+class TForm9 : public tk::Form, public Localized {
 public:
-    TForm9();
+    explicit TForm9(TForm8& alarm);
 
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {40, 32, 113, 25}, .caption = "Stop Playing",
                               .showHint = false}};
@@ -13,11 +16,11 @@ public:
     void FormActivate();
     void BitBtn1Click();
     void FormClose(tk::CloseAction& action);
+    void applyLanguage() override;
 
 private:
     void enableOthers(bool enabled);
     void keepAwake(bool awake);
+    TForm8& alarm_;
     bool awake_ = false;
 };
-
-extern TForm9* Form9;

@@ -1,35 +1,20 @@
 #include "app/main_window.h"
 
-#include "actions/process_chooser.h"
-#include "actions/task_editor.h"
-#include "alarm/alarm_dialog.h"
-#include "alarm/ring_window.h"
 #include "app/main_window_actions.h"
-#include "options/options_dialog.h"
-#include "options/first_run.h"
-#include "ui/picture_store.h"
-#include "wol/wol_dialog.h"
 
-TForm1* Form1 = nullptr;
-
-void CreateWindowSet() {
-    tk::application.createForm(Form1);
-    tk::application.createForm(Form2);
-    tk::application.createForm(Form3);
-    tk::application.createForm(Form4);
-    tk::application.createForm(Form5);
-    tk::application.createForm(Form6);
-    tk::application.createForm(Form7);
-    tk::application.createForm(Form8);
-    tk::application.createForm(Form9);
-    Form8->TimeBoxes = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
-    Form8->Hibernate = [] { Form1->ActionFallsDue(std::uint16_t(ActionCode::Hibernate)); };
-    Form2->ApplyLanguage = [] {
-        Form1->LOADINGLANGUADGE();
-        Form1->SelectedMode();
-    };
-    Form2->ApplySkin = [](int skin) { Form1->ChangeSkin(skin); };
+ProgramWindows CreateWindowSet() {
+    TForm1& main = tk::application.createForm<TForm1>();
+    TForm2& options = tk::application.createForm<TForm2>(main);
+    TForm3& task = tk::application.createForm<TForm3>();
+    TForm4& pictures = tk::application.createForm<TForm4>();
+    TForm5& chooser = tk::application.createForm<TForm5>();
+    TForm6& firstRun = tk::application.createForm<TForm6>(options, pictures);
+    TForm7& wol = tk::application.createForm<TForm7>();
+    TForm8& alarm = tk::application.createForm<TForm8>(main);
+    TForm9& ring = tk::application.createForm<TForm9>(alarm);
+    main.connect({options, task, pictures, chooser, firstRun, wol, alarm, ring});
     tk::markPhase("the nine forms");
+    return {main, options, task, pictures, chooser, firstRun, wol, alarm, ring};
 }
 
 TForm1::TForm1()
@@ -75,36 +60,30 @@ TForm1::TForm1()
 
 void TForm1::BitBtn1Click() { tk::application.minimize(); }
 
-// The secondary windows open without a modal loop; the main window takes no
-// input until the opened window's close handler enables it again.
+// The secondary windows open without a modal loop, over the main window,
+// which takes no input until they close.
 void TForm1::BitBtn2Click() {
-    setEnabled(false);
-    Form2->show();
-    Form2->PageControl1.setActivePage(Form2->TabSheet3);
+    TForm2& options = dialogs().Form2;
+    options.showOver(*this);
+    options.PageControl1.setActivePage(options.TabSheet3);
 }
 
 void TForm1::dvsdf1Click() {
-    setEnabled(false);
-    Form2->show();
-    Form2->PageControl1.setActivePage(Form2->TabSheet1);
+    TForm2& options = dialogs().Form2;
+    options.showOver(*this);
+    options.PageControl1.setActivePage(options.TabSheet1);
 }
 
 void TForm1::BitBtn3Click() { close(); }
 
-void TForm1::BitBtn7Click() {
-    Form3->show();
-    setEnabled(false);
-}
+void TForm1::BitBtn7Click() { dialogs().Form3.showOver(*this); }
 
-void TForm1::BitBtn9Click() {
-    Form8->show();
-    setEnabled(false);
-}
+void TForm1::BitBtn9Click() { dialogs().Form8.showOver(*this); }
 
 void TForm1::Timer2Timer() { repaint(); }
 
 void TForm1::WMPowerBroadcast(unsigned event) {
-    if (event == platform::pbtApmResumeAutomatic) Form9->show();
+    if (event == platform::pbtApmResumeAutomatic) dialogs().Form9.show();
 }
 
 void TForm1::WMHotKey(int id) {
@@ -114,3 +93,30 @@ void TForm1::WMHotKey(int id) {
     if (tk::application.iconic()) tk::application.restore();
     bringToFront();
 }
+
+void TForm1::PreviewOpacity(int alpha) { setAlphaBlendValue(alpha); }
+
+void TForm1::ApplyLanguage() {
+    LOADINGLANGUADGE();
+    SelectedMode();
+}
+
+void TForm1::ApplySkin(int skin) { ChangeSkin(skin); }
+
+tk::ComboBox& TForm1::timeBox(int box) {
+    tk::ComboBox* boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3};
+    return *boxes[box];
+}
+
+std::string TForm1::TimeBoxText(int box) const {
+    const tk::ComboBox* boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3};
+    return boxes[box]->text();
+}
+
+// Selecting from code fires nothing: a wait for a time of day is told.
+void TForm1::SelectTimeBox(int box, int index) {
+    timeBox(box).setItemIndex(index);
+    TimeBoxesChanged();
+}
+
+void TForm1::HibernateNow() { ActionFallsDue(std::uint16_t(ActionCode::Hibernate)); }

@@ -2,17 +2,48 @@
 // The main window: three time boxes, the start and mode buttons, the status
 // button with the action menu and the status line.
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/actions.h"
 #include "core/program_state.h"
 #include "core/scheduler.h"
+#include "core/window_parts.h"
 #include "platform/platform.h"
 #include "toolkit/application.h"
 
-class TForm1 : public tk::Form {
+#include "actions/process_chooser.h"
+#include "actions/task_editor.h"
+#include "alarm/alarm_dialog.h"
+#include "alarm/ring_window.h"
+#include "options/first_run.h"
+#include "options/options_dialog.h"
+#include "ui/picture_store.h"
+#include "wol/wol_dialog.h"
+
+// The other windows of the set: the main window opens them, performs the
+// actions with what they hold, and writes its language into them.
+struct Dialogs {
+    TForm2& Form2;
+    TForm3& Form3;
+    TForm4& Form4;
+    TForm5& Form5;
+    TForm6& Form6;
+    TForm7& Form7;
+    TForm8& Form8;
+    TForm9& Form9;
+};
+
+class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost {
 public:
     TForm1();
+    // Made after the main window, the others are connected to it at once.
+    void connect(const Dialogs& dialogs) { dialogs_.emplace(dialogs); }
+
+    static constexpr StoredPlace Place{"1", 246, 249};
 
     // The design look: the dice and the white clock symbol, until a skin is applied.
     tk::Image Image2{this, {.name = "Image2", .at = {0, 0, 171, 94}, .stretch = true, .fillParent = true,
@@ -113,6 +144,13 @@ public:
     // Chooses the language table from the Options language box and writes
     // its texts into every window.
     void LOADINGLANGUADGE();
+    void applyLanguage() override;
+    void PreviewOpacity(int alpha) override;
+    void ApplyLanguage() override;
+    void ApplySkin(int skin) override;
+    std::string TimeBoxText(int box) const override;
+    void SelectTimeBox(int box, int index) override;
+    void HibernateNow() override;
     // Applies skin 0 to 5; any other number changes nothing.
     void ChangeSkin(int skin);
 
@@ -150,10 +188,26 @@ public:
     const DueMoment& dueMoment() const { return due_; }
 
 private:
+    Dialogs& dialogs() { return *dialogs_; }
+    // The windows whose places the View section keeps, in the order written.
+    std::array<std::pair<tk::Form*, StoredPlace>, 4> storedPlaces();
+    tk::ComboBox& timeBox(int box);
+
+    std::optional<Dialogs> dialogs_;
     DueMoment due_;
 };
 
-extern TForm1* Form1;
+struct ProgramWindows {
+    TForm1& Form1;
+    TForm2& Form2;
+    TForm3& Form3;
+    TForm4& Form4;
+    TForm5& Form5;
+    TForm6& Form6;
+    TForm7& Form7;
+    TForm8& Form8;
+    TForm9& Form9;
+};
 
-// Makes the nine windows, in order, into Form1 to Form9.
-void CreateWindowSet();
+// Makes the nine windows, in order, and connects them.
+ProgramWindows CreateWindowSet();

@@ -1,13 +1,10 @@
 // Performing the selected action.
-#include "actions/executor.h"
-#include "actions/process_chooser.h"
-#include "actions/process_killer.h"
-#include "actions/task_editor.h"
-#include "app/main_window.h"
 #include "app/main_window_actions.h"
-#include "options/options_dialog.h"
+
+#include "actions/executor.h"
+#include "actions/process_killer.h"
+#include "app/main_window.h"
 #include "wol/wol.h"
-#include "wol/wol_dialog.h"
 
 void TForm1::AlarmClock() {}
 
@@ -70,12 +67,13 @@ void TForm1::Mode(std::uint16_t code) {
 }
 
 void TForm1::RunTask() {
-    platform::os().shell.shellExecute(handle(), std::nullopt, Form3->Edit1.text(), Form3->Edit2.text(), std::nullopt,
+    const TForm3& task = dialogs().Form3;
+    platform::os().shell.shellExecute(handle(), std::nullopt, task.TaskProgram(), task.TaskParameters(), std::nullopt,
                                       platform::swShowNormal);
 }
 
-void TForm1::KillChosenProcess() { KillProcessByName(Form5->Label2.caption()); }
+void TForm1::KillChosenProcess() { KillProcessByName(dialogs().Form5.ChosenProgram()); }
 
-void TForm1::ShowText() { tk::showInformation(Form2->Edit1.text()); }
+void TForm1::ShowText() { tk::showInformation(dialogs().Form2.ActionText()); }
 
-void TForm1::WOL() { SendMagicPacket(IdUDPClient1, Form7->Edit1.text(), Form7->Edit2.text()); }
+void TForm1::WOL() { SendMagicPacket(IdUDPClient1, dialogs().Form7.MacText(), dialogs().Form7.Host()); }

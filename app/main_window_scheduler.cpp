@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "core/settings.h"
-#include "options/options_dialog.h"
+#include "app/main_window_settings.h"
 #include "version.h"
 
 namespace {
@@ -102,7 +102,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::TimeChange() {
-    const std::string t = CountdownTimeText(Program.SecondsLeft, Form2->CheckBox5.checked());
+    const std::string t = CountdownTimeText(Program.SecondsLeft, dialogs().Form2.AllInMinutes());
     tk::application.setTitle(Program.Lang[5] + ": " + t);
     setCaption("MV " MORVANE_VERSION_TEXT " (" + t + ")");
     Label2.setHint(CountdownHint(Program.SecondsLeft));
@@ -162,7 +162,7 @@ void TForm1::BitBtn5Click() {
         const std::uint8_t kind = Program.ModeWork == 0 ? 1 : 0;
         {
             SettingsScope settings;
-            settings->WriteBool("Options", "ModeWork", kind == 1);
+            settings->Write(main_settings::ModeWork, kind == 1);
         }
         Program.ModeWork = kind;
         Image1.setVisible(Program.ModeWork != 1);

@@ -1,17 +1,15 @@
 // Choosing the action: the status button, the status menu and the extra
 // buttons that open an action's dialog.
-#include "actions/process_chooser.h"
-#include "alarm/alarm_dialog.h"
-#include "core/settings.h"
 #include "app/main_window.h"
 #include "app/main_window_actions.h"
-#include "wol/wol_dialog.h"
+#include "app/main_window_settings.h"
+#include "core/settings.h"
 
 namespace {
 
 void storeCode(int code) {
     SettingsScope settings;
-    settings->WriteInteger("Options", "SelectedMode", code);
+    settings->Write(main_settings::SelectedMode, code);
 }
 
 }  // namespace
@@ -53,21 +51,20 @@ void TForm1::BitBtn8Click() {
     if (const ActionRow* action = FindAction(Program.SelectedMode); action && action->openDialog) {
         (this->*action->openDialog)();
     }
-    setEnabled(false);
 }
 
-void TForm1::OpenProcessChooser() { Form5->show(); }
+void TForm1::OpenProcessChooser() { dialogs().Form5.showOver(*this); }
 
-void TForm1::OpenWakeOnLan() { Form7->show(); }
+void TForm1::OpenWakeOnLan() { dialogs().Form7.showOver(*this); }
 
 void TForm1::OpenAlarmClock() {
     if (Program.AtFirstForAlarmClock) {
         Program.AtFirstForAlarmClock = false;
         {
             SettingsScope settings;
-            settings->WriteBool("Options", "AtFirstForAlarmClock", false);
+            settings->Write(main_settings::AtFirstForAlarmClock, false);
         }
         tk::showInformation(Program.Lang[99]);
     }
-    Form8->show();
+    dialogs().Form8.showOver(*this);
 }

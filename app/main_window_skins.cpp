@@ -24,7 +24,7 @@ void TForm1::ChangeSkin(int skin) {
         for (tk::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5}) l->setFontColor(tk::clCream);
         Image1.setTransparent(false);
         Image2.hide();
-        Image1.setPicture(Form4->Image3.picture());
+        Image1.setPicture(dialogs().Form4.Image3.picture());
         buttonsAndBoxes(tk::clBlack, tk::clBlack);
         setBorderStyle(tk::BorderStyle::ToolWindow);
         repaintSkin();
@@ -32,14 +32,14 @@ void TForm1::ChangeSkin(int skin) {
     }
     if (skin < FirstPictureSkin || skin >= FirstPictureSkin + int(PictureSkins.size())) return;
     const PictureSkin& s = PictureSkins[std::size_t(skin - FirstPictureSkin)];
-    Image2.setPicture((Form4->*s.background).picture());
+    Image2.setPicture((dialogs().Form4.*s.background).picture());
     Image2.setStretch(true);
     Label1.setFontColor(s.label1);
     Label2.setFontColor(s.label2);
     for (tk::Label* l : {&Label3, &Label4, &Label5}) l->setFontColor(s.headings);
     Image1.setTransparent(true);
     Image2.show();
-    Image1.setPicture((Form4->*s.symbol).picture());
+    Image1.setPicture((dialogs().Form4.*s.symbol).picture());
     buttonsAndBoxes(s.buttons, s.boxes);
     repaintSkin();
 }

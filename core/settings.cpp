@@ -97,6 +97,10 @@ void MarkUnicodeSettings(const std::string& fileName) {
     if (head && NeedsUnicodeMark(*head)) profile.prependUnicodeMark(fileName);
 }
 
+std::string TIniFile::Read(const LanguageTextSetting& s) const {
+    return ReadString(s.section, s.key, Program.Lang[std::size_t(s.fallbackSlot)]);
+}
+
 SettingsScope::SettingsScope() : ini_(IniFileName), outer_(Program.SettingsIni) {
     // Before the first read: the system reads UTF-16 text without its mark
     // as single-byte text, finds no value in it, and the next write would

@@ -14,6 +14,31 @@
 // read when it exists, and a write refused for want of permission copies
 // the file there and writes there. A file the user marked read-only stays
 // refused.
+// A setting of the file: where it is and what it reads as when absent. A
+// window keeps the settings it owns in one table of these, so that each key
+// and its default are written once.
+struct IntSetting {
+    const char* section;
+    const char* key;
+    int fallback;
+};
+struct BoolSetting {
+    const char* section;
+    const char* key;
+    bool fallback;
+};
+struct TextSetting {
+    const char* section;
+    const char* key;
+    const char* fallback;
+};
+// A text whose default is a text of the current language, by slot.
+struct LanguageTextSetting {
+    const char* section;
+    const char* key;
+    int fallbackSlot;
+};
+
 class TIniFile {
 public:
     explicit TIniFile(std::string fileName);
@@ -28,6 +53,17 @@ public:
     void WriteBool(const std::string& section, const std::string& key, bool value) const;
     void WriteString(const std::string& section, const std::string& key, const std::string& value) const;
     void WriteDateTime(const std::string& section, const std::string& key, double value) const;
+
+    int Read(const IntSetting& s) const { return ReadInteger(s.section, s.key, s.fallback); }
+    bool Read(const BoolSetting& s) const { return ReadBool(s.section, s.key, s.fallback); }
+    std::string Read(const TextSetting& s) const { return ReadString(s.section, s.key, s.fallback); }
+    std::string Read(const LanguageTextSetting& s) const;
+    void Write(const IntSetting& s, int value) const { WriteInteger(s.section, s.key, value); }
+    void Write(const BoolSetting& s, bool value) const { WriteBool(s.section, s.key, value); }
+    void Write(const TextSetting& s, const std::string& value) const { WriteString(s.section, s.key, value); }
+    void Write(const LanguageTextSetting& s, const std::string& value) const {
+        WriteString(s.section, s.key, value);
+    }
 
     // The file read and written: the name given, or the user's copy.
     const std::string& file() const { return file_; }
@@ -56,6 +92,7 @@ public:
     SettingsScope& operator=(const SettingsScope&) = delete;
     ~SettingsScope();
     TIniFile* operator->() { return &ini_; }
+    TIniFile& operator*() { return ini_; }
 
 private:
     TIniFile ini_;

@@ -1,11 +1,17 @@
 #pragma once
 // The first-run preferences: language and skin, asked once.
 
+#include "core/settings.h"
 #include "toolkit/application.h"
+
+class TForm2;
+class TForm4;
 
 class TForm6 : public tk::Form {
 public:
-    TForm6();
+    // The choices go to the Options dialog; the previews come from the
+    // picture store.
+    TForm6(TForm2& options, const TForm4& pictures);
 
     tk::GroupBox GroupBox1{this, {.name = "GroupBox1", .at = {8, 8, 289, 73}, .caption = "Choose language"}};
     tk::RadioButton RadioButton1{&GroupBox1, {.name = "RadioButton1", .at = {16, 24, 113, 17}, .caption = "Russian",
@@ -24,9 +30,13 @@ public:
     tk::Image Image4{&GroupBox2, {.name = "Image4", .at = {176, 104, 89, 57}, .stretch = true}};
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {240, 263, 51, 18}, .caption = "ok", .showHint = false}};
 
+    // Asks, over the owner, unless the file says the question was answered.
+    void AskOnce(const TIniFile& ini, tk::Form& owner);
+
     void FormActivate();
     void BitBtn1Click();
-    void FormClose(tk::CloseAction& action);
-};
 
-extern TForm6* Form6;
+private:
+    TForm2& options_;
+    const TForm4& pictures_;
+};

@@ -1,42 +1,32 @@
 #include "options/options_dialog.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/program_state.h"
 #include "core/registry_access.h"
 #include "core/settings.h"
-#include "core/language.h"
-
-TForm2* Form2 = nullptr;
-
-TForm2::TForm2()
-    : Form({.name = "Form2",
-            .caption = "Options",
-            .left = 375,
-            .top = 326,
-            .clientWidth = 330,
-            .clientHeight = 224,
-            .border = tk::BorderStyle::ToolWindow,
-            .icons = {.systemMenu = true}}) {
-    onActivate = [this] { FormActivate(); };
-    TrackBar1.onChange = [this] { TrackBar1Change(); };
-    CheckBox3.onClick = [this] { CheckBox3Click(); };
-    BitBtn1.onClick = [this] { BitBtn1Click(); };
-    BitBtn2.onClick = [this] { BitBtn2Click(); };
-    Label6.onClick = [this] { Label6Click(); };
-    Label7.onClick = [this] { Label7Click(); };
-    onClose = [this](tk::CloseAction& a) { FormClose(a); };
-}
-
-// Previews the opacity on the main window while the bar moves.
-void TForm2::TrackBar1Change() { tk::application.mainForm()->setAlphaBlendValue(TrackBar1.position()); }
-
-// Hiding at start needs the restore hotkey.
-void TForm2::CheckBox3Click() {
-    if (CheckBox3.checked()) CheckBox4.setChecked(true);
-}
-
-void TForm2::FormActivate() { Label4.setCaption(IdleTitle); }
 
 namespace {
+
+// The settings this dialog owns.
+namespace stored {
+constexpr IntSetting Opacity{"Options", "Opacity", 233};
+constexpr IntSetting Languadge{"Options", "Languadge", 1};
+constexpr IntSetting Skin{"Options", "Skin", 1};
+constexpr BoolSetting HotKey{"Options", "HotKey", false};
+constexpr BoolSetting HideMV{"Options", "HideMV", false};
+constexpr BoolSetting AllInMinutes{"Options", "AllInMinutes", false};
+constexpr LanguageTextSetting Text{"Options", "Text", 66};
+}  // namespace stored
+
+// The texts of the language box's and the skin box's items, by slot.
+constexpr int LanguageItems[] = {41, 42, 43};
+constexpr int SkinItems[] = {41, 60, 59, 61, 62, 63};
+
+void fill(tk::ComboBox& box, std::span<const int> slots) {
+    for (int slot : slots) box.addItem(Program.Lang[std::size_t(slot)]);
+}
 
 std::string exePath() { return platform::os().module.exePath(); }
 
@@ -44,7 +34,125 @@ void openWithShell(const std::string& address) {
     platform::os().shell.shellExecute(0, std::nullopt, address, "", std::nullopt, platform::swHide);
 }
 
+void loadPolicyBox(tk::CheckBox& box) {
+    TRegistry reg;
+    reg.OpenKey(PoliciesKey, true);
+    box.setChecked(reg.ReadInteger("NoClose") != 0);
+}
+
+void loadAutorunBox(tk::CheckBox& box) {
+    TRegistry reg;
+    reg.OpenKey(RunKey, true);
+    box.setChecked(AutorunValueMatches(reg.ReadString(RunValueName), exePath()));
+}
+
 }  // namespace
+
+
+TForm2::TForm2(OptionsHost& host)
+    : Form({.name = "Form2",
+            .caption = "Options",
+            .left = 375,
+            .top = 326,
+            .clientWidth = 330,
+            .clientHeight = 224,
+            .border = tk::BorderStyle::ToolWindow,
+            .icons = {.systemMenu = true}}),
+      host_(host) {
+    onActivate = [this] { FormActivate(); };
+    TrackBar1.onChange = [this] { TrackBar1Change(); };
+    CheckBox3.onClick = [this] { CheckBox3Click(); };
+    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    BitBtn2.onClick = [this] { BitBtn2Click(); };
+    Label6.onClick = [this] { Label6Click(); };
+    Label7.onClick = [this] { Label7Click(); };
+}
+
+void TForm2::applyLanguage() {
+    CheckBox5.setCaption(Program.Lang[65]);
+    TabSheet3.setCaption(Program.Lang[58]);
+    CheckBox1.setCaption(Program.Lang[54]);
+    CheckBox2.setCaption(Program.Lang[55]);
+    CheckBox3.setCaption(Program.Lang[56]);
+    CheckBox4.setCaption(Program.Lang[57]);
+    TabSheet2.setCaption(Program.Lang[53]);
+    BitBtn2.setCaption(Program.Lang[0]);
+    Label2.setCaption(Program.Lang[51]);
+    Label3.setCaption(Program.Lang[52]);
+    Label1.setCaption(Program.Lang[49]);
+    GroupBox6.setCaption(Program.Lang[48]);
+    GroupBox4.setCaption(Program.Lang[47]);
+    TabSheet1.setCaption(Program.Lang[46]);
+    GroupBox1.setCaption(Program.Lang[45]);
+    setCaption(Program.Lang[45]);
+    GroupBox5.setCaption(Program.Lang[44]);
+}
+
+void TForm2::LoadLanguage(const TIniFile& ini) {
+    fill(ComboBox1, LanguageItems);
+    ComboBox1.setItemIndex(ini.Read(stored::Languadge));
+}
+
+void TForm2::NameDefaultLanguage() {
+    if (ComboBox1.itemIndex() <= 0) ComboBox1.setText(Program.Lang[41]);
+}
+
+void TForm2::LoadSkin(const TIniFile& ini) {
+    ComboBox2.clear();
+    fill(ComboBox2, SkinItems);
+    ComboBox2.setItemIndex(ini.Read(stored::Skin));
+    if (ComboBox2.itemIndex() <= 0) ComboBox2.setText(Program.Lang[41]);
+    host_.ApplySkin(ComboBox2.itemIndex());
+}
+
+void TForm2::loadSettings(const TIniFile& ini) {
+    // The program only ever stores what the opacity bar offers; a
+    // hand-edited value outside it would leave the window invisible.
+    Program.Opacity = std::uint16_t(std::clamp(ini.Read(stored::Opacity), TrackBar1.min(), TrackBar1.max()));
+    TrackBar1.setPosition(Program.Opacity);
+    CheckBox4.setChecked(ini.Read(stored::HotKey));
+    hotKeyStored_ = CheckBox4.checked();
+    CheckBox3.setChecked(ini.Read(stored::HideMV));
+    CheckBox5.setChecked(ini.Read(stored::AllInMinutes));
+    Edit1.setText(ini.Read(stored::Text));
+    // A key that can be neither opened nor made leaves its box as it is.
+    try {
+        loadPolicyBox(CheckBox1);
+    } catch (const ERegistryException&) {
+    }
+    try {
+        loadAutorunBox(CheckBox2);
+    } catch (const ERegistryException&) {
+    }
+}
+
+void TForm2::ChooseLanguage(int language) {
+    {
+        SettingsScope ini;
+        ini->Write(stored::Languadge, language);
+    }
+    ComboBox1.setItemIndex(language);
+    host_.ApplyLanguage();
+}
+
+void TForm2::ChooseSkin(int skin) {
+    {
+        SettingsScope ini;
+        ini->Write(stored::Skin, skin);
+    }
+    ComboBox2.setItemIndex(skin);
+    host_.ApplySkin(ComboBox2.itemIndex());
+}
+
+// Previews the opacity on the main window while the bar moves.
+void TForm2::TrackBar1Change() { host_.PreviewOpacity(TrackBar1.position()); }
+
+// Hiding at start needs the restore hotkey.
+void TForm2::CheckBox3Click() {
+    if (CheckBox3.checked()) CheckBox4.setChecked(true);
+}
+
+void TForm2::FormActivate() { Label4.setCaption(IdleTitle); }
 
 // Stores and applies every preference. The policy value is written without a
 // guard: when its key can be neither opened nor made, the error report says
@@ -69,39 +177,33 @@ void TForm2::BitBtn1Click() {
     SettingsScope ini;
     if (CheckBox3.checked()) CheckBox4.setChecked(true);
     Program.Opacity = std::uint16_t(TrackBar1.position());
-    ini->WriteInteger("Options", "Opacity", Program.Opacity);
-    ini->WriteInteger("Options", "Languadge", ComboBox1.itemIndex() >= 1 ? ComboBox1.itemIndex() : 1);
-    ApplyLanguage();
-    ini->WriteInteger("Options", "Skin", ComboBox2.itemIndex() >= 1 ? ComboBox2.itemIndex() : 1);
-    ApplySkin(ComboBox2.itemIndex());
-    ini->WriteBool("Options", "HotKey", CheckBox4.checked());
-    ini->WriteBool("Options", "HideMV", CheckBox3.checked());
-    ini->WriteBool("Options", "AllInMinutes", CheckBox5.checked());
-    ini->WriteString("Options", "Text", Edit1.text());
+    ini->Write(stored::Opacity, Program.Opacity);
+    ini->Write(stored::Languadge, ComboBox1.itemIndex() >= 1 ? ComboBox1.itemIndex() : 1);
+    host_.ApplyLanguage();
+    ini->Write(stored::Skin, ComboBox2.itemIndex() >= 1 ? ComboBox2.itemIndex() : 1);
+    host_.ApplySkin(ComboBox2.itemIndex());
+    ini->Write(stored::HotKey, CheckBox4.checked());
+    ini->Write(stored::HideMV, CheckBox3.checked());
+    ini->Write(stored::AllInMinutes, CheckBox5.checked());
+    ini->Write(stored::Text, Edit1.text());
     close();
 }
 
 // Puts every control back to what is stored and undoes the opacity preview.
 void TForm2::BitBtn2Click() {
-    {
-        TRegistry reg;
-        reg.OpenKey(PoliciesKey, true);
-        CheckBox1.setChecked(reg.ReadInteger("NoClose") != 0);
-    }
+    loadPolicyBox(CheckBox1);
     try {
-        TRegistry reg;
-        reg.OpenKey(RunKey, true);
-        CheckBox2.setChecked(AutorunValueMatches(reg.ReadString(RunValueName), exePath()));
+        loadAutorunBox(CheckBox2);
     } catch (const ERegistryException&) {
         // The box stays as it was.
     }
     SettingsScope ini;
     TrackBar1.setPosition(Program.Opacity);
-    tk::application.mainForm()->setAlphaBlendValue(Program.Opacity & 0xFF);
+    host_.PreviewOpacity(Program.Opacity & 0xFF);
 
     ComboBox1.clear();
-    Program.LanguageChoice = std::uint16_t(ini->ReadInteger("Options", "Languadge", 1));
-    for (int slot : {41, 42, 43}) ComboBox1.addItem(Program.Lang[std::size_t(slot)]);
+    Program.LanguageChoice = std::uint16_t(ini->Read(stored::Languadge));
+    fill(ComboBox1, LanguageItems);
     if (Program.LanguageChoice == 1) {
         ComboBox1.setItemIndex(-1);
         ComboBox1.setText(Program.Lang[41]);
@@ -110,19 +212,17 @@ void TForm2::BitBtn2Click() {
     }
 
     ComboBox2.clear();
-    for (int slot : {41, 60, 59, 61, 62, 63}) ComboBox2.addItem(Program.Lang[std::size_t(slot)]);
-    ComboBox2.setItemIndex(ini->ReadInteger("Options", "Skin", 1));
+    fill(ComboBox2, SkinItems);
+    ComboBox2.setItemIndex(ini->Read(stored::Skin));
     if (ComboBox2.itemIndex() == 1) ComboBox2.setText(Program.Lang[41]);
 
-    CheckBox4.setChecked(ini->ReadBool("Options", "HotKey", false));
-    CheckBox3.setChecked(ini->ReadBool("Options", "HideMV", false));
-    CheckBox5.setChecked(ini->ReadBool("Options", "AllInMinutes", false));
-    Edit1.setText(ini->ReadString("Options", "Text", Program.Lang[66]));
+    CheckBox4.setChecked(ini->Read(stored::HotKey));
+    CheckBox3.setChecked(ini->Read(stored::HideMV));
+    CheckBox5.setChecked(ini->Read(stored::AllInMinutes));
+    Edit1.setText(ini->Read(stored::Text));
     close();
 }
 
 void TForm2::Label6Click() { openWithShell(about::WebAddress); }
 
 void TForm2::Label7Click() { openWithShell(about::MailAddress); }
-
-void TForm2::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -1,8 +1,7 @@
 #pragma once
 // The Options dialog: General, Tools and About pages.
 
-#include <functional>
-
+#include "core/window_parts.h"
 #include "toolkit/application.h"
 #include "version.h"
 
@@ -18,9 +17,23 @@ inline constexpr const char* MailLinkText = "e-mail us";
 inline constexpr const char* MailAddress = "mailto:support@morvane.example";
 }  // namespace about
 
-class TForm2 : public tk::Form {
+// What the Options dialog needs of the main window.
+class OptionsHost {
 public:
-    TForm2();
+    // Shows the main window at an opacity, while the bar moves.
+    virtual void PreviewOpacity(int alpha) = 0;
+    // Writes the chosen language into every window and the action's texts.
+    virtual void ApplyLanguage() = 0;
+    // Applies skin 0 to 5 to the main window.
+    virtual void ApplySkin(int skin) = 0;
+
+protected:
+    ~OptionsHost() = default;
+};
+
+class TForm2 : public tk::Form, public Localized {
+public:
+    explicit TForm2(OptionsHost& host);
 
     tk::GroupBox GroupBox1{this, {.name = "GroupBox1", .at = {8, 0, 313, 201}, .caption = "Options"}};
     tk::PageControl PageControl1{&GroupBox1, {.name = "PageControl1", .at = {8, 16, 297, 177}}};
@@ -72,10 +85,28 @@ public:
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {240, 204, 41, 17}, .caption = "ok", .showHint = false}};
     tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {280, 204, 41, 17}, .caption = "cancel", .showHint = false}};
 
-    // The main window's language application (LOADINGLANGUADGE, then
-    // SelectedMode) and its skins: set when the window set is made.
-    std::function<void()> ApplyLanguage = [] {};
-    std::function<void(int)> ApplySkin = [](int) {};
+    static constexpr StoredPlace Place{"2", 326, 375};
+
+    void applyLanguage() override;
+    // Fills the language box in the current language and selects the
+    // stored language.
+    void LoadLanguage(const TIniFile& ini);
+    // The box names "Default" in the chosen language when no language is chosen.
+    void NameDefaultLanguage();
+    // Fills the skin box, selects the stored skin and applies it.
+    void LoadSkin(const TIniFile& ini);
+    // The stored opacity, preferences, text and the registry's boxes.
+    void loadSettings(const TIniFile& ini);
+    // The restore hotkey was asked for in the file, before hiding at start
+    // (which needs it) checked its box.
+    bool HotKeyStored() const { return hotKeyStored_; }
+    bool AllInMinutes() const { return CheckBox5.checked(); }
+    // The text that the text action shows.
+    const std::string& ActionText() const { return Edit1.text(); }
+    // Stores a language (1 English, 2 Russian) or a skin (1 to 5) chosen
+    // elsewhere, and applies it as OK does.
+    void ChooseLanguage(int language);
+    void ChooseSkin(int skin);
 
     void FormActivate();
     void TrackBar1Change();
@@ -84,7 +115,8 @@ public:
     void BitBtn2Click();
     void Label6Click();
     void Label7Click();
-    void FormClose(tk::CloseAction& action);
-};
 
-extern TForm2* Form2;
+private:
+    OptionsHost& host_;
+    bool hotKeyStored_ = false;
+};

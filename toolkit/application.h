@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/controls.h"
@@ -29,9 +30,16 @@ public:
     // is the main form.
     template <class F>
     void createForm(F*& ref) {
-        auto form = std::make_unique<F>();
-        ref = form.get();
+        ref = &createForm<F>();
+    }
+    // Makes a form owned by the application from what its constructor
+    // takes: a window's connections to the others are its arguments.
+    template <class F, class... Args>
+    F& createForm(Args&&... args) {
+        auto form = std::make_unique<F>(std::forward<Args>(args)...);
+        F& made = *form;
         adopt(std::move(form));
+        return made;
     }
     void destroyForms();
 

@@ -15,23 +15,7 @@ void guarded(F&& f) {
 
 void input::click(Control& c) {
     if (!c.takesInput()) return;
-    guarded([&] {
-        switch (c.kind()) {
-            case Kind::CheckBox: {
-                auto& box = static_cast<CheckBox&>(c);
-                box.setChecked(!box.checked());  // runs the click handler
-                return;
-            }
-            case Kind::RadioButton: {
-                auto& radio = static_cast<RadioButton&>(c);
-                radio.setChecked(true);
-                radio.onClick();
-                return;
-            }
-            default:
-                c.onClick();
-        }
-    });
+    guarded([&] { c.userClick(); });
 }
 
 void input::contextClick(Control& c, int screenX, int screenY) {

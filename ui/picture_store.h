@@ -16,5 +16,3 @@ public:
     tk::Image Image6{this, {.name = "Image6", .at = {8, 112, 98, 98}}};    // butterfly, skin 4
     tk::Image Image7{this, {.name = "Image7", .at = {112, 112, 98, 98}}};  // swirl, skin 5
 };
-
-extern TForm4* Form4;

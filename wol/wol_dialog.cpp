@@ -4,7 +4,13 @@
 #include "core/program_state.h"
 #include "wol/local_mac.h"
 
-TForm7* Form7 = nullptr;
+namespace {
+
+constexpr TextSetting WOLMAC{"Options", "WOLMAC", "00:00:00:00:00:00"};
+// The key ends in a blank, as the program has always stored it.
+constexpr TextSetting WOLIP{"Options", "WOLIP ", "192.168.7.255"};
+
+}  // namespace
 
 TForm7::TForm7()
     : Form({.name = "Form7",
@@ -18,7 +24,16 @@ TForm7::TForm7()
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     BitBtn3.onClick = [this] { BitBtn3Click(); };
-    onClose = [this](tk::CloseAction& a) { FormClose(a); };
+}
+
+void TForm7::applyLanguage() {
+    BitBtn1.setCaption(Program.Lang[81]);
+    BitBtn2.setCaption(Program.Lang[82]);
+}
+
+void TForm7::loadSettings(const TIniFile& ini) {
+    Edit1.setText(ini.Read(WOLMAC));
+    Edit2.setText(ini.Read(WOLIP));
 }
 
 void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[79]); }
@@ -27,15 +42,14 @@ void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[79]); }
 void TForm7::BitBtn2Click() { tk::showInformation(Program.Lang[80] + ": " + GetFirstAdapterMac()); }
 
 // Neither field is checked here: the wake-on-LAN action reports what it
-// cannot use. The host's key ends in a blank, as the first activation reads it.
+// cannot use. The main window takes input again before the fields are
+// stored, even when the file refuses them.
 void TForm7::BitBtn3Click() {
-    tk::application.mainForm()->setEnabled(true);
+    releaseOwner();
     {
         SettingsScope ini;
-        ini->WriteString("Options", "WOLMAC", Edit1.text());
-        ini->WriteString("Options", "WOLIP ", Edit2.text());
+        ini->Write(WOLMAC, Edit1.text());
+        ini->Write(WOLIP, Edit2.text());
     }
     close();
 }
-
-void TForm7::FormClose(tk::CloseAction&) { tk::application.mainForm()->setEnabled(true); }

@@ -1,9 +1,10 @@
 #pragma once
 // The wake-on-LAN dialog: the MAC address to wake and the host to send to.
 
+#include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm7 : public tk::Form {
+class TForm7 : public tk::Form, public Localized {
 public:
     TForm7();
 
@@ -18,10 +19,14 @@ public:
     tk::BitBtn BitBtn3{this, {.name = "BitBtn3", .at = {7, 141, 121, 20}, .caption = "OK", .showHint = false,
                               .tabOrder = 3}};
 
+    void applyLanguage() override;
+    void loadSettings(const TIniFile& ini);
+    // The computer to wake and the host the packet goes to, as the fields
+    // hold them.
+    const std::string& MacText() const { return Edit1.text(); }
+    const std::string& Host() const { return Edit2.text(); }
+
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
-    void FormClose(tk::CloseAction& action);
 };
-
-extern TForm7* Form7;

@@ -40,6 +40,25 @@ public:
     tk::Timer Tick{this, {.name = "Tick", .interval = 20, .enabled = false}};
 };
 
+// Shown over the sample; notes how its owner stood when it was hidden.
+class Dialog : public tk::Form {
+public:
+    explicit Dialog(tk::Form& owner)
+        : Form({.name = "Dialog", .caption = "Contract dialog", .left = 400, .top = 40, .clientWidth = 200,
+                .clientHeight = 100, .border = tk::BorderStyle::ToolWindow, .icons = {.systemMenu = true}}),
+          owner_(owner) {}
+
+    void setVisible(bool v) override {
+        if (!v && visible()) ownerEnabledAtHide = owner_.enabled();
+        Form::setVisible(v);
+    }
+
+    std::optional<bool> ownerEnabledAtHide;
+
+private:
+    tk::Form& owner_;
+};
+
 class WidgetContract : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -441,6 +460,49 @@ TEST_F(WidgetContract, TimersTickWhileAMessageBoxIsOpen) {
     form.Tick.setEnabled(false);
     const int before = ticks;
     EXPECT_TRUE(drv::holdsFor([&] { return ticks == before; }, 100));
+}
+
+TEST_F(WidgetContract, FormShownOverAnotherKeepsItDisabledUntilItCloses) {
+    Dialog dialog(form);
+    int clicks = 0;
+    form.Button.onClick = [&] { ++clicks; };
+    bool refuse = true;
+    std::vector<bool> ownerEnabledInOnClose;
+    dialog.onClose = [&](tk::CloseAction& action) {
+        ownerEnabledInOnClose.push_back(form.enabled());
+        if (refuse) action = tk::CloseAction::None;
+    };
+
+    dialog.showOver(form);
+    drv::pump();
+    drv::click(form.Button);
+    EXPECT_FALSE(form.enabled());
+    EXPECT_EQ(clicks, 0);
+
+    dialog.close();
+    drv::pump();
+    EXPECT_TRUE(dialog.visible());
+    EXPECT_FALSE(form.enabled());
+
+    refuse = false;
+    dialog.close();
+    EXPECT_EQ(ownerEnabledInOnClose, (std::vector<bool>{false, false}));
+    EXPECT_EQ(dialog.ownerEnabledAtHide, std::optional<bool>(true));
+    // Enabled before the hide, the owner is the window the system activates.
+    EXPECT_TRUE(drv::waitUntil([&] { return form.active(); }, kLimitMs));
+    drv::click(form.Button);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetContract, ReleasedOwnerIsEnabledAtOnceAndForgotten) {
+    Dialog dialog(form);
+    dialog.showOver(form);
+    dialog.releaseOwner();
+    EXPECT_TRUE(form.enabled());
+
+    form.setEnabled(false);
+    dialog.close();
+    EXPECT_FALSE(form.enabled());
 }
 
 }  // namespace

@@ -76,31 +76,22 @@ void holdNextMessageBox(std::function<bool()> done, int limitMs) {
 }
 
 std::string shownText(tk::Control& c) {
-    if (c.kind() == tk::Kind::Edit) return static_cast<tk::Edit&>(c).text();
-    if (c.kind() == tk::Kind::ComboBox) return static_cast<tk::ComboBox&>(c).text();
+    if (auto* edit = dynamic_cast<tk::Edit*>(&c)) return edit->text();
+    if (auto* combo = dynamic_cast<tk::ComboBox*>(&c)) return combo->text();
     return tk::shownCaption(c.caption());
 }
 
 int shownValue(tk::Control& c) {
-    switch (c.kind()) {
-        case tk::Kind::ComboBox:
-            return static_cast<tk::ComboBox&>(c).itemIndex();
-        case tk::Kind::ListBox:
-            return static_cast<tk::ListBox&>(c).itemIndex();
-        case tk::Kind::PageControl: {
-            auto& p = static_cast<tk::PageControl&>(c);
-            const auto it = std::find(p.pages().begin(), p.pages().end(), p.activePage());
-            return it == p.pages().end() ? -1 : int(it - p.pages().begin());
-        }
-        case tk::Kind::CheckBox:
-            return static_cast<tk::CheckBox&>(c).checked() ? 1 : 0;
-        case tk::Kind::RadioButton:
-            return static_cast<tk::RadioButton&>(c).checked() ? 1 : 0;
-        case tk::Kind::TrackBar:
-            return static_cast<tk::TrackBar&>(c).position();
-        default:
-            return -1;
+    if (auto* combo = dynamic_cast<tk::ComboBox*>(&c)) return combo->itemIndex();
+    if (auto* list = dynamic_cast<tk::ListBox*>(&c)) return list->itemIndex();
+    if (auto* pages = dynamic_cast<tk::PageControl*>(&c)) {
+        const auto it = std::find(pages->pages().begin(), pages->pages().end(), pages->activePage());
+        return it == pages->pages().end() ? -1 : int(it - pages->pages().begin());
     }
+    if (auto* check = dynamic_cast<tk::CheckBox*>(&c)) return check->checked() ? 1 : 0;
+    if (auto* radio = dynamic_cast<tk::RadioButton*>(&c)) return radio->checked() ? 1 : 0;
+    if (auto* track = dynamic_cast<tk::TrackBar*>(&c)) return track->position();
+    return -1;
 }
 
 // A minimized application shows none of its forms.

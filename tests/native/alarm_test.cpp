@@ -148,7 +148,8 @@ TEST_F(Alarm, EachBoxBeyondItsBoundIsClampedAndSelectsItsLastItem) {
     };
     for (const Row& row : rows) {
         setBoxes(4, 5, 7);
-        tk::ComboBox* box = Form8->TimeBoxes[std::size_t(row.box)];
+        tk::ComboBox* boxes[] = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
+        tk::ComboBox* box = boxes[row.box];
         input::type(*box, row.typed);
         open();
         EXPECT_EQ(Form8->Label3.caption(), row.label) << row.typed;

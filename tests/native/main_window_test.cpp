@@ -46,21 +46,23 @@ struct Opener {
     std::function<tk::Form*()> window;
 };
 
-class Openers : public WindowSet, public ::testing::WithParamInterface<int> {};
-
-std::vector<Opener> openers() {
-    return {
-        {"BitBtn2", [] { input::click(Form1->BitBtn2); }, [] { return static_cast<tk::Form*>(Form2); }},
-        {"dvsdf1", [] { input::chooseMenuItem(Form1->dvsdf1); }, [] { return static_cast<tk::Form*>(Form2); }},
-        {"BitBtn7", [] { Form1->BitBtn7.show(); input::click(Form1->BitBtn7); },
-         [] { return static_cast<tk::Form*>(Form3); }},
-        {"BitBtn8 kill", [] { Program.SelectedMode = 8; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
-         [] { return static_cast<tk::Form*>(Form5); }},
-        {"BitBtn8 wol", [] { Program.SelectedMode = 10; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
-         [] { return static_cast<tk::Form*>(Form7); }},
-        {"BitBtn9", [] { input::click(Form1->BitBtn9); }, [] { return static_cast<tk::Form*>(Form8); }},
-    };
-}
+class Openers : public WindowSet, public ::testing::WithParamInterface<int> {
+protected:
+    std::vector<Opener> openers() {
+        return {
+            {"BitBtn2", [this] { input::click(Form1->BitBtn2); }, [this] { return static_cast<tk::Form*>(Form2); }},
+            {"dvsdf1", [this] { input::chooseMenuItem(Form1->dvsdf1); },
+             [this] { return static_cast<tk::Form*>(Form2); }},
+            {"BitBtn7", [this] { Form1->BitBtn7.show(); input::click(Form1->BitBtn7); },
+             [this] { return static_cast<tk::Form*>(Form3); }},
+            {"BitBtn8 kill", [this] { Program.SelectedMode = 8; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
+             [this] { return static_cast<tk::Form*>(Form5); }},
+            {"BitBtn8 wol", [this] { Program.SelectedMode = 10; Form1->BitBtn8.show(); input::click(Form1->BitBtn8); },
+             [this] { return static_cast<tk::Form*>(Form7); }},
+            {"BitBtn9", [this] { input::click(Form1->BitBtn9); }, [this] { return static_cast<tk::Form*>(Form8); }},
+        };
+    }
+};
 
 TEST_P(Openers, MainWindowTakesNoInputUntilTheOpenedWindowClosesByAnyMeans) {
     start();
@@ -90,9 +92,11 @@ TEST_P(Openers, MainWindowTakesNoInputUntilTheOpenedWindowClosesByAnyMeans) {
     }
 }
 
+const char* const openerNames[] = {"BitBtn2", "dvsdf1", "BitBtn7", "BitBtn8 kill", "BitBtn8 wol", "BitBtn9"};
+
 INSTANTIATE_TEST_SUITE_P(AllOpeners, Openers, ::testing::Range(0, 6),
                          [](const auto& test) {
-                             std::string n = openers()[std::size_t(test.param)].name;
+                             std::string n = openerNames[test.param];
                              for (char& c : n) if (c == ' ') c = '_';
                              return n;
                          });

@@ -82,55 +82,55 @@ Written hintOf(std::string where, C& c, std::size_t slot) {
 
 // Every caption, title and hint the language routine writes, window by
 // window (the extra button's texts follow the action: the next test).
-std::vector<Written> writtenTexts() {
+std::vector<Written> writtenTexts(const ProgramWindows& w) {
     return {
-        captionOf("Form5.BitBtn2", Form5->BitBtn2, 74), captionOf("Form5.Label1", Form5->Label1, 73),
-        captionOf("Form5.GroupBox1", Form5->GroupBox1, 72), captionOf("Form5", *Form5, 72),
+        captionOf("Form5.BitBtn2", w.Form5.BitBtn2, 74), captionOf("Form5.Label1", w.Form5.Label1, 73),
+        captionOf("Form5.GroupBox1", w.Form5.GroupBox1, 72), captionOf("Form5", w.Form5, 72),
 
-        captionOf("Form8.BitBtn7", Form8->BitBtn7, 0), captionOf("Form8.BitBtn4", Form8->BitBtn4, 97),
-        captionOf("Form8.BitBtn6", Form8->BitBtn6, 96), captionOf("Form8.BitBtn1", Form8->BitBtn1, 95),
-        captionOf("Form8.BitBtn5", Form8->BitBtn5, 94), captionOf("Form8.Label4", Form8->Label4, 93),
-        captionOf("Form8.Label1", Form8->Label1, 92), captionOf("Form8.Label2", Form8->Label2, 91),
-        captionOf("Form8.GroupBox1", Form8->GroupBox1, 90), captionOf("Form8", *Form8, 83),
+        captionOf("Form8.BitBtn7", w.Form8.BitBtn7, 0), captionOf("Form8.BitBtn4", w.Form8.BitBtn4, 97),
+        captionOf("Form8.BitBtn6", w.Form8.BitBtn6, 96), captionOf("Form8.BitBtn1", w.Form8.BitBtn1, 95),
+        captionOf("Form8.BitBtn5", w.Form8.BitBtn5, 94), captionOf("Form8.Label4", w.Form8.Label4, 93),
+        captionOf("Form8.Label1", w.Form8.Label1, 92), captionOf("Form8.Label2", w.Form8.Label2, 91),
+        captionOf("Form8.GroupBox1", w.Form8.GroupBox1, 90), captionOf("Form8", w.Form8, 83),
 
-        captionOf("Form9.BitBtn1", Form9->BitBtn1, 89), captionOf("Form9", *Form9, 83),
+        captionOf("Form9.BitBtn1", w.Form9.BitBtn1, 89), captionOf("Form9", w.Form9, 83),
 
-        captionOf("Form1.WOL1", Form1->WOL1, 75), captionOf("Form1.AlarmClock1", Form1->AlarmClock1, 83),
+        captionOf("Form1.WOL1", w.Form1.WOL1, 75), captionOf("Form1.AlarmClock1", w.Form1.AlarmClock1, 83),
 
-        captionOf("Form7.BitBtn1", Form7->BitBtn1, 81), captionOf("Form7.BitBtn2", Form7->BitBtn2, 82),
+        captionOf("Form7.BitBtn1", w.Form7.BitBtn1, 81), captionOf("Form7.BitBtn2", w.Form7.BitBtn2, 82),
 
-        captionOf("Form3.Label2", Form3->Label2, 69), captionOf("Form3.Label1", Form3->Label1, 68),
-        captionOf("Form3", *Form3, 67),
+        captionOf("Form3.Label2", w.Form3.Label2, 69), captionOf("Form3.Label1", w.Form3.Label1, 68),
+        captionOf("Form3", w.Form3, 67),
 
-        captionOf("Form2.CheckBox5", Form2->CheckBox5, 65), captionOf("Form2.TabSheet3", Form2->TabSheet3, 58),
-        captionOf("Form2.CheckBox1", Form2->CheckBox1, 54), captionOf("Form2.CheckBox2", Form2->CheckBox2, 55),
-        captionOf("Form2.CheckBox3", Form2->CheckBox3, 56), captionOf("Form2.CheckBox4", Form2->CheckBox4, 57),
-        captionOf("Form2.TabSheet2", Form2->TabSheet2, 53), captionOf("Form2.BitBtn2", Form2->BitBtn2, 0),
-        captionOf("Form2.Label2", Form2->Label2, 51), captionOf("Form2.Label3", Form2->Label3, 52),
-        captionOf("Form2.Label1", Form2->Label1, 49), captionOf("Form2.GroupBox6", Form2->GroupBox6, 48),
-        captionOf("Form2.GroupBox4", Form2->GroupBox4, 47), captionOf("Form2.TabSheet1", Form2->TabSheet1, 46),
-        captionOf("Form2.GroupBox1", Form2->GroupBox1, 45), captionOf("Form2", *Form2, 45),
-        captionOf("Form2.GroupBox5", Form2->GroupBox5, 44),
+        captionOf("Form2.CheckBox5", w.Form2.CheckBox5, 65), captionOf("Form2.TabSheet3", w.Form2.TabSheet3, 58),
+        captionOf("Form2.CheckBox1", w.Form2.CheckBox1, 54), captionOf("Form2.CheckBox2", w.Form2.CheckBox2, 55),
+        captionOf("Form2.CheckBox3", w.Form2.CheckBox3, 56), captionOf("Form2.CheckBox4", w.Form2.CheckBox4, 57),
+        captionOf("Form2.TabSheet2", w.Form2.TabSheet2, 53), captionOf("Form2.BitBtn2", w.Form2.BitBtn2, 0),
+        captionOf("Form2.Label2", w.Form2.Label2, 51), captionOf("Form2.Label3", w.Form2.Label3, 52),
+        captionOf("Form2.Label1", w.Form2.Label1, 49), captionOf("Form2.GroupBox6", w.Form2.GroupBox6, 48),
+        captionOf("Form2.GroupBox4", w.Form2.GroupBox4, 47), captionOf("Form2.TabSheet1", w.Form2.TabSheet1, 46),
+        captionOf("Form2.GroupBox1", w.Form2.GroupBox1, 45), captionOf("Form2", w.Form2, 45),
+        captionOf("Form2.GroupBox5", w.Form2.GroupBox5, 44),
 
-        captionOf("Form1.Killprocess1", Form1->Killprocess1, 40), captionOf("Form1.BitBtn7", Form1->BitBtn7, 38),
-        hintOf("Form1.BitBtn7", Form1->BitBtn7, 39), captionOf("Form1.urnOff1", Form1->urnOff1, 20),
-        captionOf("Form1.urnOff2", Form1->urnOff2, 21), captionOf("Form1.Restart1", Form1->Restart1, 22),
-        captionOf("Form1.LogOff1", Form1->LogOff1, 23), captionOf("Form1.Hibernate1", Form1->Hibernate1, 24),
-        captionOf("Form1.Suspend1", Form1->Suspend1, 25), captionOf("Form1.ask1", Form1->ask1, 26),
-        captionOf("Form1.Nothing1", Form1->Nothing1, 27), captionOf("Form1.dvsdf1", Form1->dvsdf1, 28),
-        captionOf("Form1.GroupBox1", Form1->GroupBox1, 19), captionOf("Form1.Label3", Form1->Label3, 16),
-        captionOf("Form1.Label4", Form1->Label4, 17), captionOf("Form1.Label5", Form1->Label5, 18),
-        hintOf("Form1.BitBtn3", Form1->BitBtn3, 15), hintOf("Form1.BitBtn2", Form1->BitBtn2, 14),
-        hintOf("Form1.BitBtn1", Form1->BitBtn1, 13), captionOf("Form1.BitBtn4", Form1->BitBtn4, 11),
-        hintOf("Form1.BitBtn4", Form1->BitBtn4, 12), captionOf("Form1.BitBtn5", Form1->BitBtn5, 1),
-        hintOf("Form1.BitBtn5", Form1->BitBtn5, 10), captionOf("Form1.Label2", Form1->Label2, 2),
-        hintOf("Form1.Label2", Form1->Label2, 2), captionOf("Form1.BitBtn6", Form1->BitBtn6, 8),
-        hintOf("Form1.BitBtn6", Form1->BitBtn6, 9),
+        captionOf("Form1.Killprocess1", w.Form1.Killprocess1, 40), captionOf("Form1.BitBtn7", w.Form1.BitBtn7, 38),
+        hintOf("Form1.BitBtn7", w.Form1.BitBtn7, 39), captionOf("Form1.urnOff1", w.Form1.urnOff1, 20),
+        captionOf("Form1.urnOff2", w.Form1.urnOff2, 21), captionOf("Form1.Restart1", w.Form1.Restart1, 22),
+        captionOf("Form1.LogOff1", w.Form1.LogOff1, 23), captionOf("Form1.Hibernate1", w.Form1.Hibernate1, 24),
+        captionOf("Form1.Suspend1", w.Form1.Suspend1, 25), captionOf("Form1.ask1", w.Form1.ask1, 26),
+        captionOf("Form1.Nothing1", w.Form1.Nothing1, 27), captionOf("Form1.dvsdf1", w.Form1.dvsdf1, 28),
+        captionOf("Form1.GroupBox1", w.Form1.GroupBox1, 19), captionOf("Form1.Label3", w.Form1.Label3, 16),
+        captionOf("Form1.Label4", w.Form1.Label4, 17), captionOf("Form1.Label5", w.Form1.Label5, 18),
+        hintOf("Form1.BitBtn3", w.Form1.BitBtn3, 15), hintOf("Form1.BitBtn2", w.Form1.BitBtn2, 14),
+        hintOf("Form1.BitBtn1", w.Form1.BitBtn1, 13), captionOf("Form1.BitBtn4", w.Form1.BitBtn4, 11),
+        hintOf("Form1.BitBtn4", w.Form1.BitBtn4, 12), captionOf("Form1.BitBtn5", w.Form1.BitBtn5, 1),
+        hintOf("Form1.BitBtn5", w.Form1.BitBtn5, 10), captionOf("Form1.Label2", w.Form1.Label2, 2),
+        hintOf("Form1.Label2", w.Form1.Label2, 2), captionOf("Form1.BitBtn6", w.Form1.BitBtn6, 8),
+        hintOf("Form1.BitBtn6", w.Form1.BitBtn6, 9),
     };
 }
 
 TEST_F(Presentation, EveryWrittenTextTakesItsSlotInBothLanguages) {
-    const std::vector<Written> rows = writtenTexts();
+    const std::vector<Written> rows = writtenTexts(*windows);
     for (auto [position, table] : {std::pair{2, &LangRussian}, std::pair{1, &LangEnglish}}) {
         // A text left as it stood would pass in English, whose slots often
         // equal the windows' design texts.

@@ -119,8 +119,8 @@ TEST_F(Selection, StoredCodeOfSevenShowsTheTaskButtonAtStart) {
 // menu or the status button asked for the change.
 TEST_F(Selection, RefusedStoreKeepsTheCurrentCode) {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"menu item", [] { input::chooseMenuItem(Form1->Restart1); }},
-        {"status button", [] { input::click(Form1->BitBtn4); }},
+        {"menu item", [this] { input::chooseMenuItem(Form1->Restart1); }},
+        {"status button", [this] { input::click(Form1->BitBtn4); }},
     };
     os.profile.failWrites = true;
     for (const auto& [way, change] : ways) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "actions/task_editor.h"
 #include "actions/process_chooser.h"
@@ -36,7 +37,16 @@ protected:
     void newProcess() {
         Program = {};
         tk::application.initialize();
-        CreateWindowSet();
+        const ProgramWindows& w = windows.emplace(CreateWindowSet());
+        Form1 = &w.Form1;
+        Form2 = &w.Form2;
+        Form3 = &w.Form3;
+        Form4 = &w.Form4;
+        Form5 = &w.Form5;
+        Form6 = &w.Form6;
+        Form7 = &w.Form7;
+        Form8 = &w.Form8;
+        Form9 = &w.Form9;
     }
 
     // Ends the program and starts it again on the same settings and registry.
@@ -56,4 +66,14 @@ protected:
     }
 
     fake::FakePlatform os;
+    std::optional<ProgramWindows> windows;
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
+    TForm7* Form7 = nullptr;
+    TForm8* Form8 = nullptr;
+    TForm9* Form9 = nullptr;
 };

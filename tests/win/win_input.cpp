@@ -72,7 +72,7 @@ void clickAt(POINT pt) {
 }
 
 POINT centreOf(tk::Control& c) {
-    if (c.kind() == tk::Kind::Form) {
+    if (tk::traitsOf(c.kind()).form) {
         HWND h = tk::win32::hwndOf(c);
         RECT r{};
         GetClientRect(h, &r);

@@ -138,7 +138,7 @@ namespace tk::backend {
 using tk::headless::state;
 
 void changed(Control& c, Prop p) {
-    if (c.kind() != Kind::Form || p != Prop::Visible) return;
+    if (!traitsOf(c.kind()).form || p != Prop::Visible) return;
     auto& f = static_cast<Form&>(c);
     auto& s = state();
     if (f.visible()) {

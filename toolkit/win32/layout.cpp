@@ -1,20 +1,13 @@
 #include "toolkit/win32/layout.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <string>
 
 #include "base/win32/text.h"
+#include "toolkit/win32/kinds.h"
 #include "toolkit/win32/metrics.h"
 
 namespace tk::win32 {
-
-namespace {
-
-constexpr int kComboDropDown = 160;  // height of a combo box's list, 96-dpi pixels
-
-}  // namespace
 
 UINT dpiOf(Control& c) {
     Form& f = c.form();
@@ -30,29 +23,15 @@ COLORREF backgroundOf(const Control& c) {
     return resolve(p ? p->color() : clBtnFace);
 }
 
-RECT placeOf(Control& c) {
+RECT boundsRect(Control& c) {
     const UINT dpi = dpiOf(c);
-    if (c.kind() == Kind::Image && static_cast<Image&>(c).fillParent()) {
-        RECT r{};
-        if (HWND parent = containerOf(c)) GetClientRect(parent, &r);
-        return r;
-    }
-    if (c.kind() == Kind::TabSheet) {
-        RECT r{};
-        if (HWND tabs = containerOf(c)) {
-            GetClientRect(tabs, &r);
-            SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
-        }
-        return r;
-    }
     const Bounds& b = c.bounds();
-    RECT r{scale(b.left, dpi), scale(b.top, dpi), scale(b.left + b.width, dpi), scale(b.top + b.height, dpi)};
-    if (c.kind() == Kind::Label && (b.width == 0 || b.height == 0)) {
-        const SIZE s = measureLabel(c);
-        if (b.width == 0) r.right = r.left + s.cx;
-        if (b.height == 0) r.bottom = r.top + s.cy;
-    }
-    return r;
+    return {scale(b.left, dpi), scale(b.top, dpi), scale(b.left + b.width, dpi), scale(b.top + b.height, dpi)};
+}
+
+RECT placeOf(Control& c) {
+    const auto place = windowKind(c.kind()).place;
+    return place ? place(c) : boundsRect(c);
 }
 
 // Measured at the form's DPI, once for each change of caption, font or place.
@@ -73,7 +52,7 @@ SIZE measureLabel(Control& label) {
 // A combo box's window also holds its dropped-down list.
 RECT windowRect(Control& c) {
     RECT r = placeOf(c);
-    if (c.kind() == Kind::ComboBox) r.bottom += scale(kComboDropDown, dpiOf(c));
+    if (const int list = windowKind(c.kind()).dropDown) r.bottom += scale(list, dpiOf(c));
     return r;
 }
 

@@ -18,6 +18,9 @@ COLORREF backgroundOf(const Control& c);
 
 // Device rectangle of a control in its parent's client area.
 RECT placeOf(Control& c);
+// The control's bounds in device pixels, which is its place unless its kind
+// decides otherwise.
+RECT boundsRect(Control& c);
 SIZE measureLabel(Control& label);
 // The window rectangle of a windowed control.
 RECT windowRect(Control& c);

@@ -7,7 +7,7 @@
 #include "base/win32/window.h"
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
-#include "toolkit/win32/peers.h"
+#include "toolkit/win32/kinds.h"
 
 namespace tk::win32 {
 
@@ -60,7 +60,7 @@ void dispatch(MSG& msg) {
         // to the form instead of clicking the button that has the focus.
         if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
             Control* focus = controlOf(GetFocus());
-            if (focus && focus->kind() == Kind::Button) {
+            if (focus && windowKind(focus->kind()).draw) {
                 input::click(*focus);
                 return;
             }

@@ -1,42 +1,14 @@
 #include "toolkit/win32/mirror.h"
 
-#include <commctrl.h>
-
-#include <algorithm>
-#include <vector>
-
 #include "base/win32/text.h"
+#include "toolkit/win32/kinds.h"
 #include "toolkit/win32/metrics.h"
 #include "toolkit/win32/tooltips.h"
-#include "toolkit/win32/values.h"
 
 namespace tk::win32 {
 
 using base::win32::narrow;
 using base::win32::widen;
-
-namespace {
-
-void setWindowText(HWND h, const std::string& text) {
-    const std::wstring wide = widen(text);
-    if (windowText(h) != wide) SetWindowTextW(h, wide.c_str());
-}
-
-void fillItems(HWND h, const std::vector<std::string>& items, UINT reset, UINT add) {
-    SendMessageW(h, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(h, reset, 0, 0);
-    for (const auto& item : items) SendMessageW(h, add, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
-    SendMessageW(h, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(h, nullptr, TRUE);
-}
-
-int pageIndex(const PageControl& pc, const Control* page) {
-    const auto& pages = pc.pages();
-    auto it = std::find(pages.begin(), pages.end(), page);
-    return it == pages.end() ? -1 : int(it - pages.begin());
-}
-
-}  // namespace
 
 std::wstring windowText(HWND h) {
     std::wstring text(std::size_t(GetWindowTextLengthW(h)) + 1, L'\0');
@@ -44,20 +16,9 @@ std::wstring windowText(HWND h) {
     return text;
 }
 
-void setTabText(TabSheet& sheet) {
-    HWND tabs = hwndOf(*sheet.parent());
-    const int i = pageIndex(sheet.pageControl(), &sheet);
-    if (!tabs || i < 0) return;
-    std::wstring text = widen(sheet.caption());
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    if (int(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) <= i) {
-        SendMessageW(tabs, TCM_INSERTITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
-    } else {
-        SendMessageW(tabs, TCM_SETITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
-    }
-    ensurePeer(sheet).shownText = shownCaption(sheet.caption());
+void setWindowText(HWND h, const std::string& text) {
+    const std::wstring wide = widen(text);
+    if (windowText(h) != wide) SetWindowTextW(h, wide.c_str());
 }
 
 void layoutChildren(Control& parent) {
@@ -132,6 +93,7 @@ void mirrorWindowed(Control& c, Prop p) {
     HWND h = hwndOf(c);
     auto& peer = *peerOf(c);
     Mirroring guard(peer);
+    if (const auto own = windowKind(c.kind()).mirror; own && own(c, h, p)) return;
     switch (p) {
         case Prop::Bounds:
             moveWindow(c);
@@ -146,16 +108,9 @@ void mirrorWindowed(Control& c, Prop p) {
             InvalidateRect(h, nullptr, FALSE);
             break;
         case Prop::Caption:
-            if (c.kind() == Kind::TabSheet) {
-                setTabText(static_cast<TabSheet&>(c));
-                break;
-            }
             setWindowText(h, c.caption());
-            // Buttons and group boxes record their text when they paint it;
-            // the system draws the others from the window text.
-            if (c.kind() == Kind::CheckBox || c.kind() == Kind::RadioButton) {
-                peer.shownText = shownCaption(narrow(windowText(h)));
-            }
+            // Buttons and group boxes record their text when they paint it.
+            if (windowKind(c.kind()).captionIsWindowText) peer.shownText = shownCaption(narrow(windowText(h)));
             InvalidateRect(h, nullptr, FALSE);
             break;
         case Prop::Hint:
@@ -167,67 +122,14 @@ void mirrorWindowed(Control& c, Prop p) {
             RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
             break;
         case Prop::Items:
-            if (c.kind() == Kind::ComboBox) {
-                auto& box = static_cast<ComboBox&>(c);
-                fillItems(h, box.items(), CB_RESETCONTENT, CB_ADDSTRING);
-                SendMessageW(h, CB_SETCURSEL, WPARAM(box.itemIndex()), 0);
-                setWindowText(h, box.text());
-            } else if (c.kind() == Kind::ListBox) {
-                auto& list = static_cast<ListBox&>(c);
-                fillItems(h, list.items(), LB_RESETCONTENT, LB_ADDSTRING);
-                SendMessageW(h, LB_SETCURSEL, WPARAM(list.itemIndex()), 0);
-            }
-            break;
         case Prop::ItemAdded:
-            // One more item at the end: lists of a hundred items are built
-            // one by one, so never refill them whole here.
-            if (c.kind() == Kind::ComboBox) {
-                SendMessageW(h, CB_ADDSTRING, 0,
-                             reinterpret_cast<LPARAM>(widen(static_cast<ComboBox&>(c).items().back()).c_str()));
-            }
-            break;
         case Prop::ItemIndex:
-            if (c.kind() == Kind::ComboBox) {
-                auto& box = static_cast<ComboBox&>(c);
-                if (int(SendMessageW(h, CB_GETCURSEL, 0, 0)) != box.itemIndex()) {
-                    SendMessageW(h, CB_SETCURSEL, WPARAM(box.itemIndex()), 0);
-                }
-                setWindowText(h, box.text());
-            } else if (c.kind() == Kind::ListBox) {
-                SendMessageW(h, LB_SETCURSEL, WPARAM(static_cast<ListBox&>(c).itemIndex()), 0);
-            }
-            break;
         case Prop::Text:
-            if (c.kind() == Kind::Edit) setWindowText(h, static_cast<Edit&>(c).text());
-            if (c.kind() == Kind::ComboBox) setWindowText(h, static_cast<ComboBox&>(c).text());
-            break;
-        case Prop::Checked: {
-            bool checked = false;
-            if (c.kind() == Kind::CheckBox) checked = static_cast<CheckBox&>(c).checked();
-            if (c.kind() == Kind::RadioButton) checked = static_cast<RadioButton&>(c).checked();
-            SendMessageW(h, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-            if (c.kind() == Kind::RadioButton) {
-                // Only the checked button of a group is a tab stop; arrows move within it.
-                const LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
-                SetWindowLongPtrW(h, GWL_STYLE, checked ? style | WS_TABSTOP : style & ~LONG_PTR(WS_TABSTOP));
-            }
-            break;
-        }
+        case Prop::Checked:
         case Prop::Position:
-            if (c.kind() == Kind::TrackBar) SendMessageW(h, TBM_SETPOS, TRUE, static_cast<TrackBar&>(c).position());
-            break;
         case Prop::ActivePage:
-            if (c.kind() == Kind::PageControl) {
-                auto& pc = static_cast<PageControl&>(c);
-                SendMessageW(h, TCM_SETCURSEL, WPARAM(pageIndex(pc, pc.activePage())), 0);
-            }
-            break;
         case Prop::DateTime:
-            if (c.kind() == Kind::DateTimePicker) {
-                SYSTEMTIME st = toSystemTime(static_cast<DateTimePicker&>(c).value());
-                SendMessageW(h, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
-            }
-            break;
+            break;  // a kind's own, mirrored by the kinds that have it
         default:
             InvalidateRect(h, nullptr, FALSE);
             break;

@@ -22,8 +22,8 @@ private:
 };
 
 std::wstring windowText(HWND h);
-// A page's tab, added when the page has none yet.
-void setTabText(TabSheet& sheet);
+// Sets the text unless the window shows it already.
+void setWindowText(HWND h, const std::string& text);
 // Places, fonts and tooltips of the children again (after a move or a DPI change).
 void layoutChildren(Control& parent);
 

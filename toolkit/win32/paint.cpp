@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/win32/text.h"
+#include "toolkit/win32/kinds.h"
 #include "toolkit/win32/metrics.h"
 
 namespace tk::win32 {
@@ -63,7 +64,10 @@ void drawPicture(HDC dc, const RECT& dst, const Picture& pic, BitmapHandle& cach
     StretchBlt(dc, dst.left, dst.top, dw, dh, source.dc(), src.left, src.top, sw, sh, SRCCOPY);
 }
 
-void paintLabel(Label& l, HDC dc) {
+}  // namespace
+
+void paintLabel(Control& c, HDC dc) {
+    auto& l = static_cast<Label&>(c);
     auto& p = ensurePeer(l);
     const RECT r = placeOf(l);
     SavedDC saved(dc);
@@ -78,7 +82,8 @@ void paintLabel(Label& l, HDC dc) {
     p.paintedRect = r;
 }
 
-void paintImage(Image& im, HDC dc) {
+void paintImage(Control& c, HDC dc) {
+    auto& im = static_cast<Image&>(c);
     auto& p = ensurePeer(im);
     const RECT r = placeOf(im);
     p.paintedRect = r;
@@ -117,6 +122,8 @@ void paintGroupFrame(Control& g, HDC dc, const RECT& client) {
     DrawTextW(dc, text.c_str(), -1, &t, DT_SINGLELINE | DT_NOCLIP);
 }
 
+namespace {
+
 bool themed() {
     static const bool active = IsAppThemed() && IsThemeActive();
     return active;
@@ -146,11 +153,10 @@ HBITMAP menuBitmap(const Picture& p) {
 
 void paintContainer(Control& c, HDC dc, const RECT& client) {
     fill(dc, client, backgroundOf(c));
-    if (c.kind() == Kind::GroupBox) paintGroupFrame(c, dc, client);
+    if (const auto frame = windowKind(c.kind()).paintFrame) frame(c, dc, client);
     for (Control* child : c.children()) {
         if (child->windowed() || !child->visible()) continue;
-        if (child->kind() == Kind::Label) paintLabel(static_cast<Label&>(*child), dc);
-        if (child->kind() == Kind::Image) paintImage(static_cast<Image&>(*child), dc);
+        if (const auto paint = windowKind(child->kind()).paint) paint(*child, dc);
     }
 }
 

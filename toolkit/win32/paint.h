@@ -13,6 +13,10 @@ namespace tk::win32 {
 void paintWindow(Control& c, HWND h);
 void paintContainer(Control& c, HDC dc, const RECT& client);
 void drawButton(Control& button, const DRAWITEMSTRUCT& item);
+void paintLabel(Control& label, HDC dc);
+void paintImage(Control& image, HDC dc);
+// A group box's frame and caption, under its children.
+void paintGroupFrame(Control& group, HDC dc, const RECT& client);
 HBITMAP menuBitmap(const Picture& p);  // 32-bit with alpha; the key colour left out
 COLORREF keyColor(const Picture& p);
 

@@ -12,7 +12,7 @@ ControlPeer* peerOf(const Control& c) { return static_cast<ControlPeer*>(c.peer(
 
 ControlPeer& ensurePeer(Control& c) {
     if (!c.peer()) {
-        if (c.kind() == Kind::Form) {
+        if (traitsOf(c.kind()).form) {
             c.setPeer(std::make_unique<FormPeer>());
         } else {
             c.setPeer(std::make_unique<ControlPeer>());
@@ -34,7 +34,7 @@ Control* controlOf(HWND h) { return h ? static_cast<Control*>(GetPropW(h, kContr
 
 Form* formOf(HWND h) {
     Control* c = controlOf(h);
-    return c && c->kind() == Kind::Form ? static_cast<Form*>(c) : nullptr;
+    return c && traitsOf(c->kind()).form ? static_cast<Form*>(c) : nullptr;
 }
 
 void bind(HWND h, Control& c) {

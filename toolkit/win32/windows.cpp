@@ -14,6 +14,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
 #include "toolkit/win32/app_window.h"
+#include "toolkit/win32/kinds.h"
 #include "toolkit/win32/metrics.h"
 #include "toolkit/win32/mirror.h"
 #include "toolkit/win32/paint.h"
@@ -30,7 +31,6 @@ namespace {
 using base::win32::widen;
 
 constexpr wchar_t kFormClass[] = L"MorvaneForm";
-constexpr wchar_t kContainerClass[] = L"MorvaneContainer";
 
 // Child ids start above the dialog manager's IDOK and IDCANCEL, which it
 // sends to the form on Enter and Escape.
@@ -67,7 +67,6 @@ bool containerMessage(Control& c, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESUL
             return true;
         case WM_PAINT:
             paintWindow(c, h);
-            if (c.kind() == Kind::Form) markPhase("form painted");
             return true;
         case WM_PRINTCLIENT: {
             RECT client;
@@ -212,6 +211,10 @@ bool formMessage(Form& f, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& resul
         case WM_DPICHANGED:
             dpiChanged(f, h, HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return true;
+        case WM_PAINT:
+            containerMessage(f, h, msg, wp, lp, result);
+            markPhase("form painted");
+            return true;
         default:
             return containerMessage(f, h, msg, wp, lp, result);
     }
@@ -287,47 +290,6 @@ std::vector<Control*> inTabOrder(const std::vector<Control*>& children) {
     return out;
 }
 
-// Class, styles and the state to mirror right after creation, by kind.
-struct WindowKind {
-    const wchar_t* cls;
-    DWORD style;
-    DWORD ex;
-    std::vector<Prop> initial;
-};
-
-WindowKind windowKind(Control& c) {
-    switch (c.kind()) {
-        case Kind::Button:
-            return {L"BUTTON", BS_OWNERDRAW | WS_TABSTOP, 0, {Prop::Caption}};
-        case Kind::CheckBox:
-            // Not an auto check box: the click toggles the state, which is mirrored back.
-            return {L"BUTTON", BS_CHECKBOX | WS_TABSTOP, 0, {Prop::Caption, Prop::Checked}};
-        case Kind::RadioButton:
-            return {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, 0, {Prop::Caption, Prop::Checked}};
-        case Kind::GroupBox:
-            return {kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, {Prop::Caption}};
-        case Kind::TabSheet:
-            return {kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, {Prop::Caption}};
-        case Kind::ComboBox:
-            return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0, {Prop::Items}};
-        case Kind::Edit:
-            return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, {Prop::Text}};
-        case Kind::ListBox:
-            return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
-                    {Prop::Items}};
-        case Kind::TrackBar:
-            return {TRACKBAR_CLASSW,
-                    DWORD(TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP | (static_cast<TrackBar&>(c).ticksTop() ? TBS_TOP : TBS_BOTTOM)),
-                    0, {Prop::Position}};
-        case Kind::PageControl:
-            return {WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT, {}};
-        case Kind::DateTimePicker:
-            return {DATETIMEPICK_CLASSW, DTS_SHORTDATEFORMAT | WS_TABSTOP, 0, {Prop::DateTime}};
-        default:
-            return {nullptr, 0, 0, {}};
-    }
-}
-
 void createChildWindow(Control& c);
 
 void createChildren(Control& parent) {
@@ -370,12 +332,11 @@ void createChildWindow(Control& c) {
     if (hwndOf(c)) return;
     HWND parent = containerOf(c);
     if (!parent) return;
-    const WindowKind k = windowKind(c);
+    const WindowKind& k = windowKind(c.kind());
     if (!k.cls) return;
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | k.style | (c.visible() ? WS_VISIBLE : 0) |
-                        (c.enabled() ? 0 : WS_DISABLED);
-    // A page's tab goes first: the tabs decide where the pages lie.
-    if (c.kind() == Kind::TabSheet) setTabText(static_cast<TabSheet&>(c));
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | k.style | (k.styleOf ? k.styleOf(c) : 0) |
+                        (c.visible() ? WS_VISIBLE : 0) | (c.enabled() ? 0 : WS_DISABLED);
+    if (k.beforeCreate) k.beforeCreate(c);
     const RECT r = windowRect(c);
     const auto id = reinterpret_cast<HMENU>(INT_PTR(nextChildId++));
     const HWND h = base::win32::createWindow(k.ex, k.cls, L"", style, r.left, r.top, r.right - r.left,
@@ -385,22 +346,12 @@ void createChildWindow(Control& c) {
     {
         Mirroring guard(peer);
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(c)), FALSE);
-        if (c.kind() == Kind::TrackBar) {
-            auto& bar = static_cast<TrackBar&>(c);
-            SendMessageW(h, TBM_SETRANGEMIN, FALSE, bar.min());
-            SendMessageW(h, TBM_SETRANGEMAX, FALSE, bar.max());
-        }
-        if (c.kind() == Kind::ListBox) {
-            SendMessageW(h, LB_SETITEMHEIGHT, 0, scale(static_cast<ListBox&>(c).itemHeight(), dpiOf(c)));
-        }
+        if (k.created) k.created(c, h);
     }
     for (Prop p : k.initial) mirrorWindowed(c, p);
     syncTool(c);
     createChildren(c);
-    if (c.kind() == Kind::PageControl) {
-        mirrorWindowed(c, Prop::ActivePage);
-        layoutChildren(c);
-    }
+    if (k.childrenCreated) k.childrenCreated(c);
 }
 
 // Whether a form's window can show anything: a layered one at alpha 0, as
@@ -413,7 +364,7 @@ bool seen(Form& f) {
 
 // Windows are made from the state when first needed; from then on they mirror it.
 void mirror(Control& c, Prop p) {
-    if (c.kind() == Kind::Form) {
+    if (traitsOf(c.kind()).form) {
         auto& f = static_cast<Form&>(c);
         if (p == Prop::Visible && f.visible()) createFormWindow(f);
         mirrorForm(f, p);
@@ -452,7 +403,7 @@ void destroyed(Control& c) {
     HWND h = p->window.get();
     if (!h) return;
     unbind(h);
-    if (c.kind() == Kind::Form) static_cast<FormPeer*>(p)->tooltip.reset();
+    if (traitsOf(c.kind()).form) static_cast<FormPeer*>(p)->tooltip.reset();
     p->window.reset();
 }
 

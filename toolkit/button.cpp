@@ -1,0 +1,20 @@
+#include "toolkit/button.h"
+
+#include <utility>
+
+namespace tk {
+
+BitBtn::BitBtn(Control* parent, ButtonArgs a)
+    : Control(Kind::Button, parent,
+              Common{.name = std::move(a.name),
+                     .bounds = boundsOf(a.at),
+                     .caption = std::move(a.caption),
+                     .hint = std::move(a.hint),
+                     .showHint = a.showHint,
+                     .fontColor = a.fontColor,
+                     .visible = a.visible,
+                     .tabOrder = a.tabOrder}),
+      glyph_(std::move(a.glyph)),
+      numGlyphs_(a.numGlyphs) {}
+
+}  // namespace tk

@@ -1,0 +1,42 @@
+#include "toolkit/combo_box.h"
+
+#include <utility>
+
+namespace tk {
+
+ComboBox::ComboBox(Control* parent, ComboBoxArgs a)
+    : Control(Kind::ComboBox, parent,
+              Common{.name = std::move(a.name),
+                     .bounds = boundsOf(a.at),
+                     .color = clWindow,
+                     .fontColor = a.fontColor,
+                     .tabOrder = a.tabOrder}),
+      items_(std::move(a.items)),
+      text_(std::move(a.text)) {}
+
+void ComboBox::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    text_.clear();
+    changed(Prop::Items);
+}
+
+void ComboBox::addItem(std::string s) {
+    items_.push_back(std::move(s));
+    changed(Prop::ItemAdded);
+}
+
+void ComboBox::setItemIndex(int i) {
+    if (i < -1 || i >= int(items_.size())) i = -1;
+    itemIndex_ = i;
+    text_ = i >= 0 ? items_[std::size_t(i)] : std::string();
+    changed(Prop::ItemIndex);
+}
+
+void ComboBox::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    changed(Prop::Text);
+}
+
+}  // namespace tk

@@ -1,0 +1,19 @@
+#include "toolkit/edit.h"
+
+#include <utility>
+
+namespace tk {
+
+Edit::Edit(Control* parent, EditArgs a)
+    : Control(Kind::Edit, parent,
+              Common{.name = std::move(a.name), .bounds = boundsOf(a.at), .color = clWindow,
+                     .tabOrder = a.tabOrder}),
+      text_(std::move(a.text)) {}
+
+void Edit::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    changed(Prop::Text);
+}
+
+}  // namespace tk

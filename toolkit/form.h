@@ -1,0 +1,102 @@
+#pragma once
+// A top-level window holding controls.
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+enum class BorderStyle { Sizeable, Single, ToolWindow, None };
+
+// The caption-bar buttons. A tool window shows at most the close box.
+struct BorderIcons {
+    bool systemMenu = false;  // the system menu and the close box
+    bool minimize = false;
+    bool maximize = false;
+    bool operator==(const BorderIcons&) const = default;
+};
+
+enum class CloseAction { None, Hide };
+
+struct FormArgs {
+    std::string name;
+    std::string caption;
+    int left = 0;
+    int top = 0;
+    int clientWidth = 0;  // client size; when 0, width and height are the outer size
+    int clientHeight = 0;
+    int width = 0;
+    int height = 0;
+    BorderStyle border = BorderStyle::Sizeable;
+    BorderIcons icons;
+    Color color = clBtnFace;
+    Font font;
+    bool alphaBlend = false;
+    int alphaBlendValue = 255;
+    bool visible = false;
+};
+
+class Form : public Control {
+public:
+    explicit Form(FormArgs a);
+    ~Form() override;
+
+    // Makes the form visible and active (and raises onShow, onActivate).
+    void show();
+    void hide();
+    void setVisible(bool v) override;
+    // Disables the owner, then shows the form; the owner takes input again
+    // when the form closes.
+    void showOver(Form& owner);
+    // Enables the owner at once; the form's close leaves it alone then.
+    void releaseOwner();
+    // Asks the form to close: raises onClose; unless the handler says None,
+    // the form is hidden, and closing the main form ends the program.
+    void close();
+    void bringToFront();
+    // ShowWindow with the restore command: shows a hidden or minimized form.
+    void restoreWindow();
+
+    bool active() const;
+    bool isMainForm() const;
+    // Some part of the form, at its size on screen, lies in the work area of
+    // a monitor.
+    bool onScreen();
+
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+    bool clientSized() const { return clientSized_; }
+    BorderStyle borderStyle() const { return border_; }
+    void setBorderStyle(BorderStyle b);
+    const BorderIcons& borderIcons() const { return icons_; }
+
+    bool alphaBlend() const { return alphaBlend_; }
+    int alphaBlendValue() const { return alpha_; }
+    void setAlphaBlendValue(int v);  // takes the low 8 bits, as a BYTE would
+
+    // The window's system handle, made when first needed (0 when headless).
+    std::uintptr_t handle();
+
+    Event<void()> onActivate;
+    Event<void()> onDeactivate;
+    Event<void()> onShow;
+    Event<void(CloseAction&)> onClose;
+    Event<void(int)> onHotKey;             // WM_HOTKEY with its identifier
+    Event<void(unsigned)> onPowerBroadcast;  // WM_POWERBROADCAST with its event
+
+private:
+    friend class Application;
+    friend struct input;
+    int clientWidth_;
+    int clientHeight_;
+    bool clientSized_;
+    BorderStyle border_;
+    BorderIcons icons_;
+    bool alphaBlend_;
+    int alpha_;
+    Form* owner_ = nullptr;  // shown over it, and keeping it disabled
+};
+
+}  // namespace tk

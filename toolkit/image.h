@@ -1,0 +1,44 @@
+#pragma once
+// A picture painted by its parent.
+
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+struct ImageArgs {
+    std::string name;
+    Place at;
+    bool stretch = false;
+    bool transparent = false;
+    bool fillParent = false;  // aligned to the parent's whole client area
+    Picture picture;
+    std::string resource;  // or a picture resource of the program, decoded when first needed
+    bool visible = true;
+};
+
+class Image : public Control {
+public:
+    Image(Control* parent, ImageArgs a);
+    const Picture& picture() const;
+    void setPicture(Picture p);
+    // The picture is a resource of the program, decoded when first needed:
+    // a start decodes only the pictures it shows.
+    void setPictureResource(std::string name);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool v);
+    bool transparent() const { return transparent_; }
+    // A transparent picture leaves out the colour of its bottom-left pixel.
+    void setTransparent(bool v);
+    bool fillParent() const { return fillParent_; }
+
+private:
+    mutable Picture picture_;
+    mutable std::string resource_;  // not decoded yet
+    bool stretch_;
+    bool transparent_;
+    bool fillParent_;
+};
+
+}  // namespace tk

@@ -1,0 +1,26 @@
+#include "toolkit/popup_menu.h"
+
+#include <utility>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+PopupMenu::PopupMenu(Control* owner, PopupMenuArgs a) : name_(std::move(a.name)), owner_(owner) {}
+
+PopupMenu::~PopupMenu() { backend::menuDestroyed(*this); }
+
+void PopupMenu::popup(int x, int y) { backend::popup(*this, x, y); }
+
+MenuItem::MenuItem(PopupMenu* menu, MenuItemArgs a)
+    : name_(std::move(a.name)), caption_(std::move(a.caption)), picture_(std::move(a.picture)), menu_(menu) {
+    menu_->items_.push_back(this);
+}
+
+void MenuItem::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    backend::menuChanged(*menu_);
+}
+
+}  // namespace tk

@@ -1,0 +1,67 @@
+#pragma once
+// A context menu and its items.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+class MenuItem;
+
+struct PopupMenuArgs {
+    std::string name;
+};
+
+class PopupMenu {
+public:
+    PopupMenu(Control* owner, PopupMenuArgs a);
+    PopupMenu(const PopupMenu&) = delete;
+    ~PopupMenu();
+    const std::string& name() const { return name_; }
+    Control& owner() const { return *owner_; }
+    const std::vector<MenuItem*>& items() const { return items_; }
+    // Shows the menu at a screen point and runs the chosen item's handler.
+    void popup(int x, int y);
+
+    Peer* peer() const { return peer_.get(); }
+    void setPeer(std::unique_ptr<Peer> p) { peer_ = std::move(p); }
+
+private:
+    friend class MenuItem;
+    std::string name_;
+    Control* owner_;
+    std::vector<MenuItem*> items_;
+    std::unique_ptr<Peer> peer_;
+};
+
+struct MenuItemArgs {
+    std::string name;
+    std::string caption;  // "-" makes a separator
+    Picture picture;
+};
+
+class MenuItem {
+public:
+    MenuItem(PopupMenu* menu, MenuItemArgs a);
+    MenuItem(const MenuItem&) = delete;
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string c);
+    bool separator() const { return caption_ == "-"; }
+    const Picture& picture() const { return picture_; }
+    PopupMenu& menu() const { return *menu_; }
+    void click() { onClick(); }
+
+    Event<void()> onClick;
+
+private:
+    std::string name_;
+    std::string caption_;
+    Picture picture_;
+    PopupMenu* menu_;
+};
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+#include "toolkit/radio_button.h"
+
+#include <utility>
+
+namespace tk {
+
+RadioButton::RadioButton(Control* parent, CheckArgs a)
+    : Control(Kind::RadioButton, parent,
+              Common{.name = std::move(a.name), .bounds = boundsOf(a.at),
+                     .caption = std::move(a.caption), .tabOrder = a.tabOrder}),
+      checked_(false) {
+    setChecked(a.checked);
+}
+
+void RadioButton::setChecked(bool v) {
+    if (v == checked_) return;
+    checked_ = v;
+    changed(Prop::Checked);
+    if (!v) return;
+    for (Control* sibling : parent()->children()) {
+        auto* radio = dynamic_cast<RadioButton*>(sibling);
+        if (radio && radio != this) radio->setChecked(false);
+    }
+}
+
+// Setting it from code runs no handler; the user's click runs it, even on a
+// button already checked.
+void RadioButton::userClick() {
+    setChecked(true);
+    onClick();
+}
+
+}  // namespace tk

@@ -1,0 +1,23 @@
+#include "toolkit/track_bar.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tk {
+
+TrackBar::TrackBar(Control* parent, TrackBarArgs a)
+    : Control(Kind::TrackBar, parent, Common{.name = std::move(a.name), .bounds = boundsOf(a.at)}),
+      min_(a.min),
+      max_(a.max),
+      position_(std::clamp(a.position, a.min, a.max)),
+      ticksTop_(a.ticksTop) {}
+
+void TrackBar::setPosition(int p) {
+    p = std::clamp(p, min_, max_);
+    if (p == position_) return;
+    position_ = p;
+    changed(Prop::Position);
+    onChange();
+}
+
+}  // namespace tk
