@@ -32,6 +32,8 @@ void TForm5::applyLanguage() {
 
 void TForm5::loadSettings(const TIniFile& ini) { Label2.setCaption(ini.Read(LastKillProcc)); }
 
+void TForm5::saveSettings(const TIniFile& ini) const { ini.Write(LastKillProcc, Label2.caption()); }
+
 // The list is built afresh at every opening and refresh.
 void TForm5::FormShow() {
     std::vector<std::string> names;
@@ -49,7 +51,7 @@ void TForm5::ListBox1Click() {
 void TForm5::BitBtn1Click() {
     {
         SettingsScope ini;
-        ini->Write(LastKillProcc, Label2.caption());
+        saveSettings(*ini);
     }
     close();
 }

@@ -5,7 +5,7 @@
 #include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm5 : public tk::Form, public Localized {
+class TForm5 : public tk::Form, public Localized, public StoredSettings {
 public:
     TForm5();
 
@@ -21,7 +21,8 @@ public:
     static constexpr StoredPlace Place{"5", 205, 295};
 
     void applyLanguage() override;
-    void loadSettings(const TIniFile& ini);
+    void loadSettings(const TIniFile& ini) override;
+    void saveSettings(const TIniFile& ini) const override;
     // The program whose processes the kill action ends.
     const std::string& ChosenProgram() const { return Label2.caption(); }
 

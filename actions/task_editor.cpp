@@ -32,13 +32,17 @@ void TForm3::loadSettings(const TIniFile& ini) {
     Edit2.setText(ini.Read(ProgParam));
 }
 
+void TForm3::saveSettings(const TIniFile& ini) const {
+    ini.Write(ProgPath, Edit1.text());
+    ini.Write(ProgParam, Edit2.text());
+}
+
 // Neither field is checked: the task action hands both to the shell as they
 // are, and the shell reports what it cannot start.
 void TForm3::BitBtn1Click() {
     {
         SettingsScope ini;
-        ini->Write(ProgPath, Edit1.text());
-        ini->Write(ProgParam, Edit2.text());
+        saveSettings(*ini);
     }
     close();
 }

@@ -4,7 +4,7 @@
 #include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm3 : public tk::Form, public Localized {
+class TForm3 : public tk::Form, public Localized, public StoredSettings {
 public:
     TForm3();
 
@@ -21,7 +21,8 @@ public:
     static constexpr StoredPlace Place{"3", 320, 329};
 
     void applyLanguage() override;
-    void loadSettings(const TIniFile& ini);
+    void loadSettings(const TIniFile& ini) override;
+    void saveSettings(const TIniFile& ini) const override;
     // What the task action starts: the program and its parameters, as the
     // fields hold them.
     const std::string& TaskProgram() const { return Edit1.text(); }

@@ -78,9 +78,8 @@ void TForm1::FormActivate() {
         }
         tk::markPhase("stored options, hot key");
 
-        d.Form3.loadSettings(*ini);
-        d.Form5.loadSettings(*ini);
-        d.Form7.loadSettings(*ini);
+        StoredSettings* const windows[] = {&d.Form3, &d.Form5, &d.Form7};
+        for (StoredSettings* window : windows) window->loadSettings(*ini);
         tk::markPhase("stored texts, registry boxes");
     } catch (...) {
         // The error is reported; the window must not stay invisible behind it.

@@ -15,6 +15,17 @@ protected:
     ~Localized() = default;
 };
 
+// A window that keeps what it holds in the settings file, under keys of its
+// own.
+class StoredSettings {
+public:
+    virtual void loadSettings(const TIniFile& ini) = 0;
+    virtual void saveSettings(const TIniFile& ini) const = 0;
+
+protected:
+    ~StoredSettings() = default;
+};
+
 // A window whose place the View section keeps, as keys Top<n> and Left<n>,
 // with its default place.
 struct StoredPlace {

@@ -36,6 +36,11 @@ void TForm7::loadSettings(const TIniFile& ini) {
     Edit2.setText(ini.Read(WOLIP));
 }
 
+void TForm7::saveSettings(const TIniFile& ini) const {
+    ini.Write(WOLMAC, Edit1.text());
+    ini.Write(WOLIP, Edit2.text());
+}
+
 void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[79]); }
 
 // Shows this computer's address only; the MAC field is the computer to wake.
@@ -48,8 +53,7 @@ void TForm7::BitBtn3Click() {
     releaseOwner();
     {
         SettingsScope ini;
-        ini->Write(WOLMAC, Edit1.text());
-        ini->Write(WOLIP, Edit2.text());
+        saveSettings(*ini);
     }
     close();
 }

@@ -4,7 +4,7 @@
 #include "core/window_parts.h"
 #include "toolkit/application.h"
 
-class TForm7 : public tk::Form, public Localized {
+class TForm7 : public tk::Form, public Localized, public StoredSettings {
 public:
     TForm7();
 
@@ -20,7 +20,8 @@ public:
                               .tabOrder = 3}};
 
     void applyLanguage() override;
-    void loadSettings(const TIniFile& ini);
+    void loadSettings(const TIniFile& ini) override;
+    void saveSettings(const TIniFile& ini) const override;
     // The computer to wake and the host the packet goes to, as the fields
     // hold them.
     const std::string& MacText() const { return Edit1.text(); }

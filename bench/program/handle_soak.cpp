@@ -17,6 +17,9 @@
 
 namespace {
 
+// The main window of the window set this program makes.
+TForm1* Form1 = nullptr;
+
 // One entry of the GDI handle table that the process environment block
 // points to; an entry in use has a type.
 struct GdiHandleEntry {
@@ -91,7 +94,7 @@ struct Phase {
 int wmain() {
     platform::install(platform::win32::services());
     tk::application.initialize();
-    CreateWindowSet();
+    Form1 = &CreateWindowSet().Form1;
     Form1->show();
     settle();
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The main window of the window set this program makes.
+TForm1* Form1 = nullptr;
+
 double nowMs() {
     static const double perMs = [] {
         LARGE_INTEGER f;
@@ -282,7 +285,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                 real.media,  clock,       real.hotkeys};
     platform::install(services);
     tk::application.initialize();
-    CreateWindowSet();
+    Form1 = &CreateWindowSet().Form1;
     Form1->show();
     tk::application.processMessages();
 

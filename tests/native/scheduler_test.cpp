@@ -226,6 +226,46 @@ TEST_F(Scheduler, ClockTickJumpingOverTheTargetSecondStillActs) {
     EXPECT_EQ(shutdowns().size(), 1u);
 }
 
+// What waits is a value of the scheduler: a countdown's deadline, which the
+// boxes no longer steer once started, or a time of day, which follows the
+// boxes while it runs: a pick, a typed time once the box is left, the alarm
+// dialog's bound on a box.
+TEST_F(Scheduler, DueMomentIsAValueOfTheScheduler) {
+    const DueMoment& due = Form1->dueMoment();
+    EXPECT_EQ(due.kind(), DueMoment::Kind::None);
+    setBoxes(0, 1, 30);
+    const std::uint64_t startedAt = os.clock.interrupt();
+    pressStart();
+    ASSERT_EQ(due.kind(), DueMoment::Kind::Countdown);
+    EXPECT_EQ(due.countdown().deadline, startedAt + 90 * 10'000'000ull);
+    input::select(Form1->ComboBox2, 5);
+    EXPECT_EQ(due.countdown().deadline, startedAt + 90 * 10'000'000ull);
+    input::click(Form1->BitBtn5);
+    EXPECT_EQ(due.kind(), DueMoment::Kind::None);
+
+    useClockScheduling();
+    os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+    setBoxes(11, 30, 0);
+    pressStart();
+    ASSERT_EQ(due.kind(), DueMoment::Kind::TimeOfDay);
+    EXPECT_EQ(due.timeOfDay().text(), "11:30:00");
+    input::select(Form1->ComboBox1, 12);
+    EXPECT_EQ(due.timeOfDay().text(), "12:30:00");
+    input::type(Form1->ComboBox3, "7");
+    EXPECT_EQ(due.timeOfDay().secondOfDay(), -1);  // nothing chosen while typing
+    input::leave(Form1->ComboBox3);
+    EXPECT_EQ(due.timeOfDay().text(), "12:30:07");
+    input::type(Form1->ComboBox2, "75");
+    input::click(Form1->BitBtn9);
+    ASSERT_TRUE(Form8->visible());
+    EXPECT_EQ(due.timeOfDay().text(), "12:59:07");
+    Form8->close();
+    tk::headless::advance(3001);
+    EXPECT_EQ(tk::application.title(), "10:00:03 -> 12:59:07");
+    input::click(Form1->BitBtn5);
+    EXPECT_EQ(due.kind(), DueMoment::Kind::None);
+}
+
 TEST_F(Scheduler, ClockWaitNeverMatchesABoxWithoutSelection) {
     useClockScheduling();
     os.clock.setLocalTime(2026, 12, 14, 0, 58, 58, 0);
