@@ -57,7 +57,10 @@ const ActionRow* FindAction(std::uint16_t code) {
     return &Actions[code - FirstActionCode];
 }
 
-void TForm1::ActionFallsDue(std::uint16_t code) { Mode(code); }
+void TForm1::ActionFallsDue(std::uint16_t code) {
+    WithdrawWarning();
+    Mode(code);
+}
 
 void TForm1::Mode(std::uint16_t code) {
     const ActionRow* action = FindAction(code);
