@@ -165,7 +165,9 @@ TEST(CommandLine, EachLineGivesItsValuesOrItsError) {
         const CommandLineResult result = ParseCommandLine(row.args);
         ASSERT_NE(result.line.has_value(), !result.error.empty()) << "exactly one of line and error";
         EXPECT_EQ(result.line ? describe(*result.line) : result.error, row.gives);
-        if (result.line) EXPECT_EQ(result.line->empty(), row.gives == "nothing");
+        if (result.line) {
+            EXPECT_EQ(result.line->empty(), row.gives == "nothing");
+        }
     }
 }
 
