@@ -100,17 +100,17 @@ std::optional<int> decimal(std::string_view text) {
     return value;
 }
 
-// The parts of a time between its colons, each one or two digits.
-std::optional<std::vector<int>> timeParts(std::string_view text) {
-    std::vector<int> parts;
+// The fields of a time between its colons, each one or two digits.
+std::optional<std::vector<int>> timeFields(std::string_view text) {
+    std::vector<int> fields;
     while (true) {
         const std::size_t colon = text.find(':');
         const std::string_view part = text.substr(0, colon);
         if (part.size() > 2) return std::nullopt;
         const std::optional<int> value = decimal(part);
         if (!value) return std::nullopt;
-        parts.push_back(*value);
-        if (colon == std::string_view::npos) return parts;
+        fields.push_back(*value);
+        if (colon == std::string_view::npos) return fields;
         text.remove_prefix(colon + 1);
     }
 }
@@ -121,19 +121,19 @@ std::optional<CommandLineTime> countdownOf(std::string_view text) {
         if (*minutes > 99 * 60 + 59) return std::nullopt;
         return CommandLineTime{*minutes / 60, *minutes % 60, 0};
     }
-    const std::optional<std::vector<int>> parts = timeParts(text);
-    if (!parts || parts->size() < 2 || parts->size() > 3) return std::nullopt;
-    const CommandLineTime t = parts->size() == 3 ? CommandLineTime{(*parts)[0], (*parts)[1], (*parts)[2]}
-                                                 : CommandLineTime{0, (*parts)[0], (*parts)[1]};
+    const std::optional<std::vector<int>> fields = timeFields(text);
+    if (!fields || fields->size() < 2 || fields->size() > 3) return std::nullopt;
+    const CommandLineTime t = fields->size() == 3 ? CommandLineTime{(*fields)[0], (*fields)[1], (*fields)[2]}
+                                                 : CommandLineTime{0, (*fields)[0], (*fields)[1]};
     if (t.hours > 99 || t.minutes > 59 || t.seconds > 59) return std::nullopt;
     return t;
 }
 
 // /at: HH:MM or HH:MM:SS.
 std::optional<CommandLineTime> timeOfDayOf(std::string_view text) {
-    const std::optional<std::vector<int>> parts = timeParts(text);
-    if (!parts || parts->size() < 2 || parts->size() > 3) return std::nullopt;
-    const CommandLineTime t{(*parts)[0], (*parts)[1], parts->size() == 3 ? (*parts)[2] : 0};
+    const std::optional<std::vector<int>> fields = timeFields(text);
+    if (!fields || fields->size() < 2 || fields->size() > 3) return std::nullopt;
+    const CommandLineTime t{(*fields)[0], (*fields)[1], fields->size() == 3 ? (*fields)[2] : 0};
     if (t.hours > 23 || t.minutes > 59 || t.seconds > 59) return std::nullopt;
     return t;
 }
