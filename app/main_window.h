@@ -191,6 +191,8 @@ private:
     Dialogs& dialogs() { return *dialogs_; }
     // The windows whose places the View section keeps, in the order written.
     std::array<std::pair<tk::Form*, StoredPlace>, 4> storedPlaces();
+    // Keeps the computer from falling asleep by itself while a wait runs.
+    void StayAwakeWhileWaiting();
     tk::ComboBox& timeBox(int box);
 
     std::optional<Dialogs> dialogs_;
