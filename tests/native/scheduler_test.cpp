@@ -308,8 +308,10 @@ TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
         }
         os.log.clear();
         pressStart();
-        if (row.end != End::AtOnce) EXPECT_EQ(os.power.executionState, esContinuous | esSystemRequired) << row.what;
-        if (row.end == End::Action) tk::headless::advance(row.seconds * 1000 + 1);
+        if (row.end != End::AtOnce) {
+            EXPECT_EQ(os.power.executionState, esContinuous | esSystemRequired) << row.what;
+        }
+        if (row.end == End::Action) tk::headless::advance(std::uint64_t(row.seconds) * 1000 + 1);
         if (row.end == End::ModeButton) input::click(Form1->BitBtn5);
         if (row.end == End::Close) input::click(Form1->BitBtn3);
         EXPECT_EQ(os.power.executionState, esContinuous) << row.what;
