@@ -17,6 +17,7 @@
 
 #include "actions/process_chooser.h"
 #include "actions/task_editor.h"
+#include "actions/warning_window.h"
 #include "alarm/alarm_dialog.h"
 #include "alarm/ring_window.h"
 #include "options/first_run.h"
@@ -37,7 +38,7 @@ struct Dialogs {
     TForm9& Form9;
 };
 
-class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost {
+class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost {
 public:
     TForm1();
     // Made after the main window, the others are connected to it at once.
@@ -187,6 +188,16 @@ public:
     // When the chosen action falls due while the program waits.
     const DueMoment& dueMoment() const { return due_; }
 
+    // The warning before an action that ends the session or programs, made
+    // when first needed; null until then.
+    TWarningForm* warningWindow() const { return warning_; }
+    // Shows the warning when the chosen action warns and its moment is at
+    // most WarnSeconds away.
+    void UpdateWarning(std::optional<std::int32_t> secondsLeft);
+    void CancelWait() override;
+    void PostponeWait() override;
+    void PerformNow() override;
+
 private:
     Dialogs& dialogs() { return *dialogs_; }
     // The windows whose places the View section keeps, in the order written.
@@ -195,8 +206,14 @@ private:
     void StayAwakeWhileWaiting();
     tk::ComboBox& timeBox(int box);
 
+    // Ends a wait for a time of day whose moment came: the idle display,
+    // the boxes as they are.
+    void EndClockWait();
+    void WithdrawWarning();
+
     std::optional<Dialogs> dialogs_;
     DueMoment due_;
+    TWarningForm* warning_ = nullptr;
 };
 
 struct ProgramWindows {

@@ -61,6 +61,7 @@ const ActionRow* FindAction(std::uint16_t code) {
 // suspends or ends the session; an action that left a wait running (the
 // alarm's hibernation during a countdown) asks again once it returns.
 void TForm1::ActionFallsDue(std::uint16_t code) {
+    WithdrawWarning();
     Program.Awake.set(StayAwake::Waiting, false);
     Mode(code);
     StayAwakeWhileWaiting();

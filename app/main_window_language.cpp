@@ -11,6 +11,7 @@ void TForm1::LOADINGLANGUADGE() {
     Dialogs& d = dialogs();
     Localized* const windows[] = {&d.Form5, this, &d.Form8, &d.Form9, &d.Form7, &d.Form3, &d.Form2};
     for (Localized* window : windows) window->applyLanguage();
+    if (warning_) warning_->applyLanguage();
 }
 
 void TForm1::applyLanguage() {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "core/settings.h"
+#include "app/main_window_actions.h"
 #include "app/main_window_settings.h"
+#include "core/settings.h"
 #include "version.h"
 
 namespace {
@@ -69,8 +70,11 @@ void TForm1::BitBtn6Click() {
         TimeChange();
         BitBtn5.setCaption(Program.Lang[0]);
         BitBtn5.setHint(Program.Lang[0]);
+        WithdrawWarning();
+        UpdateWarning(Program.SecondsLeft);
     } else {
         due_.waitFor(BoxesTime());
+        WithdrawWarning();
         Timer1.restart(1000);
         BitBtn5.setCaption(Program.Lang[0]);
         BitBtn5.setHint(Program.Lang[0]);
@@ -100,6 +104,7 @@ void TForm1::Timer1Timer() {
     Label2.setCaption(CountdownShortText(Program.SecondsLeft));
     TimeChange();
     Timer1.restart(countdown.msToNextTick(now));
+    UpdateWarning(Program.SecondsLeft);
 }
 
 void TForm1::TimeChange() {
@@ -114,14 +119,7 @@ void TForm1::TimeChange2() {
     const ClockCheck check = due_.checkClock(now, monotonicNow());
     if (check.due) {
         const int target = due_.timeOfDay().secondOfDay();
-        Timer1.setEnabled(false);
-        due_.clear();
-        tk::application.setTitle(IdleTitle);
-        Label2.setHint(Program.Lang[2]);
-        Label2.setCaption(Program.Lang[2]);
-        setCaption(IdleTitle);
-        BitBtn5.setCaption(Program.Lang[1]);
-        BitBtn5.setHint(Program.Lang[10]);
+        EndClockWait();
         if (check.approaching) WaitForSecond(target);
         ActionFallsDue(Program.SelectedMode);
         return;
@@ -131,6 +129,18 @@ void TForm1::TimeChange2() {
     Label2.setHint(Label2.caption());
     tk::application.setTitle(current + " -> " + due_.timeOfDay().text());
     if (Timer1.enabled()) Timer1.restart(check.nextTickMs);
+    UpdateWarning(due_.secondsLeft(monotonicNow(), now));
+}
+
+void TForm1::EndClockWait() {
+    Timer1.setEnabled(false);
+    due_.clear();
+    tk::application.setTitle(IdleTitle);
+    Label2.setHint(Program.Lang[2]);
+    Label2.setCaption(Program.Lang[2]);
+    setCaption(IdleTitle);
+    BitBtn5.setCaption(Program.Lang[1]);
+    BitBtn5.setHint(Program.Lang[10]);
 }
 
 void TForm1::WaitForSecond(int target) {
@@ -148,6 +158,7 @@ void TForm1::RestoreFirst() {
     Timer1.setEnabled(false);
     due_.clear();
     StayAwakeWhileWaiting();
+    WithdrawWarning();
     tk::application.setTitle(IdleTitle);
     Label2.setCaption(Program.Lang[2]);
     setCaption(IdleTitle);
@@ -174,4 +185,59 @@ void TForm1::BitBtn5Click() {
         Image1.setVisible(Program.ModeWork != 1);
     }
     RestoreFirst();
+}
+
+void TForm1::UpdateWarning(std::optional<std::int32_t> secondsLeft) {
+    const ActionRow* action = FindAction(Program.SelectedMode);
+    if (!action || !action->endsSessionOrProgram || Program.WarnSeconds <= 0) return;
+    if (!secondsLeft || *secondsLeft <= 0 || *secondsLeft > Program.WarnSeconds) return;
+    if (!warning_) {
+        warning_ = &tk::application.createForm<TWarningForm>(*this);
+        warning_->applyLanguage();
+    }
+    warning_->Warn(Program.Lang[std::size_t(action->labelSlot)], *secondsLeft, *this);
+}
+
+void TForm1::WithdrawWarning() {
+    if (warning_) warning_->Withdraw();
+}
+
+// As the user's stop: the mode button while a wait runs.
+void TForm1::CancelWait() {
+    if (due_.kind() != DueMoment::Kind::None) RestoreFirst();
+}
+
+// The stored settings stay as they are: in time-of-day mode the boxes show
+// the later time, which is not stored anyway.
+void TForm1::PostponeWait() {
+    constexpr std::int32_t snooze = 5 * 60;
+    if (due_.kind() == DueMoment::Kind::None) return;
+    WithdrawWarning();
+    due_.postpone(snooze);
+    if (due_.kind() == DueMoment::Kind::Countdown) {
+        const std::uint64_t now = monotonicNow();
+        Program.SecondsLeft = due_.countdown().secondsLeft(now);
+        Label2.setCaption(CountdownShortText(Program.SecondsLeft));
+        TimeChange();
+        Timer1.restart(due_.countdown().msToNextTick(now));
+        UpdateWarning(Program.SecondsLeft);
+    } else {
+        const TimeOfDay later = due_.timeOfDay();
+        ComboBox1.setItemIndex(later.hour);
+        ComboBox2.setItemIndex(later.minute);
+        ComboBox3.setItemIndex(later.second);
+        TimeChange2();
+    }
+}
+
+void TForm1::PerformNow() {
+    if (due_.kind() == DueMoment::Kind::Countdown) {
+        RestoreFirst();
+        Program.SecondsLeft = 0;
+    } else if (due_.kind() == DueMoment::Kind::TimeOfDay) {
+        EndClockWait();
+    } else {
+        return;
+    }
+    ActionFallsDue(Program.SelectedMode);
 }

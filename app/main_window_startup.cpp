@@ -64,6 +64,7 @@ void TForm1::FormActivate() {
 
         Program.SelectedMode = std::uint16_t(ini->Read(main_settings::SelectedMode));
         SelectedMode();
+        Program.WarnSeconds = std::clamp(ini->Read(main_settings::WarnSeconds), 0, main_settings::MaxWarnSeconds);
         tk::markPhase("time boxes, action");
 
         d.Form2.loadSettings(*ini);

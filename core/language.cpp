@@ -122,7 +122,13 @@ const LanguageTable LangEnglish = {
     /* 101 */ "Impossible to set, because time out...",
     /* 102 */ "Impossible set timer...",
     /* 103 */ "Choose time in main program window...",
-    /* 104 to 109 are empty */
+    // The warning before an action: its buttons and "<action> in 57 s".
+    /* 104 */ "Cancel",
+    /* 105 */ "+5 min",
+    /* 106 */ "Now",
+    /* 107 */ "in",
+    /* 108 */ "s",
+    /* 109 is empty */
 };
 
 const LanguageTable LangRussian = {
@@ -249,5 +255,10 @@ const LanguageTable LangRussian = {
     /* 101 */ "Невозможно установить, потому что время вышло...",
     /* 102 */ "Невозможно установить таймер...",
     /* 103 */ "Для того чтобы изменить время поменяйте его в главном окне программы.",
-    /* 104 to 109 are empty */
+    /* 104 */ "Отмена",
+    /* 105 */ "+5 мин",
+    /* 106 */ "Сейчас",
+    /* 107 */ "через",
+    /* 108 */ "с",
+    /* 109 is empty */
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The language tables: the English and the Russian texts, 110 slots each
-// (104 to 109 empty). The current one is the program state's Lang.
+// (109 empty). The current one is the program state's Lang.
 
 #include <array>
 #include <string>

@@ -26,6 +26,8 @@ struct ProgramState {
     std::int32_t SecondsLeft = 0;
     std::uint16_t LanguageChoice = 0;
     bool AtFirstForAlarmClock = false;
+    // Seconds of warning before an action that ends the session or programs.
+    std::int32_t WarnSeconds = 0;
     // The texts of the current language, by slot.
     LanguageTable Lang;
 

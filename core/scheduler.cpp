@@ -130,6 +130,23 @@ void DueMoment::waitFor(TimeOfDay t) {
 
 void DueMoment::moveTo(TimeOfDay t) { timeOfDay_ = t; }
 
+void DueMoment::postpone(std::int32_t seconds) {
+    if (kind_ == Kind::Countdown) {
+        countdown_.deadline += std::uint64_t(seconds) * unitsPerSecond;
+    } else if (kind_ == Kind::TimeOfDay && timeOfDay_.secondOfDay() >= 0) {
+        const int later = int((timeOfDay_.secondOfDay() + seconds) % secondsPerDay);
+        timeOfDay_ = {later / 3600, later / 60 % 60, later % 60};
+    }
+}
+
+std::optional<std::int32_t> DueMoment::secondsLeft(std::uint64_t mono, const platform::SystemTime& now) const {
+    if (kind_ == Kind::Countdown) return countdown_.secondsLeft(mono);
+    const int target = timeOfDay_.secondOfDay();
+    if (kind_ != Kind::TimeOfDay || target < 0) return std::nullopt;
+    const int current = (now.hour * 60 + now.minute) * 60 + now.second;
+    return std::int32_t((target - current + secondsPerDay) % secondsPerDay);
+}
+
 void DueMoment::clear() {
     kind_ = Kind::None;
     watch_.reset();

@@ -108,7 +108,14 @@ public:
     // Changes the time of day waited for; the checks so far still count, so
     // a second already shown stays past.
     void moveTo(TimeOfDay t);
+    // Puts the moment off by `seconds`: a later deadline, or a later time of
+    // day (past midnight, the next day's).
+    void postpone(std::int32_t seconds);
     void clear();
+
+    // Whole seconds until the moment, rounded up, at `mono` and local time
+    // `now`; nullopt when nothing waits or the time of day never comes.
+    std::optional<std::int32_t> secondsLeft(std::uint64_t mono, const platform::SystemTime& now) const;
 
     // A check of the wall clock while waiting for the time of day, at local
     // time `now` and `mono` on the sleep-stopping clock.

@@ -20,6 +20,7 @@ std::uintptr_t handle(Form& f);
 void bringToFront(Form& f);
 void restoreWindow(Form& f);
 bool onScreen(Form& f);
+void centerOnMonitorOf(Form& f, Form& other);
 
 void popup(PopupMenu& m, int x, int y);
 void menuChanged(PopupMenu& m);

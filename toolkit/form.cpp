@@ -20,7 +20,8 @@ Form::Form(FormArgs a)
       border_(a.border),
       icons_(a.icons),
       alphaBlend_(a.alphaBlend),
-      alpha_(a.alphaBlendValue & 0xFF) {
+      alpha_(a.alphaBlendValue & 0xFF),
+      topmost_(a.topmost) {
     setFont(a.font);
     application.registerForm(this);
 }
@@ -80,6 +81,8 @@ void Form::restoreWindow() {
     Control::setVisible(true);
     backend::restoreWindow(*this);
 }
+
+void Form::centerOnMonitorOf(Form& other) { backend::centerOnMonitorOf(*this, other); }
 
 bool Form::onScreen() { return backend::onScreen(*this); }
 

@@ -36,6 +36,7 @@ struct FormArgs {
     bool alphaBlend = false;
     int alphaBlendValue = 255;
     bool visible = false;
+    bool topmost = false;  // above every window that is not
 };
 
 class Form : public Control {
@@ -64,6 +65,19 @@ public:
     // Some part of the form, at its size on screen, lies in the work area of
     // a monitor.
     bool onScreen();
+    // Places the form at the centre of the work area of the monitor that
+    // holds `other`.
+    void centerOnMonitorOf(Form& other);
+    bool topmost() const { return topmost_; }
+
+    // The button that Enter clicks wherever the focus is, and the one that
+    // Escape clicks; none by default.
+    Control* enterButton() const { return enterButton_; }
+    Control* escapeButton() const { return escapeButton_; }
+    void setKeyButtons(Control* enter, Control* escape) {
+        enterButton_ = enter;
+        escapeButton_ = escape;
+    }
 
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
@@ -96,6 +110,9 @@ private:
     BorderIcons icons_;
     bool alphaBlend_;
     int alpha_;
+    bool topmost_;
+    Control* enterButton_ = nullptr;
+    Control* escapeButton_ = nullptr;
     Form* owner_ = nullptr;  // shown over it, and keeping it disabled
 };
 

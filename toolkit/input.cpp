@@ -119,4 +119,12 @@ void input::moved(Form& f, int left, int top) {
     f.bounds_ = b;
 }
 
+void input::enterKey(Form& f) {
+    if (Control* b = f.enterButton()) click(*b);
+}
+
+void input::escapeKey(Form& f) {
+    if (Control* b = f.escapeButton()) click(*b);
+}
+
 }  // namespace tk

@@ -36,6 +36,9 @@ struct input {
     static void powerBroadcast(Form& f, unsigned event);
     static void timer(Timer& t);
     static void moved(Form& f, int left, int top);
+    // Enter and Escape on a form: click its key buttons, if it has them.
+    static void enterKey(Form& f);
+    static void escapeKey(Form& f);
 };
 
 }  // namespace tk

@@ -102,6 +102,7 @@ bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t privilege, s
 
 bool FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     record("exitWindowsEx", flags, reason);
+    onExitWindows();
     exitRequests.push_back({flags, reason, enabledPrivileges.contains("SeShutdownPrivilege")});
     return exits.next();
 }

@@ -70,6 +70,8 @@ private:
 // enabled attribute for the identifier its name was looked up to.
 class FakePower final : public platform::Power, Group {
 public:
+    // Runs at each exitWindowsEx, before its result.
+    std::function<void()> onExitWindows = [] {};
     struct ExitRequest {
         std::uint32_t flags = 0;
         std::uint32_t reason = 0;

@@ -16,10 +16,10 @@ std::vector<std::uint8_t> readFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(LanguageTables, HaveAllSlotsWithTheLastSixEmpty) {
+TEST(LanguageTables, HaveAllSlotsWithTheLastEmpty) {
     for (const LanguageTable* table : {&LangEnglish, &LangRussian}) {
         EXPECT_EQ(table->size(), 110u);
-        for (std::size_t i = 0; i < 110; ++i) EXPECT_EQ((*table)[i].empty(), i >= 104) << i;
+        for (std::size_t i = 0; i < 110; ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
     }
 }
 

@@ -192,6 +192,21 @@ bool onScreen(Form& f) {
     });
 }
 
+// Centred in the first work area that holds the other form's corner.
+void centerOnMonitorOf(Form& f, Form& other) {
+    const auto& areas = state().workAreas;
+    const auto holds = [&](const Bounds& a) {
+        return other.left() >= a.left && other.left() < a.left + a.width && other.top() >= a.top &&
+               other.top() < a.top + a.height;
+    };
+    const auto it = std::ranges::find_if(areas, holds);
+    const Bounds a = it != areas.end() ? *it : areas.front();
+    const int width = f.clientSized() ? f.clientWidth() : f.width();
+    const int height = f.clientSized() ? f.clientHeight() : f.height();
+    f.setLeft(a.left + (a.width - width) / 2);
+    f.setTop(a.top + (a.height - height) / 2);
+}
+
 void popup(PopupMenu& m, int, int) { state().lastPopup = &m; }
 void menuChanged(PopupMenu&) {}
 void menuDestroyed(PopupMenu& m) {

@@ -76,6 +76,7 @@ DWORD formStyle(const Form& f, DWORD& ex) {
         case BorderStyle::Sizeable: style |= WS_CAPTION | WS_THICKFRAME | sysMenu | boxes; break;
     }
     if (f.alphaBlend()) ex |= WS_EX_LAYERED;
+    if (f.topmost()) ex |= WS_EX_TOPMOST;
     return style;
 }
 

@@ -58,6 +58,19 @@ void dispatch(MSG& msg) {
     if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
         // Enter on an owner-drawn button: the dialog manager would send IDOK
         // to the form instead of clicking the button that has the focus.
+        if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
+            // A form with key buttons takes Enter and Escape as its own,
+            // wherever the focus is.
+            HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+            if (auto* form = root ? formOf(root) : nullptr; form && (form->enterButton() || form->escapeButton())) {
+                if (msg.wParam == VK_RETURN) {
+                    input::enterKey(*form);
+                } else {
+                    input::escapeKey(*form);
+                }
+                return;
+            }
+        }
         if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
             Control* focus = controlOf(GetFocus());
             if (focus && windowKind(focus->kind()).draw) {

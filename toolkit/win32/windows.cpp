@@ -466,6 +466,27 @@ BOOL CALLBACK seeMonitor(HMONITOR m, HDC, LPRECT, LPARAM data) {
 
 }  // namespace
 
+void centerOnMonitorOf(Form& f, Form& other) {
+    HWND o = hwndOf(other);
+    HMONITOR m = o ? MonitorFromWindow(o, MONITOR_DEFAULTTOPRIMARY)
+                   : MonitorFromPoint({other.left(), other.top()}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(m, &info)) return;
+    SIZE s;
+    if (HWND h = hwndOf(f)) {
+        RECT r;
+        GetWindowRect(h, &r);
+        s = {r.right - r.left, r.bottom - r.top};
+    } else {
+        DWORD ex;
+        s = formSize(f, formStyle(f, ex), ex, systemDpi());
+    }
+    const RECT& a = info.rcWork;
+    f.setLeft(int(a.left + (a.right - a.left - s.cx) / 2));
+    f.setTop(int(a.top + (a.bottom - a.top - s.cy) / 2));
+}
+
 bool onScreen(Form& f) {
     HWND h = hwndOf(f);
     RECT r;

@@ -1,0 +1,53 @@
+#pragma once
+// The warning before an action that ends the session or programs: what comes
+// and when, with a last chance to stop it or put it off.
+
+#include <string>
+
+#include "core/window_parts.h"
+#include "toolkit/application.h"
+
+// What the warning's buttons ask of the main window.
+class WarningHost {
+public:
+    // Stops the wait, as the user's stop does; nothing is performed.
+    virtual void CancelWait() = 0;
+    // Moves the due moment five minutes later.
+    virtual void PostponeWait() = 0;
+    // Performs the action at once.
+    virtual void PerformNow() = 0;
+
+protected:
+    ~WarningHost() = default;
+};
+
+class TWarningForm : public tk::Form, public Localized {
+public:
+    explicit TWarningForm(WarningHost& host);
+
+    tk::Label Label1{this, {.name = "Label1", .at = {12, 12}}};
+    tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {12, 40, 80, 23}, .caption = "Cancel", .showHint = false,
+                              .tabOrder = 0}};
+    tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {98, 40, 80, 23}, .caption = "+5 min", .showHint = false,
+                              .tabOrder = 1}};
+    tk::BitBtn BitBtn3{this, {.name = "BitBtn3", .at = {184, 40, 80, 23}, .caption = "Now", .showHint = false,
+                              .tabOrder = 2}};
+
+    void applyLanguage() override;
+    // Shows "<action> in <seconds> s" at the centre of the monitor that holds
+    // `over`, unless the user closed the warning for this due moment.
+    void Warn(const std::string& action, int seconds, tk::Form& over);
+    // The due moment changed or passed: the warning goes, and the next one
+    // shows again.
+    void Withdraw();
+
+    void BitBtn1Click() { host_.CancelWait(); }
+    void BitBtn2Click() { host_.PostponeWait(); }
+    void BitBtn3Click() { host_.PerformNow(); }
+    // The close box only hides the warning; the action still comes.
+    void FormClose(tk::CloseAction& action);
+
+private:
+    WarningHost& host_;
+    bool dismissed_ = false;
+};

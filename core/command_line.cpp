@@ -1,0 +1,232 @@
+#include "core/command_line.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/actions.h"
+
+namespace {
+
+enum class Switch { Action, In, At, Warn, Hide, Cancel, Usage };
+
+// Switches are named without their "/" or "-", in lower case.
+struct SwitchName {
+    std::string_view name;
+    Switch which;
+};
+constexpr SwitchName SwitchNames[] = {
+    {"action", Switch::Action}, {"in", Switch::In},         {"at", Switch::At},       {"warn", Switch::Warn},
+    {"hide", Switch::Hide},     {"cancel", Switch::Cancel}, {"?", Switch::Usage},     {"help", Switch::Usage},
+};
+
+// How the messages name a switch, whatever its case and first character.
+std::string_view shownName(Switch which) {
+    switch (which) {
+    case Switch::Action: return "/action";
+    case Switch::In: return "/in";
+    case Switch::At: return "/at";
+    case Switch::Warn: return "/warn";
+    case Switch::Hide: return "/hide";
+    case Switch::Cancel: return "/cancel";
+    case Switch::Usage: return "/?";
+    }
+    return "";
+}
+
+bool takesValue(Switch which) {
+    return which == Switch::Action || which == Switch::In || which == Switch::At || which == Switch::Warn;
+}
+
+bool standsAlone(Switch which) { return which == Switch::Cancel || which == Switch::Usage; }
+
+struct ActionName {
+    std::string_view name;
+    ActionCode code;
+};
+constexpr ActionName ActionNames[] = {
+    {"turnoff-force", ActionCode::TurnOffForced},
+    {"turnoff", ActionCode::TurnOff},
+    {"restart", ActionCode::Restart},
+    {"logoff", ActionCode::LogOff},
+    {"hibernate", ActionCode::Hibernate},
+    {"suspend", ActionCode::Suspend},
+    {"task", ActionCode::Task},
+    {"kill", ActionCode::KillProcess},
+    {"text", ActionCode::Text},
+    {"wol", ActionCode::WakeOnLan},
+};
+// The alarm clock is set in its own dialog; the command line names the
+// actions up to wake-on-LAN.
+constexpr std::uint16_t LastCommandLineAction = static_cast<std::uint16_t>(ActionCode::WakeOnLan);
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Lower case of ASCII letters only: the locale must not change what a
+// switch means, and UTF-8 bytes stay as they are.
+bool sameLetters(std::string_view text, std::string_view lowerName) {
+    return std::equal(text.begin(), text.end(), lowerName.begin(), lowerName.end(), [](char c, char n) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == n;
+    });
+}
+
+bool startsLikeSwitch(std::string_view word) { return !word.empty() && (word[0] == '/' || word[0] == '-'); }
+
+// The word after a switch that needs a value is taken for the next switch
+// (so the value is missing) only when a letter or "?" follows its "/" or
+// "-": "-5" after /warn is a value, and a bad one.
+bool looksLikeSwitch(std::string_view word) {
+    return startsLikeSwitch(word) && word.size() > 1 && (isLetter(word[1]) || word[1] == '?');
+}
+
+std::optional<Switch> switchOf(std::string_view word) {
+    if (!startsLikeSwitch(word)) return std::nullopt;
+    word.remove_prefix(1);
+    for (const SwitchName& s : SwitchNames)
+        if (sameLetters(word, s.name)) return s.which;
+    return std::nullopt;
+}
+
+// Decimal digits only, of any length; a value beyond every limit of the
+// command line reads as Beyond, so no length overflows.
+constexpr int Beyond = 1'000'000;
+std::optional<int> decimal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), Beyond);
+    }
+    return value;
+}
+
+// The fields of a time between its colons, each one or two digits.
+std::optional<std::vector<int>> timeFields(std::string_view text) {
+    std::vector<int> fields;
+    while (true) {
+        const std::size_t colon = text.find(':');
+        const std::string_view part = text.substr(0, colon);
+        if (part.size() > 2) return std::nullopt;
+        const std::optional<int> value = decimal(part);
+        if (!value) return std::nullopt;
+        fields.push_back(*value);
+        if (colon == std::string_view::npos) return fields;
+        text.remove_prefix(colon + 1);
+    }
+}
+
+// /in: H:MM:SS, MM:SS, or whole minutes up to 99:59.
+std::optional<CommandLineTime> countdownOf(std::string_view text) {
+    if (const std::optional<int> minutes = decimal(text)) {
+        if (*minutes > 99 * 60 + 59) return std::nullopt;
+        return CommandLineTime{*minutes / 60, *minutes % 60, 0};
+    }
+    const std::optional<std::vector<int>> fields = timeFields(text);
+    if (!fields || fields->size() < 2 || fields->size() > 3) return std::nullopt;
+    const CommandLineTime t = fields->size() == 3 ? CommandLineTime{(*fields)[0], (*fields)[1], (*fields)[2]}
+                                                 : CommandLineTime{0, (*fields)[0], (*fields)[1]};
+    if (t.hours > 99 || t.minutes > 59 || t.seconds > 59) return std::nullopt;
+    return t;
+}
+
+// /at: HH:MM or HH:MM:SS.
+std::optional<CommandLineTime> timeOfDayOf(std::string_view text) {
+    const std::optional<std::vector<int>> fields = timeFields(text);
+    if (!fields || fields->size() < 2 || fields->size() > 3) return std::nullopt;
+    const CommandLineTime t{(*fields)[0], (*fields)[1], fields->size() == 3 ? (*fields)[2] : 0};
+    if (t.hours > 23 || t.minutes > 59 || t.seconds > 59) return std::nullopt;
+    return t;
+}
+
+std::optional<std::uint16_t> actionOf(std::string_view text) {
+    for (const ActionName& a : ActionNames)
+        if (sameLetters(text, a.name)) return static_cast<std::uint16_t>(a.code);
+    const std::optional<int> code = decimal(text);
+    if (code && *code >= FirstActionCode && *code <= LastCommandLineAction) return static_cast<std::uint16_t>(*code);
+    return std::nullopt;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+CommandLineResult failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
+}  // namespace
+
+bool CommandLine::empty() const {
+    return !action && !countdown && !timeOfDay && !warnSeconds && !hide && !cancel && !usage;
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::vector<Switch> seen;
+    // Read from left to right; the first bad word is the one reported.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const std::optional<Switch> which = switchOf(word);
+        if (!which) {
+            if (startsLikeSwitch(word)) return failure("Unknown switch " + quoted(word) + ".");
+            return failure("Unexpected word " + quoted(word) + ".");
+        }
+        const std::string name(shownName(*which));
+        if (std::find(seen.begin(), seen.end(), *which) != seen.end()) return failure(name + " is given twice.");
+        if (!seen.empty() && standsAlone(seen.front()))
+            return failure(std::string(shownName(seen.front())) + " cannot be given with other switches.");
+        if (!seen.empty() && standsAlone(*which)) return failure(name + " cannot be given with other switches.");
+        if ((*which == Switch::In && line.timeOfDay) || (*which == Switch::At && line.countdown))
+            return failure("/in and /at cannot both be given.");
+        seen.push_back(*which);
+
+        if (!takesValue(*which)) {
+            (*which == Switch::Hide ? line.hide : *which == Switch::Cancel ? line.cancel : line.usage) = true;
+            continue;
+        }
+        if (i + 1 == args.size() || looksLikeSwitch(args[i + 1])) return failure("Missing value after " + name + ".");
+        const std::string& value = args[++i];
+        switch (*which) {
+        case Switch::Action:
+            line.action = actionOf(value);
+            if (!line.action) return failure("Unknown action " + quoted(value) + ".");
+            break;
+        case Switch::In:
+            line.countdown = countdownOf(value);
+            if (!line.countdown) return failure("Bad time " + quoted(value) + " for /in.");
+            break;
+        case Switch::At:
+            line.timeOfDay = timeOfDayOf(value);
+            if (!line.timeOfDay) return failure("Bad time " + quoted(value) + " for /at.");
+            break;
+        case Switch::Warn:
+            // More than an hour is cut to an hour, not refused.
+            if (const std::optional<int> seconds = decimal(value)) {
+                line.warnSeconds = std::min(*seconds, 3600);
+            } else {
+                return failure("Bad value " + quoted(value) + " for /warn.");
+            }
+            break;
+        default: break;
+        }
+    }
+    return {line, ""};
+}
+
+const char* const CommandLineUsage =
+    "Usage: Morvane [/action NAME] [/in TIME | /at TIME]\r\n"
+    "               [/warn SECONDS] [/hide]\r\n"
+    "       Morvane /cancel\r\n"
+    "       Morvane /?\r\n"
+    "\r\n"
+    "/action NAME   what to do: turnoff-force, turnoff,\r\n"
+    "               restart, logoff, hibernate, suspend,\r\n"
+    "               task, kill, text, wol; or its number 1-10\r\n"
+    "/in TIME       count down H:MM:SS, MM:SS or minutes,\r\n"
+    "               up to 99:59:59\r\n"
+    "/at TIME       wait for the time of day HH:MM[:SS]\r\n"
+    "/warn SECONDS  warn this long before acting (up to 3600)\r\n"
+    "/hide          start with the main window hidden\r\n"
+    "/cancel        stop the copies that are waiting\r\n"
+    "/? or /help    show this text\r\n"
+    "\r\n"
+    "Switches may start with / or - and take any case.\r\n"
+    "Examples:\r\n"
+    "  Morvane /action turnoff /in 1:30:00\r\n"
+    "  Morvane -action restart -at 23:15 -warn 60 -hide";

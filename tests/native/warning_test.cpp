@@ -1,0 +1,196 @@
+// The warning before an action that ends the session or programs.
+#include "native/window_set_fixture.h"
+
+namespace {
+
+using tk::input;
+
+class Warning : public WindowSet {
+protected:
+    void SetUp() override {
+        WindowSet::SetUp();
+        os.profile.set(IniFileName, "Tools", "WarnSeconds", "3");
+        os.profile.set(IniFileName, "Options", "SelectedMode", "2");  // turn off
+        start();
+        os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+        os.log.clear();
+    }
+
+    void setBoxes(int h, int m, int s) {
+        input::select(Form1->ComboBox1, h);
+        input::select(Form1->ComboBox2, m);
+        input::select(Form1->ComboBox3, s);
+    }
+    // Starts a wait of `seconds`: a countdown, or a wait for the time of day
+    // that is `seconds` from now.
+    void wait(bool countdown, int seconds) {
+        if (!countdown && Program.ModeWork == 1) input::click(Form1->BitBtn5);
+        const platform::SystemTime now = os.clock.localTime();
+        const int at = countdown ? seconds : ((now.hour * 60 + now.minute) * 60 + now.second + seconds) % 86400;
+        setBoxes(at / 3600, at / 60 % 60, at % 60);
+        startedAt = os.clock.interrupt();
+        input::click(Form1->BitBtn6);
+    }
+    bool shown() const { return Form1->warningWindow() && Form1->warningWindow()->visible(); }
+    std::string text() const { return Form1->warningWindow()->Label1.caption(); }
+    std::size_t turnOffs() const { return os.calls("power.exitWindowsEx").size(); }
+    // Milliseconds from the start to the first turn-off; -1 for none.
+    std::int64_t actedAfterMs() const { return actedAt ? std::int64_t(*actedAt - startedAt) / 10'000 : -1; }
+    void watchTheAction() {
+        os.power.onExitWindows = [this] { actedAt = os.clock.interrupt(); };
+    }
+
+    std::uint64_t startedAt = 0;
+    std::optional<std::uint64_t> actedAt;
+};
+
+class WarningInBothModes : public Warning, public ::testing::WithParamInterface<bool> {};
+
+// Shown three seconds before, counting down each second, at the centre of the
+// main window's monitor; gone when the action comes, which is not a moment
+// late for it.
+TEST_P(WarningInBothModes, ComesNSecondsBeforeAndLeavesTheMomentAsItWas) {
+    watchTheAction();
+    wait(GetParam(), 6);
+    tk::headless::advance(2900);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(200);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "TurnOff in 3 s");
+    EXPECT_EQ(Form1->warningWindow()->caption(), "Morvane");
+    EXPECT_TRUE(Form1->warningWindow()->topmost());
+    EXPECT_TRUE(Form1->warningWindow()->active());
+    tk::headless::advance(1000);
+    EXPECT_EQ(text(), "TurnOff in 2 s");
+    tk::headless::advance(1000);
+    EXPECT_EQ(text(), "TurnOff in 1 s");
+    tk::headless::advance(1000);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(actedAfterMs(), 6000);
+    EXPECT_FALSE(shown());
+}
+
+// +5 min puts the moment off each time it is pressed, in both modes, and the
+// warning comes again before the new moment; nothing is stored.
+TEST_P(WarningInBothModes, PostponeMovesTheMomentEachTime) {
+    const bool countdown = GetParam();
+    watchTheAction();
+    wait(countdown, 6);
+    os.log.clear();
+    for (int snoozes = 1; snoozes <= 2; ++snoozes) {
+        tk::headless::advance(snoozes == 1 ? 3100 : 300'000);
+        ASSERT_TRUE(shown()) << snoozes;
+        input::click(Form1->warningWindow()->BitBtn2);
+        EXPECT_FALSE(shown());
+    }
+    if (!countdown) {
+        EXPECT_EQ(Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "10:06");
+    }
+    EXPECT_EQ(os.calls("profile.writeString"), std::vector<std::string>{});
+    tk::headless::advance(302'000);
+    EXPECT_EQ(turnOffs(), 0u);
+    tk::headless::advance(1000);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(actedAfterMs(), 606'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WarningInBothModes, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Countdown" : "TimeOfDay"; });
+
+// The Cancel button, Escape and Enter (wherever the focus is) stop the wait
+// as the user's stop does; nothing is performed.
+TEST_F(Warning, CancelEscapeAndEnterStopTheWait) {
+    const std::pair<const char*, std::function<void(TWarningForm&)>> ways[] = {
+        {"Cancel", [](TWarningForm& w) { input::click(w.BitBtn1); }},
+        {"Escape", [](TWarningForm& w) { input::escapeKey(w); }},
+        {"Enter", [](TWarningForm& w) { input::enterKey(w); }},
+    };
+    for (const auto& [way, press] : ways) {
+        SCOPED_TRACE(way);
+        wait(true, 5);
+        tk::headless::advance(2100);
+        ASSERT_TRUE(shown());
+        press(*Form1->warningWindow());
+        EXPECT_FALSE(shown());
+        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+        tk::headless::advance(10'000);
+        EXPECT_EQ(turnOffs(), 0u);
+    }
+}
+
+TEST_F(Warning, NowPerformsAtOnce) {
+    watchTheAction();
+    wait(true, 5);
+    tk::headless::advance(2500);
+    input::click(Form1->warningWindow()->BitBtn3);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(actedAfterMs(), 2500);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(Form1->Timer1.enabled());
+}
+
+// A start that leaves less than the warning's time warns at once; the close
+// box only hides the warning, and the action still comes on time.
+TEST_F(Warning, ShortStartWarnsAtOnceAndTheCloseBoxOnlyHides) {
+    watchTheAction();
+    wait(true, 2);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "TurnOff in 2 s");
+    input::closeBox(*Form1->warningWindow());
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1000);
+    EXPECT_EQ(actedAfterMs(), 2000);
+}
+
+// Only the actions that end the session or programs warn, and only with a
+// warning time; the window is not even made otherwise.
+TEST_F(Warning, OnlyActionsThatEndTheSessionOrProgramsWarn) {
+    struct Row {
+        std::uint16_t code;
+        int warnSeconds;
+        bool warns;
+    };
+    const Row rows[] = {{1, 3, true}, {3, 3, true}, {4, 3, true}, {5, 3, true}, {6, 3, true}, {8, 3, true},
+                        {7, 3, false}, {9, 3, false}, {10, 3, false}, {2, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        Program.SelectedMode = row.code;
+        Program.WarnSeconds = row.warnSeconds;
+        wait(true, 2);
+        EXPECT_EQ(shown(), row.warns);
+        input::click(Form1->BitBtn5);
+    }
+    os.profile.set(IniFileName, "Options", "SelectedMode", "9");
+    restart();
+    wait(true, 1);
+    EXPECT_EQ(Form1->warningWindow(), nullptr);
+}
+
+// WarnSeconds is read as any integer setting and kept to 0..3600.
+TEST_F(Warning, WarnSecondsFollowsTheIntegerRules) {
+    const std::pair<const char*, int> rows[] = {{"57", 57}, {"0x10", 16}, {"abc", 0}, {"", 0},
+                                                {"-5", 0},  {"99999", 3600}};
+    for (const auto& [text, seconds] : rows) {
+        os.profile.set(IniFileName, "Tools", "WarnSeconds", text);
+        restart();
+        EXPECT_EQ(Program.WarnSeconds, seconds) << text;
+    }
+}
+
+TEST_F(Warning, SpeaksTheMainWindowsLanguage) {
+    wait(true, 2);
+    ASSERT_TRUE(shown());
+    input::click(Form1->BitBtn5);
+    input::chooseMenuItem(Form1->dvsdf1);
+    input::select(Form2->ComboBox1, 2);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(Form1->warningWindow()->BitBtn1.caption(), "Отмена");
+    EXPECT_EQ(Form1->warningWindow()->BitBtn2.caption(), "+5 мин");
+    EXPECT_EQ(Form1->warningWindow()->BitBtn3.caption(), "Сейчас");
+    wait(true, 3);
+    EXPECT_EQ(text(), Program.Lang[31] + " через 3 с");
+}
+
+}  // namespace
