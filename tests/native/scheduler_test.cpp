@@ -272,7 +272,7 @@ TEST_F(Scheduler, DueMomentIsAValueOfTheScheduler) {
 // nothing.
 TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
     using namespace platform;
-    enum class End { Action, ModeButton, Close, AtOnce };
+    enum class End { Action, ModeButton, Close, AtOnce, WarningNow, WarningCancel, WarningLaterThenStop };
     const std::string hold = executionState(esContinuous | esSystemRequired);
     const std::string release = executionState(esContinuous);
     const std::string off = "power.exitWindowsEx", sleep = "power.callSetSuspendState";
@@ -292,10 +292,15 @@ TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
         {"time of day stopped", true, 2, 1, End::ModeButton, {hold, release}},
         {"countdown, program closed", false, 2, 1, End::Close, {hold, release}},
         {"time of day, program closed", true, 2, 1, End::Close, {hold, release}},
+        {"time of day, the warning's Now", true, 2, 5, End::WarningNow, {hold, release, sleep}},
+        {"countdown, the warning's Cancel", false, 2, 1, End::WarningCancel, {hold, release}},
+        {"countdown put off by the warning, then stopped", false, 2, 1, End::WarningLaterThenStop, {hold, release}},
         {"countdown of nothing", false, 0, 1, End::AtOnce, {off}},
         {"time of day now", true, 0, 1, End::AtOnce, {off}},
     };
     for (const auto& row : rows) {
+        const bool warned = row.end >= End::WarningNow;
+        os.profile.set(IniFileName, "Tools", "WarnSeconds", warned ? "3" : "0");
         restart();
         Program.SelectedMode = row.code;
         if (row.clock) {
@@ -314,6 +319,17 @@ TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
         if (row.end == End::Action) tk::headless::advance(std::uint64_t(row.seconds) * 1000 + 1);
         if (row.end == End::ModeButton) input::click(Form1->BitBtn5);
         if (row.end == End::Close) input::click(Form1->BitBtn3);
+        if (warned) {
+            TWarningForm* warning = Form1->warningWindow();
+            ASSERT_TRUE(warning && warning->visible()) << row.what;
+            if (row.end == End::WarningNow) input::click(warning->BitBtn3);
+            if (row.end == End::WarningCancel) input::click(warning->BitBtn1);
+            if (row.end == End::WarningLaterThenStop) {
+                input::click(warning->BitBtn2);
+                EXPECT_EQ(os.power.executionState, esContinuous | esSystemRequired) << row.what;
+                input::click(Form1->BitBtn5);
+            }
+        }
         EXPECT_EQ(os.power.executionState, esContinuous) << row.what;
         EXPECT_EQ(powerRequests(), row.requests) << row.what;
     }
