@@ -56,6 +56,7 @@ TForm1::TForm1()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
     onHotKey = [this](int id) { WMHotKey(id); };
     onPowerBroadcast = [this](unsigned event) { WMPowerBroadcast(event); };
+    onStopRequest = [this](bool& waiting) { StopRequest(waiting); };
 }
 
 void TForm1::BitBtn1Click() { tk::application.minimize(); }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/actions.h"
+#include "core/command_line.h"
 #include "core/program_state.h"
 #include "core/scheduler.h"
 #include "core/window_parts.h"
@@ -185,6 +186,12 @@ public:
     // Sends the magic packet for the wake-on-LAN dialog's address and host.
     void WOL();
 
+    // What the command line asks of this run: an action, a start, a warning
+    // time, a hidden start; nothing of it is stored.
+    void UseCommandLine(const CommandLine& line) { commandLine_ = line; }
+    // Another copy asks this one to stop waiting.
+    void StopRequest(bool& waiting);
+
     // When the chosen action falls due while the program waits.
     const DueMoment& dueMoment() const { return due_; }
 
@@ -209,11 +216,15 @@ private:
     // Ends a wait for a time of day whose moment came: the idle display,
     // the boxes as they are.
     void EndClockWait();
+    // Starts the wait the command line asks for, as the boxes and the start
+    // button would.
+    void StartFromCommandLine();
     void WithdrawWarning();
 
     std::optional<Dialogs> dialogs_;
     DueMoment due_;
     TWarningForm* warning_ = nullptr;
+    std::optional<CommandLine> commandLine_;
 };
 
 struct ProgramWindows {

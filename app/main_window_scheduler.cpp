@@ -241,3 +241,21 @@ void TForm1::PerformNow() {
     }
     ActionFallsDue(Program.SelectedMode);
 }
+
+void TForm1::StartFromCommandLine() {
+    if (!commandLine_ || (!commandLine_->countdown && !commandLine_->timeOfDay)) return;
+    const bool countdown = commandLine_->countdown.has_value();
+    const CommandLineTime t = countdown ? *commandLine_->countdown : *commandLine_->timeOfDay;
+    Program.ModeWork = countdown ? 1 : 0;
+    Image1.setVisible(!countdown);
+    UpDateCombos(Program.ModeWork);
+    ComboBox1.setItemIndex(t.hours);
+    ComboBox2.setItemIndex(t.minutes);
+    ComboBox3.setItemIndex(t.seconds);
+    BitBtn6Click();
+}
+
+void TForm1::StopRequest(bool& waiting) {
+    waiting = due_.kind() != DueMoment::Kind::None;
+    CancelWait();
+}

@@ -65,6 +65,11 @@ void TForm1::FormActivate() {
         Program.SelectedMode = std::uint16_t(ini->Read(main_settings::SelectedMode));
         SelectedMode();
         Program.WarnSeconds = std::clamp(ini->Read(main_settings::WarnSeconds), 0, main_settings::MaxWarnSeconds);
+        if (commandLine_ && commandLine_->action) {
+            Program.SelectedMode = *commandLine_->action;
+            SelectedMode();
+        }
+        if (commandLine_ && commandLine_->warnSeconds) Program.WarnSeconds = *commandLine_->warnSeconds;
         tk::markPhase("time boxes, action");
 
         d.Form2.loadSettings(*ini);
@@ -73,7 +78,7 @@ void TForm1::FormActivate() {
                                                    platform::vkF12)) {
             tk::showPlainMessage(Program.Lang[64]);
         }
-        if (d.Form2.CheckBox3.checked()) {
+        if (d.Form2.CheckBox3.checked() || (commandLine_ && commandLine_->hide)) {
             hide();
             tk::application.hideTaskbarWindow();
         }
@@ -93,6 +98,7 @@ void TForm1::FormActivate() {
         tk::application.processMessages();
     }
     tk::markPhase("fade in");
+    StartFromCommandLine();
 }
 
 void TForm1::SaveWindowPositions() {

@@ -39,6 +39,10 @@ struct FormArgs {
     bool topmost = false;  // above every window that is not
 };
 
+// The name of the message by which one copy of the program asks another to
+// stop waiting; the answer is 1 when it was waiting.
+inline constexpr const char* StopRequestMessage = "Morvane.StopWaiting";
+
 class Form : public Control {
 public:
     explicit Form(FormArgs a);
@@ -99,6 +103,9 @@ public:
     Event<void(CloseAction&)> onClose;
     Event<void(int)> onHotKey;             // WM_HOTKEY with its identifier
     Event<void(unsigned)> onPowerBroadcast;  // WM_POWERBROADCAST with its event
+    // Another copy of the program asks this one to stop waiting
+    // (StopRequestMessage); sets the flag when something was waiting.
+    Event<void(bool&)> onStopRequest;
 
 private:
     friend class Application;

@@ -106,6 +106,12 @@ void input::powerBroadcast(Form& f, unsigned event) {
     guarded([&] { f.onPowerBroadcast(event); });
 }
 
+bool input::stopRequest(Form& f) {
+    bool waiting = false;
+    guarded([&] { f.onStopRequest(waiting); });
+    return waiting;
+}
+
 void input::timer(Timer& t) {
     if (!t.enabled()) return;
     guarded([&] { t.onTimer(); });

@@ -34,6 +34,8 @@ struct input {
     static void activated(Form& f);
     static void hotKey(Form& f, int id);
     static void powerBroadcast(Form& f, unsigned event);
+    // A stop request from another copy: whether something was waiting.
+    static bool stopRequest(Form& f);
     static void timer(Timer& t);
     static void moved(Form& f, int left, int top);
     // Enter and Escape on a form: click its key buttons, if it has them.

@@ -158,6 +158,11 @@ void dpiChanged(Form& f, HWND h, UINT dpi, const RECT& suggested) {
 
 bool formMessage(Form& f, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     result = 0;
+    static const UINT stopRequest = RegisterWindowMessageW(widen(StopRequestMessage).c_str());
+    if (msg == stopRequest && stopRequest) {
+        result = input::stopRequest(f) ? 1 : 0;
+        return true;
+    }
     switch (msg) {
         case WM_CLOSE:
             input::closeRequest(f);
