@@ -31,12 +31,7 @@ void TForm9::enableOthers(bool enabled) {
 
 // A computer woken by a timer with nobody at it goes back to sleep within
 // minutes, display off: while it rings, it stays awake with the display on.
-void TForm9::keepAwake(bool awake) {
-    using namespace platform;
-    if (awake == awake_) return;
-    os().power.setThreadExecutionState(awake ? esContinuous | esSystemRequired | esDisplayRequired : esContinuous);
-    awake_ = awake;
-}
+void TForm9::keepAwake(bool awake) { Program.Awake.set(StayAwake::Ringing, awake); }
 
 // While it rings, nothing else of the program takes input. The song plays
 // once per arming: the flag is cleared as soon as it started.

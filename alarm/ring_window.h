@@ -22,5 +22,4 @@ private:
     void enableOthers(bool enabled);
     void keepAwake(bool awake);
     TForm8& alarm_;
-    bool awake_ = false;
 };

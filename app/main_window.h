@@ -209,6 +209,8 @@ private:
     Dialogs& dialogs() { return *dialogs_; }
     // The windows whose places the View section keeps, in the order written.
     std::array<std::pair<tk::Form*, StoredPlace>, 4> storedPlaces();
+    // Keeps the computer from falling asleep by itself while a wait runs.
+    void StayAwakeWhileWaiting();
     tk::ComboBox& timeBox(int box);
 
     // Ends a wait for a time of day whose moment came: the idle display,

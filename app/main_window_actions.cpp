@@ -57,9 +57,14 @@ const ActionRow* FindAction(std::uint16_t code) {
     return &Actions[code - FirstActionCode];
 }
 
+// Nothing of the program's own holds the computer up while it hibernates,
+// suspends or ends the session; an action that left a wait running (the
+// alarm's hibernation during a countdown) asks again once it returns.
 void TForm1::ActionFallsDue(std::uint16_t code) {
     WithdrawWarning();
+    Program.Awake.set(StayAwake::Waiting, false);
     Mode(code);
+    StayAwakeWhileWaiting();
 }
 
 void TForm1::Mode(std::uint16_t code) {

@@ -80,6 +80,7 @@ void TForm1::BitBtn6Click() {
         BitBtn5.setHint(Program.Lang[0]);
         TimeChange2();
     }
+    StayAwakeWhileWaiting();
 }
 
 void TForm1::Timer1Timer() {
@@ -156,6 +157,7 @@ void TForm1::WaitForSecond(int target) {
 void TForm1::RestoreFirst() {
     Timer1.setEnabled(false);
     due_.clear();
+    StayAwakeWhileWaiting();
     WithdrawWarning();
     tk::application.setTitle(IdleTitle);
     Label2.setCaption(Program.Lang[2]);
@@ -165,6 +167,10 @@ void TForm1::RestoreFirst() {
     BitBtn5.setHint(Program.Lang[10]);
     UpDateCombos(Program.ModeWork);
 }
+
+// The display may still turn off as the user set it; and a sleep the user
+// asks for still comes.
+void TForm1::StayAwakeWhileWaiting() { Program.Awake.set(StayAwake::Waiting, due_.kind() != DueMoment::Kind::None); }
 
 void TForm1::BitBtn5Click() {
     if (BitBtn5.caption() == Program.Lang[1]) {

@@ -123,4 +123,5 @@ void TForm1::FormClose(tk::CloseAction&) {
         }
     }
     platform::os().hotkeys.unregisterHotKey(handle(), HotKeyId);
+    Program.Awake.set(StayAwake::Waiting, false);
 }

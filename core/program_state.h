@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/language.h"
+#include "core/stay_awake.h"
 #include "platform/platform.h"
 
 class TIniFile;
@@ -45,6 +46,8 @@ struct ProgramState {
     // Address of SetSuspendState, found on first use and kept; a failed
     // lookup leaves it empty, so the next call looks again.
     platform::ProcAddress SetSuspendStateEntry = 0;
+    // Why the computer must not fall asleep by itself now.
+    StayAwake Awake;
 };
 
 extern ProgramState Program;

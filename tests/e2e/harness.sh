@@ -204,9 +204,10 @@ start_button() { click_at "${1:-$E2E_MAIN}" 142 83; }   # "start": 120, 75, 44 x
 
 # ---- the program ----------------------------------------------------------
 
+# Wine's messages of the program go to E2E_WINE_LOG when it is set.
 start_program() {
   local exe=${1:-$E2E_BUILD/Morvane.exe}
-  (cd "$(dirname "$exe")" && prefix_wine "$exe") >/dev/null 2>&1 &
+  (cd "$(dirname "$exe")" && prefix_wine "$exe") >/dev/null 2>"${E2E_WINE_LOG:-/dev/null}" &
   E2E_PID=$!
   mv_track_pid "$E2E_PID"
 }

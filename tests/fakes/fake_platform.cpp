@@ -115,7 +115,9 @@ bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forc
 
 std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
     record("setThreadExecutionState", flags);
-    return std::exchange(executionState, flags);
+    const std::uint32_t previous = executionState;
+    if (flags & esContinuous) executionState = flags;
+    return previous;
 }
 
 std::optional<bool> FakePower::virtualizationEnabled(RawHandle token) {

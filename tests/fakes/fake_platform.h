@@ -95,6 +95,9 @@ public:
     // The token's virtualization: off, as for a 64-bit process.
     Script<std::optional<bool>> virtualization{false};
     int openTokens = 0;
+    // The calling thread's state, as the system keeps one per thread: the
+    // flags of its latest call with esContinuous (a call without it only
+    // resets the idle timers once). The program calls from one thread.
     std::uint32_t executionState = platform::esContinuous;
     std::set<std::string> enabledPrivileges;
     std::vector<ExitRequest> exitRequests;        // every request, accepted or not

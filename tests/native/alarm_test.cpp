@@ -440,6 +440,48 @@ TEST_F(Ring, TheSongPlaysOnceAfterAnArmingAndKeepsTheComputerAwake) {
     EXPECT_TRUE(Form1->enabled());
 }
 
+// The ring and a wait of the scheduler ask the system through one request,
+// so that neither's end takes the other's away: a ring that ends leaves the
+// wait's computer awake, a wait that ends leaves the ring's display on. The
+// alarm's hibernation during a wait goes through without it, and the wait
+// asks again once the computer is back.
+TEST_F(Ring, ARingAndAWaitKeepTheirRequestsApart) {
+    using namespace platform;
+    const std::uint32_t idle = esContinuous, waiting = idle | esSystemRequired, ringing = waiting | esDisplayRequired;
+    for (const bool ringEndsFirst : {true, false}) {
+        input::chooseMenuItem(Form1->ask1);
+        setBoxes(0, 0, 30);
+        input::click(Form1->BitBtn6);
+        ASSERT_EQ(os.power.executionState, waiting);
+
+        input::chooseMenuItem(Form1->AlarmClock1);
+        setBoxes(7, 0, 0);
+        open();
+        input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+        os.log.clear();
+        input::click(Form8->BitBtn6);  // arm and hibernate
+        Form8->close();
+        EXPECT_EQ(powerRequests(),
+                  (std::vector<std::string>{executionState(idle), "power.callSetSuspendState", executionState(waiting)}));
+        input::powerBroadcast(*Form1, 18);
+        ASSERT_TRUE(Form9->visible());
+        EXPECT_EQ(os.power.executionState, ringing);
+
+        if (ringEndsFirst) {
+            input::click(Form9->BitBtn1);
+            EXPECT_EQ(os.power.executionState, waiting);
+            tk::headless::advance(30'000);
+        } else {
+            tk::headless::advance(30'000);
+            EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+            EXPECT_EQ(os.power.executionState, ringing);
+            input::click(Form9->BitBtn1);
+        }
+        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None) << ringEndsFirst;
+        EXPECT_EQ(os.power.executionState, idle) << ringEndsFirst;
+    }
+}
+
 TEST_F(Ring, AChosenSongPlaysAndStopEndsIt) {
     os.media.playable.insert("C:\\Music\\wake up.mp3");
     armForTomorrow();

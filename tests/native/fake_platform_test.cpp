@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fakes/fake_platform.h"
+#include "fakes/execution_state_cases.h"
 #include "fakes/hotkey_cases.h"
 #include "fakes/date_text_cases.h"
 #include "fakes/profile_cases.h"
@@ -166,6 +167,12 @@ TEST(FakePower, APrivilegeIsEnabledThroughAnOpenTokenByTheIdentifierOfItsName) {
                                                                                 {platform::ewxReboot, 3, true}}));
     token.reset();
     EXPECT_EQ(os.power.openTokens, 0);
+}
+
+TEST(FakePower, TheExecutionStateFollowsTheSystemsSteps) {
+    fake::FakePlatform os;
+    os.install();
+    EXPECT_EQ(fake::runExecutionStateSteps(), fake::expectedExecutionStates());
 }
 
 TEST(FakeModule, ExportsAreFoundOnlyInModulesItGaveOut) {

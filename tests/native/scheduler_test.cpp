@@ -266,6 +266,75 @@ TEST_F(Scheduler, DueMomentIsAValueOfTheScheduler) {
     EXPECT_EQ(due.kind(), DueMoment::Kind::None);
 }
 
+// From its start to its end, by any way, a wait keeps the computer awake and
+// lets the display turn off. The request is given back before the action, so
+// that hibernation and suspension go through; a start that acts at once asks
+// nothing.
+TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
+    using namespace platform;
+    enum class End { Action, ModeButton, Close, AtOnce, WarningNow, WarningCancel, WarningLaterThenStop };
+    const std::string hold = executionState(esContinuous | esSystemRequired);
+    const std::string release = executionState(esContinuous);
+    const std::string off = "power.exitWindowsEx", sleep = "power.callSetSuspendState";
+    const struct {
+        const char* what;
+        bool clock;
+        int seconds;  // to wait
+        std::uint16_t code;
+        End end;
+        std::vector<std::string> requests;
+    } rows[] = {
+        {"countdown, turn off", false, 2, 1, End::Action, {hold, release, off}},
+        {"countdown, hibernate", false, 2, 5, End::Action, {hold, release, sleep}},
+        {"countdown, suspend", false, 2, 6, End::Action, {hold, release, sleep}},
+        {"time of day, suspend", true, 2, 6, End::Action, {hold, release, sleep}},
+        {"countdown stopped", false, 2, 1, End::ModeButton, {hold, release}},
+        {"time of day stopped", true, 2, 1, End::ModeButton, {hold, release}},
+        {"countdown, program closed", false, 2, 1, End::Close, {hold, release}},
+        {"time of day, program closed", true, 2, 1, End::Close, {hold, release}},
+        {"time of day, the warning's Now", true, 2, 5, End::WarningNow, {hold, release, sleep}},
+        {"countdown, the warning's Cancel", false, 2, 1, End::WarningCancel, {hold, release}},
+        {"countdown put off by the warning, then stopped", false, 2, 1, End::WarningLaterThenStop, {hold, release}},
+        {"countdown of nothing", false, 0, 1, End::AtOnce, {off}},
+        {"time of day now", true, 0, 1, End::AtOnce, {off}},
+    };
+    for (const auto& row : rows) {
+        const bool warned = row.end >= End::WarningNow;
+        os.profile.set(IniFileName, "Tools", "WarnSeconds", warned ? "3" : "0");
+        restart();
+        Program.SelectedMode = row.code;
+        if (row.clock) {
+            useClockScheduling();
+            os.clock.setLocalTime(2026, 12, 14, 14, 59, 50, 0);
+            setBoxes(14, 59, 50 + row.seconds);
+        } else {
+            Form1->UpDateCombos(1);
+            setBoxes(0, 0, row.seconds);
+        }
+        os.log.clear();
+        pressStart();
+        if (row.end != End::AtOnce) {
+            EXPECT_EQ(os.power.executionState, esContinuous | esSystemRequired) << row.what;
+        }
+        if (row.end == End::Action) tk::headless::advance(std::uint64_t(row.seconds) * 1000 + 1);
+        if (row.end == End::ModeButton) input::click(Form1->BitBtn5);
+        if (row.end == End::Close) input::click(Form1->BitBtn3);
+        if (warned) {
+            TWarningForm* warning = Form1->warningWindow();
+            ASSERT_TRUE(warning && warning->visible()) << row.what;
+            if (row.end == End::WarningNow) input::click(warning->BitBtn3);
+            if (row.end == End::WarningCancel) input::click(warning->BitBtn1);
+            if (row.end == End::WarningLaterThenStop) {
+                input::click(warning->BitBtn2);
+                EXPECT_EQ(os.power.executionState, esContinuous | esSystemRequired) << row.what;
+                input::click(Form1->BitBtn5);
+            }
+        }
+        EXPECT_EQ(os.power.executionState, esContinuous) << row.what;
+        EXPECT_EQ(powerRequests(), row.requests) << row.what;
+    }
+}
+
 TEST_F(Scheduler, ClockWaitNeverMatchesABoxWithoutSelection) {
     useClockScheduling();
     os.clock.setLocalTime(2026, 12, 14, 0, 58, 58, 0);

@@ -65,6 +65,23 @@ protected:
         tk::application.run();
     }
 
+    // The requests to stay awake, to end the session and to sleep, in the
+    // order made; the last two by name only.
+    std::vector<std::string> powerRequests() const {
+        std::vector<std::string> requests;
+        for (const std::string& call : os.calls("power.")) {
+            if (call.starts_with("power.setThreadExecutionState")) {
+                requests.push_back(call);
+            } else if (call.starts_with("power.exitWindowsEx") || call.starts_with("power.callSetSuspendState")) {
+                requests.push_back(call.substr(0, call.find('(')));
+            }
+        }
+        return requests;
+    }
+    static std::string executionState(std::uint32_t flags) {
+        return "power.setThreadExecutionState(" + std::to_string(flags) + ")";
+    }
+
     fake::FakePlatform os;
     std::optional<ProgramWindows> windows;
     TForm1* Form1 = nullptr;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "fakes/date_text_cases.h"
+#include "fakes/execution_state_cases.h"
 #include "platform/win32/services.h"
 #include "win/test_files.h"
 #include "win/wait.h"
@@ -112,6 +113,14 @@ TEST(PlatformPower, ShutdownPrivilegeCanBeEnabled) {
     EXPECT_FALSE(privilegeEnabled(token.get(), *luid));
     EXPECT_TRUE(os().power.adjustTokenPrivileges(token.get(), *luid, platform::sePrivilegeEnabled));
     EXPECT_TRUE(privilegeEnabled(token.get(), *luid));
+}
+
+// Read back as the next call reports it. The system-wide state is not read:
+// Wine 8 answers CallNtPowerInformation(SystemExecutionState) with
+// ES_USER_PRESENT alone whatever is held (and keeps one state per process).
+TEST(PlatformPower, TheThreadsExecutionStateFollowsTheReasonsToStayAwakeAsInTheFake) {
+    platform::install(platform::win32::services());
+    EXPECT_EQ(fake::runExecutionStateSteps(), fake::expectedExecutionStates());
 }
 
 TEST(PlatformNetBios, FirstAdapterReportsItsAddress) {

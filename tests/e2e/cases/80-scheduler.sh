@@ -56,3 +56,29 @@ text_action() {
   check "the program goes on running" program_running
 }
 e2e_case text_action "action 9 after a countdown of 00:00:02 shows the Options text in an information box"
+
+# While a countdown runs the program asks the system to stay awake with the
+# display free to turn off, and stopping it gives that back. Wine keeps the
+# state inside the process and answers every outside query with the same
+# constant, so the program's requests are read from Wine's own report of
+# each call (warn+ntdll): the flags of NtSetThreadExecutionState.
+execution_states() {
+  grep -o 'NtSetThreadExecutionState (0x[0-9a-f]*' "$E2E_WINE_LOG" | sed 's/.*(//' | paste -sd' '
+}
+countdown_stays_awake() {
+  local E2E_WINE_LOG=$E2E_SCREENSHOTS/stays-awake-wine.log
+  local main="*@171x94"   # whatever its caption shows
+  WINEDEBUG=-all,warn+ntdll start_main
+  check "nothing is asked before a countdown" output_is "" execution_states
+  require "the boxes hold 00:01:00" set_time 00 01 00
+  start_button
+  expect_output "the countdown asks to stay awake, the display free: ES_CONTINUOUS | ES_SYSTEM_REQUIRED" \
+    0x80000001 execution_states
+  require "its mode button reads \"cancel\"" wait_for 5 has_control "$main" Button cancel
+  click_control "$main" Button cancel
+  require "the caption is back to \"$E2E_MAIN\"" wait_window "$E2E_MAIN" 5
+  expect_output "stopping it gives that back: ES_CONTINUOUS alone" "0x80000001 0x80000000" execution_states
+  require "the program closes" close_program
+  check "its close asks nothing more" output_is "0x80000001 0x80000000" execution_states
+}
+e2e_case countdown_stays_awake "a countdown keeps the computer awake, the display free; stopping it gives that back"
