@@ -1,6 +1,7 @@
 // How late the scheduler acts, with real window timers: countdowns and waits
 // for a time of day, each ending in Mode with the forced turn-off, whose
-// system call is caught and timed instead of made. Beside each run, a plain
+// system call is caught and timed instead of made, and each with the warning
+// before it shown. Beside each run, a plain
 // one-shot window timer set for the same moment is the floor: how late the
 // system itself delivers a timer. Quiet, then with two busy loops beside it.
 #include <windows.h>
@@ -288,6 +289,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Form1 = &CreateWindowSet().Form1;
     Form1->show();
     tk::application.processMessages();
+    // The forced turn-off warns: the warning window shows for the last
+    // seconds of every wait, as it does for a user who asked for it.
+    Program.WarnSeconds = 3;
 
     int rounds = 20;
     if (const char* r = std::getenv("MV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));

@@ -6,7 +6,8 @@
 #
 # The windows are the ones the high-dpi case visits (visit_windows), with the
 # main window in each skin and language, its status menu, and the message of
-# the text action besides.
+# the text action and the warning before an action, in both languages,
+# besides.
 #
 # The pictures hold nothing of the day they were made or of the moment they
 # were taken: the alarm clock's date is typed in, and the caret of an edit
@@ -14,7 +15,8 @@
 # from run to run is named beside its picture in NAME.mask, one rectangle of
 # the picture (X,Y,W,H) a line, and left out when scripts/screenshots --check
 # compares: the process chooser's list, whose order follows the process
-# numbers of the prefix's services.
+# numbers of the prefix's services, and the warning's line, whose seconds
+# count down.
 
 GALLERY_DATE="12 31 2030"   # month day year, typed into the alarm clock's date picker
 
@@ -63,6 +65,34 @@ picture_with_menu() {
   wait_for 5 eval '! menu_open'
 }
 
+# mask_line NAME TITLE X Y W H: that rectangle of the window's client area
+# (96-dpi pixels) is left out of NAME's comparison.
+mask_line() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN client
+  eval "$(xdotool getwindowgeometry --shell "$(find_window "$2")")"
+  client=$(window_state "$2" client) || return 1
+  awk -F, -v x="$X" -v y="$Y" -v c="$client" -v r="$3,$4,$5,$6" 'BEGIN {
+    split(c, o, ","); split(r, m, ",")
+    print o[1] - x + m[1] "," o[2] - y + m[2] "," m[3] "," m[4] }' >"$E2E_SCREENSHOTS/$1.mask"
+}
+
+# warning_picture NAME LANGUAGE: the warning a minute ahead of the kill
+# action (of no program), pictured; the wait is stopped from outside then.
+warning_picture() {
+  write_ini Tools WarnSeconds 3600
+  show_stored Skin=1 Languadge="$2" SelectedMode=8 LastKillProcc=- || return
+  require "the boxes hold 00:01:00" set_time 00 01 00
+  start_button
+  require "the warning shows" wait_window Morvane 10
+  sleep 0.5
+  picture "$1" Morvane
+  require "its line is marked as changing" mask_line "$1" Morvane 12 12 250 16
+  prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
+  require "the wait stops" wait_window "$E2E_MAIN" 10
+  require "the program ends at a close request" close_program
+  write_ini Tools WarnSeconds 0
+}
+
 # gallery_picture NAME TITLE: a window that visit_windows shows, pictured.
 # The main window is pictured in its skins instead.
 gallery_picture() {
@@ -94,12 +124,15 @@ gallery() {
   show_stored Skin=1 Languadge=1 SelectedMode=1 || return
   require "the status menu opens" picture_with_menu status-menu
   require "action 9 is chosen in the status menu" choose_action 9
-  require "the boxes hold 00:00:01" set_time 00 00 01
-  start_button
+  start_countdown_of_two_seconds
   require "the text shows when the countdown ends" wait_window Information 10
   sleep 0.5
   picture text Information
   click_control Information Button OK
   require "OK closes it" wait_window_gone Information 10
+  require "the program ends at a close request" close_program
+
+  warning_picture warning-en 1
+  warning_picture warning-ru 2
 }
 e2e_case gallery "the pictures of the README's gallery"
