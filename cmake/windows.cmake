@@ -85,6 +85,9 @@ if(WIN_TESTS)
   add_library(gtest_win STATIC ${GTEST_SRC}/src/gtest-all.cc)
   target_include_directories(gtest_win SYSTEM PUBLIC ${GTEST_SRC}/include PRIVATE ${GTEST_SRC})
   target_compile_options(gtest_win PRIVATE -w)
+  # The win32 threads model has no std::mutex, of which GoogleTest makes one
+  # thing: its thread start signal, which comes from this header instead.
+  target_compile_options(gtest_win PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/win/gtest_notification.h)
   add_executable(morvane_win_tests ${WIN_TESTS} resources/morvane.rc)
   morvane_layer_view(morvane_win_tests windows_tests)
   target_include_directories(morvane_win_tests PRIVATE tests ${MORVANE_GENERATED})

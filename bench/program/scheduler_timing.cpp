@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
@@ -245,25 +244,35 @@ Verdict report(const char* name, const std::vector<Sample>& samples) {
     return v;
 }
 
-// Two threads that keep two cores busy, as other programs would.
+// Two threads that keep two cores busy, as other programs would. System
+// threads: the program's C++ library is built without a thread facility.
 class Load {
 public:
-    explicit Load(int threads) {
-        for (int i = 0; i < threads; ++i) {
-            threads_.emplace_back([this] {
-                volatile std::uint64_t n = 0;
-                while (!stop_.load(std::memory_order_relaxed)) n = n + 1;
-            });
+    explicit Load(std::size_t threads) : wanted_(threads) {
+        for (std::size_t i = 0; i < threads; ++i) {
+            if (HANDLE t = CreateThread(nullptr, 0, spin, this, 0, nullptr)) threads_.push_back(t);
         }
     }
+    // Fewer loops than asked would pass a quiet run off as a loaded one.
+    bool running() const { return threads_.size() == wanted_; }
     ~Load() {
         stop_ = true;
-        for (auto& t : threads_) t.join();
+        for (HANDLE t : threads_) {
+            WaitForSingleObject(t, INFINITE);
+            CloseHandle(t);
+        }
     }
 
 private:
+    static DWORD WINAPI spin(void* self) {
+        volatile std::uint64_t n = 0;
+        while (!static_cast<Load*>(self)->stop_.load(std::memory_order_relaxed)) n = n + 1;
+        return 0;
+    }
+
+    std::size_t wanted_;
     std::atomic<bool> stop_{false};
-    std::vector<std::thread> threads_;
+    std::vector<HANDLE> threads_;
 };
 
 Verdict runAll(TimedPower& power, StampedClock& clock, int rounds, const char* condition) {
@@ -299,7 +308,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Verdict verdict = runAll(power, clock, rounds, "quiet");
     {
         Load load(2);
-        verdict = std::max(verdict, runAll(power, clock, rounds, "2 busy loops"));
+        if (load.running()) {
+            verdict = std::max(verdict, runAll(power, clock, rounds, "2 busy loops"));
+        } else {
+            std::printf("2 busy loops: MEASUREMENT FAILED: a busy loop could not be started\n");
+            verdict = std::max(verdict, Verdict::failed);
+        }
     }
     tk::application.destroyForms();
     // 1: a goal not met; 2: the goals held where measured, but a run measured nothing.
