@@ -2,8 +2,8 @@
 
 #include <climits>
 #include <cmath>
-#include <stdexcept>
 
+#include "base/error.h"
 #include "core/local_time.h"
 #include "core/scheduler.h"
 #include "core/settings.h"
@@ -154,7 +154,7 @@ void TForm8::BitBtn1Click() {
         Program.AlarmTimer->DueDateTime = moment;
         Program.AlarmTimer->Period = 0;
         // A timer the system refused would never ring.
-        if (!Program.AlarmTimer->Start()) throw std::runtime_error("The system refused the timer");
+        if (!Program.AlarmTimer->Start()) throw base::Error("The system refused the timer");
         started = true;
         Program.AlarmArmed = true;
         WriteTime(moment);
@@ -184,7 +184,7 @@ void TForm8::BitBtn5Click() {
     // A timer the system would not cancel still wakes the computer: it stays
     // armed, so that deactivating again tries again.
     if (const platform::SysError refused = Program.AlarmTimer->Stop()) {
-        throw std::runtime_error("Unable to deactivate the timer" +
+        throw base::Error("Unable to deactivate the timer" +
                                  (refused.text.empty() ? " (error " + std::to_string(refused.code) + ")"
                                                        : ": " + refused.text));
     }

@@ -1,11 +1,11 @@
 #include "alarm/media_player.h"
 
-#include <stdexcept>
+#include "base/error.h"
 
 namespace {
 
 void raise(const platform::SysError& error) {
-    if (error) throw std::runtime_error(error.text.empty() ? "Media error " + std::to_string(error.code) : error.text);
+    if (error) throw base::Error(error.text.empty() ? "Media error " + std::to_string(error.code) : error.text);
 }
 
 }  // namespace
@@ -18,12 +18,12 @@ void TMediaPlayer::Open() {
 }
 
 void TMediaPlayer::Play() {
-    if (!device_) throw std::runtime_error("No file is open");
+    if (!device_) throw base::Error("No file is open");
     raise(platform::os().media.play(device_.get()));
 }
 
 void TMediaPlayer::Stop() {
-    if (!device_) throw std::runtime_error("No file is open");
+    if (!device_) throw base::Error("No file is open");
     raise(platform::os().media.stop(device_.get()));
 }
 

@@ -10,6 +10,9 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # function.)
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# Only Morvane.exe is optimized at its link (below); the linker would
+# otherwise do it for every program whose objects carry intermediate code.
+add_link_options(-fno-lto)
 # Sections start on page boundaries in the file, so the loader can map the
 # image straight from it: Wine copies every section of an image with the
 # default 512-byte alignment into private memory (about 1 MB for Morvane.exe).
@@ -28,7 +31,7 @@ enable_language(RC)
 set(MORVANE_SYSTEM_LIBS
   comctl32 uxtheme gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
 
-morvane_layer(base_win32 FOLDERS base/win32)
+morvane_layer(base_win32 FOLDERS base/win32 USES base)
 morvane_layer(platform_win32 FOLDERS platform/win32 USES base_win32 platform)
 morvane_layer(toolkit_win32 FOLDERS toolkit/win32 USES toolkit base_win32 platform resources)
 morvane_layer(windows_tests FOLDERS USES program platform_win32 toolkit_win32)
@@ -65,11 +68,27 @@ file(GLOB MORVANE_EMBEDDED CONFIGURE_DEPENDS resources/pictures/* resources/soun
 set_source_files_properties(resources/morvane.rc PROPERTIES OBJECT_DEPENDS
   "${MORVANE_EMBEDDED};${MORVANE_GENERATED}/morvane.manifest;${MORVANE_GENERATED}/version.h")
 
-add_executable(Morvane WIN32 app/main_win32.cpp resources/morvane.rc)
+add_executable(Morvane WIN32 app/main_win32.cpp app/runtime_win32.cpp resources/morvane.rc)
 morvane_layer_view(Morvane windows_tests)
 target_include_directories(Morvane PRIVATE ${MORVANE_GENERATED})
 target_link_libraries(Morvane PRIVATE ${MORVANE_WIN32})
 target_link_options(Morvane PRIVATE -municode)
+# Link-time optimization of the whole program: templates instantiated once,
+# functions no path reaches left out (about 100 KB of the i686 file). The
+# program's objects carry the compiler's intermediate code beside their
+# machine code (fat objects): Morvane.exe is optimized across them at its
+# link, the tests and benchmarks link their machine code as before. In one
+# partition: GCC 12 split into several stops with an internal compiler error
+# (in binds_to_current_def_p) on the controls' constructors.
+set(MORVANE_LTO $<$<CONFIG:Release,MinSizeRel>:-flto -ffat-lto-objects>)
+foreach(target morvane_platform morvane_toolkit morvane_core morvane_features morvane_program
+               morvane_base_win32 morvane_platform_win32 morvane_toolkit_win32 Morvane)
+  target_compile_options(${target} PRIVATE ${MORVANE_LTO})
+endforeach()
+target_link_options(Morvane PRIVATE $<$<CONFIG:Release,MinSizeRel>:-flto -flto-partition=one -Wl,--gc-sections>)
+include(cmake/linker_script.cmake)
+target_link_options(Morvane PRIVATE -Wl,-T,${MORVANE_LINKER_SCRIPT})
+set_target_properties(Morvane PROPERTIES LINK_DEPENDS ${MORVANE_LINKER_SCRIPT})
 
 # A layer includes nothing from a layer above it or beside it.
 morvane_layer_probe(base_win32 toolkit/win32/handles.h)
@@ -88,7 +107,9 @@ if(WIN_TESTS)
   # The win32 threads model has no std::mutex, of which GoogleTest makes one
   # thing: its thread start signal, which comes from this header instead.
   target_compile_options(gtest_win PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/win/gtest_notification.h)
-  add_executable(morvane_win_tests ${WIN_TESTS} resources/morvane.rc)
+  # With the program's own runtime errors (app/runtime_win32.cpp), which the
+  # tests check.
+  add_executable(morvane_win_tests ${WIN_TESTS} app/runtime_win32.cpp resources/morvane.rc)
   morvane_layer_view(morvane_win_tests windows_tests)
   target_include_directories(morvane_win_tests PRIVATE tests ${MORVANE_GENERATED})
   target_link_libraries(morvane_win_tests PRIVATE ${MORVANE_WIN32} gtest_win)

@@ -4,14 +4,14 @@
 // reports or swallows.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "base/error.h"
 #include "platform/platform.h"
 
-class ERegistryException : public std::runtime_error {
+class ERegistryException : public base::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using base::Error::Error;
 };
 
 class TRegistry {

@@ -1,8 +1,8 @@
 #include "core/settings.h"
 
 #include <charconv>
-#include <stdexcept>
 
+#include "base/error.h"
 #include "core/local_time.h"
 #include "core/program_state.h"
 #include "platform/platform.h"
@@ -158,7 +158,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     if (refused == platform::errorAccessDenied && moveToVirtualStore()) {
         refused = profile.writeString(file_, section, key, value);
     }
-    if (refused != 0) throw std::runtime_error("Unable to write to " + fileName_);
+    if (refused != 0) throw base::Error("Unable to write to " + fileName_);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {

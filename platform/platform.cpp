@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include <stdexcept>
+#include "base/error.h"
 
 namespace platform {
 
@@ -9,7 +9,7 @@ Services* installed = nullptr;
 }
 
 Services& os() {
-    if (installed == nullptr) throw std::logic_error("platform services used before install()");
+    if (installed == nullptr) throw base::Error("platform services used before install()");
     return *installed;
 }
 

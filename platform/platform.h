@@ -303,7 +303,7 @@ struct Services {
     Hotkeys& hotkeys;
 };
 
-Services& os();  // throws std::logic_error before install()
+Services& os();  // throws base::Error before install()
 void install(Services& services);
 
 }  // namespace platform

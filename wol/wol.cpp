@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
+
+#include "base/error.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::uint32_t HostAddress(const std::string& host) {
     if (const auto address = dottedAddress(host)) return *address;
     if (isLocalhost(host)) return 0x7F000001;
     const auto found = platform::os().udp.resolve(host);
-    if (!found.ok()) throw std::runtime_error(systemErrorText(found.error));
+    if (!found.ok()) throw base::Error(systemErrorText(found.error));
     return found.value;
 }
 
@@ -69,11 +70,11 @@ MagicPacket BuildMagicPacket(const std::string& macText) {
     for (int i = 0; i < 6; ++i) {
         const std::string pair = digits.substr(std::min<std::size_t>(digits.size(), std::size_t(i) * 2), 2);
         if (pair.size() < 2) {
-            throw std::runtime_error("'" + macText + "' is not a MAC address: it has fewer than twelve digits");
+            throw base::Error("'" + macText + "' is not a MAC address: it has fewer than twelve digits");
         }
         const int high = hexDigit(pair[0]);
         const int low = hexDigit(pair[1]);
-        if (high < 0 || low < 0) throw std::runtime_error("'" + pair + "' is not a valid hexadecimal value");
+        if (high < 0 || low < 0) throw base::Error("'" + pair + "' is not a valid hexadecimal value");
         for (int copy = 0; copy < 16; ++copy) packet[std::size_t(6 + copy * 6 + i)] = std::uint8_t(high * 16 + low);
     }
     return packet;
@@ -85,10 +86,10 @@ void SendMagicPacket(platform::Owned<platform::Udp>& socket, const std::string& 
     auto& udp = platform::os().udp;
     if (!socket) {
         auto opened = udp.openBroadcastSocket();
-        if (!opened.ok()) throw std::runtime_error(systemErrorText(opened.error));
+        if (!opened.ok()) throw base::Error(systemErrorText(opened.error));
         socket = std::move(opened.value);
     }
     const auto sent = udp.sendTo(socket.get(), address, WolPort, packet);
-    if (!sent.ok()) throw std::runtime_error(systemErrorText(sent.error));
-    if (sent.value != packet.size()) throw std::runtime_error("Not all bytes were sent");
+    if (!sent.ok()) throw base::Error(systemErrorText(sent.error));
+    if (sent.value != packet.size()) throw base::Error("Not all bytes were sent");
 }

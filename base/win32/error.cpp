@@ -28,6 +28,6 @@ std::string describe(const std::string& action, DWORD code) {
 }  // namespace
 
 SystemError::SystemError(const std::string& action, DWORD code)
-    : std::runtime_error(describe(action, code)), code_(code) {}
+    : base::Error(describe(action, code)), code_(code) {}
 
 }  // namespace base::win32

@@ -2,8 +2,9 @@
 // The system's reasons for failed calls.
 #include <windows.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "base/error.h"
 
 namespace base::win32 {
 
@@ -11,7 +12,7 @@ namespace base::win32 {
 std::string errorText(DWORD code);
 
 // A call that failed, raised: what was tried, then the system's reason.
-class SystemError : public std::runtime_error {
+class SystemError : public base::Error {
 public:
     SystemError(const std::string& action, DWORD code);
     DWORD code() const { return code_; }

@@ -4,10 +4,10 @@
 // (Windows tier), so the two cannot drift.
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "wol/wol.h"
 
 namespace fake {
@@ -41,7 +41,7 @@ inline std::vector<HostCase> hostCases() {
 inline std::optional<std::uint32_t> lookUpHost(const HostCase& c) {
     try {
         return HostAddress(c.host);
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Error& e) {
         if (!std::string(e.what()).starts_with("Socket Error # ")) throw;
         return std::nullopt;
     }

@@ -1,5 +1,5 @@
 // The MAC text of the magic packet: BuildMagicPacket either raises its
-// conversion error (std::runtime_error; any other exception is a crash) or
+// conversion error (base::Error; any other exception is a crash) or
 // gives six 0xFF bytes and sixteen copies of the address; which one, and the
 // address, agree with a reading of the text made here.
 #include <array>
@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/error.h"
 #include "fuzz/check.h"
 #include "wol/wol.h"
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<MagicPacket> packet;
     try {
         packet = BuildMagicPacket(text);
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Error& e) {
         FUZZ_CHECK(!expected, fuzz::quoted(text) + " is a MAC address, yet raised: " + e.what());
         FUZZ_CHECK(*e.what() != '\0', fuzz::quoted(text) + " raised an empty message");
         return 0;

@@ -1,4 +1,5 @@
 // The settings file's value formats.
+#include "base/error.h"
 #include "native/window_set_fixture.h"
 
 #include "core/settings.h"
@@ -52,7 +53,7 @@ TEST_F(Settings, RefusedWriteRaisesTheFileNameWithoutDirectory) {
     try {
         ini->WriteInteger("View", "Top1", 1);
         FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Error& e) {
         EXPECT_STREQ(e.what(), "Unable to write to Morvane7.ini");
     }
 }
@@ -131,7 +132,7 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         try {
             ini->WriteInteger("Options", "Opacity", 150);
             EXPECT_FALSE(row.refused) << row.what;
-        } catch (const std::runtime_error& e) {
+        } catch (const base::Error& e) {
             EXPECT_TRUE(row.refused) << row.what;
             EXPECT_STREQ(e.what(), "Unable to write to Morvane7.ini") << row.what;
         }

@@ -1,4 +1,5 @@
 // The magic packet and its sending.
+#include "base/error.h"
 #include "native/window_set_fixture.h"
 
 #include "fakes/host_cases.h"
@@ -30,7 +31,7 @@ TEST(MagicPacket, AddressTextRules) {
     EXPECT_EQ(BuildMagicPacket("ab:CD:eF:Ea:9c:d8"), expectedPacket({0xAB, 0xCD, 0xEF, 0xEA, 0x9C, 0xD8}));
     for (const char* bad : {"00-1A-2B-3C-4D-5E", "00:1A:2B", "", "00:1A:2B:3C:4D:5 ", "0G:1A:2B:3C:4D:5E",
                             "0g:1A:2B:3C:4D:5E"}) {
-        EXPECT_THROW(BuildMagicPacket(bad), std::runtime_error) << bad;
+        EXPECT_THROW(BuildMagicPacket(bad), base::Error) << bad;
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(WakeOnLan, ErrorsSendNothingChangeNothingAndTheNextSendWorks) {
         try {
             Form1->Mode(10);
             ADD_FAILURE() << "no error: " << c.message;
-        } catch (const std::runtime_error& e) {
+        } catch (const base::Error& e) {
             EXPECT_EQ(e.what(), c.message);
         }
         EXPECT_EQ(Form7->Edit1.text(), c.mac);
@@ -121,7 +122,7 @@ TEST_F(WakeOnLan, SocketErrorsCarryTheirCodeAndText) {
     try {
         Form1->Mode(10);
         ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Error& e) {
         EXPECT_EQ(std::string(e.what()), "Socket Error # 10013\rAn attempt was made to access a socket in a way forbidden.");
     }
     EXPECT_EQ(os.udp.openSockets, 0);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/error.h"
 #include "alarm/alarm_dialog.h"
 #include "alarm/media_player.h"
 #include "alarm/waitable_timer.h"
@@ -127,9 +128,9 @@ TEST_F(MediaPlayerOnTheSystem, FilesTheSystemCannotPlayFailToOpen) {
     for (const std::string& name : {text, empty, file(L"morvane-no-such-song.mp3")}) {
         TMediaPlayer player;
         player.FileName = name;
-        EXPECT_THROW(player.Open(), std::runtime_error) << name;
+        EXPECT_THROW(player.Open(), base::Error) << name;
         EXPECT_EQ(player.Mode(), platform::MediaMode::stopped);  // nothing open, nothing plays
-        EXPECT_THROW(player.Play(), std::runtime_error);
+        EXPECT_THROW(player.Play(), base::Error);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <numeric>
 
+#include "base/error.h"
 #include "fakes/host_cases.h"
 #include "platform/win32/services.h"
 #include "wol/local_mac.h"
@@ -149,7 +150,7 @@ TEST_F(WakeOnLan, AHostThatDoesNotResolveIsAnErrorWithItsText) {
     try {
         SendMagicPacket(socket, "00:1A:2B:3C:4D:5E", "no-such-host.invalid");
         ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Error& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("Socket Error # ")) << e.what();
     }
     EXPECT_FALSE(socket);  // nothing was opened for a send that could not go
