@@ -87,7 +87,8 @@ foreach(target morvane_platform morvane_toolkit morvane_core morvane_features mo
 endforeach()
 target_link_options(Morvane PRIVATE $<$<CONFIG:Release,MinSizeRel>:-flto -flto-partition=one -Wl,--gc-sections>)
 include(cmake/linker_script.cmake)
-target_link_options(Morvane PRIVATE -Wl,-T,${MORVANE_LINKER_SCRIPT})
+# The linker's map beside the program tells what fills it (scripts/size-map).
+target_link_options(Morvane PRIVATE -Wl,-T,${MORVANE_LINKER_SCRIPT} -Wl,-Map,${CMAKE_BINARY_DIR}/Morvane.map)
 set_target_properties(Morvane PROPERTIES LINK_DEPENDS ${MORVANE_LINKER_SCRIPT})
 
 # A layer includes nothing from a layer above it or beside it.
