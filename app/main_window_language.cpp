@@ -4,8 +4,8 @@
 
 void TForm1::LOADINGLANGUADGE() {
     switch (dialogs().Form2.ComboBox1.itemIndex()) {
-        case -1: case 0: case 1: Program.Lang = LangEnglish; break;
-        case 2: Program.Lang = LangRussian; break;
+        case -1: case 0: case 1: Program.Lang = TableOf(LangEnglish); break;
+        case 2: Program.Lang = TableOf(LangRussian); break;
         default: break;
     }
     Dialogs& d = dialogs();

@@ -3,7 +3,7 @@
 // carriage returns.
 #include "core/language.h"
 
-const LanguageTable LangEnglish = {
+constexpr LanguageTexts LangEnglish = {
     /*   0 */ "cancel",
     /*   1 */ "mode",
     /*   2 */ "waiting...",
@@ -131,7 +131,7 @@ const LanguageTable LangEnglish = {
     /* 109 is empty */
 };
 
-const LanguageTable LangRussian = {
+constexpr LanguageTexts LangRussian = {
     /*   0 */ "отмена",
     /*   1 */ "режим",
     /*   2 */ "ожидание...",
@@ -262,3 +262,9 @@ const LanguageTable LangRussian = {
     /* 108 */ "с",
     /* 109 is empty */
 };
+
+LanguageTable TableOf(const LanguageTexts& texts) {
+    LanguageTable table;
+    for (std::size_t i = 0; i < texts.size(); ++i) table[i] = texts[i];
+    return table;
+}

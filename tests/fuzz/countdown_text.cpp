@@ -55,7 +55,7 @@ void checkRounding(long double x) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Program.Lang = input.ConsumeBool() ? LangRussian : LangEnglish;
+    Program.Lang = TableOf(input.ConsumeBool() ? LangRussian : LangEnglish);
     const std::int32_t s = input.ConsumeIntegral<std::int32_t>();
     const char* sec = Program.Lang[4].c_str();
     const char* min = Program.Lang[3].c_str();

@@ -53,7 +53,7 @@ void check(double span, long long total) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Program.Lang = input.ConsumeBool() ? LangRussian : LangEnglish;
+    Program.Lang = TableOf(input.ConsumeBool() ? LangRussian : LangEnglish);
 
     // Whole seconds.
     const auto seconds = input.ConsumeIntegralInRange<long long>(-(1LL << 40), 1LL << 40);

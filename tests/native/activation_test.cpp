@@ -105,7 +105,7 @@ TEST_F(Activation, LanguagePositionOutsideTheListGivesEnglishAndDefault) {
     start();
     EXPECT_EQ(Form2->ComboBox1.itemIndex(), -1);
     EXPECT_EQ(Form2->ComboBox1.text(), "Default");
-    EXPECT_EQ(Program.Lang, LangEnglish);
+    EXPECT_EQ(Program.Lang, TableOf(LangEnglish));
 }
 
 TEST_F(Activation, SkinOutsideTheListKeepsTheDesignLook) {

@@ -111,7 +111,7 @@ TEST(AlarmBoxNumber, ReadsTheBoxTextsAsNumbers) {
 }
 
 TEST(AlarmRemainingTime, FourShapes) {
-    Program.Lang = LangEnglish;
+    Program.Lang = TableOf(LangEnglish);
     const double hour = 1.0 / 24;
     const std::pair<double, const char*> cases[] = {
         {12 * hour, "12:00:00"},

@@ -17,18 +17,18 @@ std::vector<std::uint8_t> readFile(const std::string& name) {
 }
 
 TEST(LanguageTables, HaveAllSlotsWithTheLastEmpty) {
-    for (const LanguageTable* table : {&LangEnglish, &LangRussian}) {
+    for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
         EXPECT_EQ(table->size(), 110u);
         for (std::size_t i = 0; i < 110; ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
     }
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {
-    for (const LanguageTable* table : {&LangEnglish, &LangRussian}) {
-        for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].find('\n'), std::string::npos) << i;
+    for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
+        for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].find('\n'), std::string_view::npos) << i;
         // The help texts of the wake-on-LAN and alarm windows are the ones of several lines.
         for (std::size_t slot : {std::size_t(79), std::size_t(99)})
-            EXPECT_NE((*table)[slot].find('\r'), std::string::npos) << slot;
+            EXPECT_NE((*table)[slot].find('\r'), std::string_view::npos) << slot;
     }
 }
 
@@ -45,20 +45,20 @@ protected:
 };
 
 TEST_F(Presentation, LanguageChoiceRule) {
-    const std::pair<int, const LanguageTable*> cases[] = {
+    const std::pair<int, const LanguageTexts*> cases[] = {
         {2, &LangRussian}, {-1, &LangEnglish}, {2, &LangRussian}, {0, &LangEnglish},
         {2, &LangRussian}, {1, &LangEnglish}, {2, &LangRussian},
     };
     for (auto [position, table] : cases) {
         chooseLanguage(position);
-        EXPECT_EQ(Program.Lang, *table) << position;
+        EXPECT_EQ(Program.Lang, TableOf(*table)) << position;
     }
     // A position outside the tables leaves the language as it is.
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
     chooseLanguage(5);
-    EXPECT_EQ(Program.Lang, LangRussian);
+    EXPECT_EQ(Program.Lang, TableOf(LangRussian));
 }
 
 // One text the language routine writes: where it goes and its slot.

@@ -157,7 +157,7 @@ protected:
     void SetUp() override {
         WindowSet::SetUp();
         start();
-        Program.Lang = LangEnglish;
+        Program.Lang = TableOf(LangEnglish);
         Form1->UpDateCombos(Program.ModeWork);
         Form2->Edit1.setText(actionText);
         Form7->Edit1.setText("00:11:22:33:44:55");

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         WindowSet::SetUp();
         start();
-        Program.Lang = LangEnglish;
+        Program.Lang = TableOf(LangEnglish);
         Form1->UpDateCombos(Program.ModeWork);
         os.log.clear();
     }

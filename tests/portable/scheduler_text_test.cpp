@@ -12,7 +12,7 @@ namespace {
 
 class SchedulerText : public ::testing::Test {
 protected:
-    void SetUp() override { Program.Lang = LangEnglish; }
+    void SetUp() override { Program.Lang = TableOf(LangEnglish); }
 };
 
 TEST_F(SchedulerText, TwoDigitsPadsOnlyBelowTen) {
