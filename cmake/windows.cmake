@@ -80,10 +80,15 @@ target_link_options(Morvane PRIVATE -municode)
 # link, the tests and benchmarks link their machine code as before. In one
 # partition: GCC 12 split into several stops with an internal compiler error
 # (in binds_to_current_def_p) on the controls' constructors.
-set(MORVANE_LTO $<$<CONFIG:Release,MinSizeRel>:-flto -ffat-lto-objects>)
+#
+# The program's code has no run-time type information either: it asks no
+# object its type, and the type descriptions of every class with virtual
+# functions took about 12 KB of the i686 file. Exceptions keep theirs, which
+# the compiler makes wherever one is thrown or caught.
+set(MORVANE_PROGRAM_FLAGS $<$<CONFIG:Release,MinSizeRel>:-flto -ffat-lto-objects> $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
 foreach(target morvane_platform morvane_toolkit morvane_core morvane_features morvane_program
                morvane_base_win32 morvane_platform_win32 morvane_toolkit_win32 Morvane)
-  target_compile_options(${target} PRIVATE ${MORVANE_LTO})
+  target_compile_options(${target} PRIVATE ${MORVANE_PROGRAM_FLAGS})
 endforeach()
 target_link_options(Morvane PRIVATE $<$<CONFIG:Release,MinSizeRel>:-flto -flto-partition=one -Wl,--gc-sections>)
 include(cmake/linker_script.cmake)

@@ -17,9 +17,10 @@ void RadioButton::setChecked(bool v) {
     checked_ = v;
     changed(Prop::Checked);
     if (!v) return;
+    // The program is built without run-time type information: the kind
+    // tells a radio button among the siblings.
     for (Control* sibling : parent()->children()) {
-        auto* radio = dynamic_cast<RadioButton*>(sibling);
-        if (radio && radio != this) radio->setChecked(false);
+        if (sibling != this && sibling->kind() == Kind::RadioButton) static_cast<RadioButton*>(sibling)->setChecked(false);
     }
 }
 

@@ -286,7 +286,8 @@ void holdNextMessageBox(std::function<bool()> done, int limitMs) {
 std::string shownText(tk::Control& c) {
     HWND h = c.windowed() ? hwndOf(c) : tk::win32::containerOf(c);
     if (!h) return {};
-    if (dynamic_cast<tk::Edit*>(&c) || dynamic_cast<tk::ComboBox*>(&c)) return base::win32::narrow(textOf(h));
+    // The program's code has no run-time type information: the kind tells.
+    if (c.kind() == tk::Kind::Edit || c.kind() == tk::Kind::ComboBox) return base::win32::narrow(textOf(h));
     // What is painted is recorded as it is painted: paint now.
     RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     auto* peer = tk::win32::peerOf(c);
@@ -296,15 +297,15 @@ std::string shownText(tk::Control& c) {
 int shownValue(tk::Control& c) {
     HWND h = hwndOf(c);
     if (!h) return -1;
-    UINT message = 0;
-    if (dynamic_cast<tk::ComboBox*>(&c)) message = CB_GETCURSEL;
-    if (dynamic_cast<tk::ListBox*>(&c)) message = LB_GETCURSEL;
-    if (dynamic_cast<tk::PageControl*>(&c)) message = TCM_GETCURSEL;
-    if (dynamic_cast<tk::TrackBar*>(&c)) message = TBM_GETPOS;
-    if (dynamic_cast<tk::CheckBox*>(&c) || dynamic_cast<tk::RadioButton*>(&c)) {
-        return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    switch (c.kind()) {
+        case tk::Kind::ComboBox: return int(SendMessageW(h, CB_GETCURSEL, 0, 0));
+        case tk::Kind::ListBox: return int(SendMessageW(h, LB_GETCURSEL, 0, 0));
+        case tk::Kind::PageControl: return int(SendMessageW(h, TCM_GETCURSEL, 0, 0));
+        case tk::Kind::TrackBar: return int(SendMessageW(h, TBM_GETPOS, 0, 0));
+        case tk::Kind::CheckBox:
+        case tk::Kind::RadioButton: return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+        default: return -1;
     }
-    return message ? int(SendMessageW(h, message, 0, 0)) : -1;
 }
 
 bool seen(tk::Control& c) {
