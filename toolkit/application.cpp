@@ -111,7 +111,7 @@ void showMessageBox(const std::string& text, MessageKind kind) {
     backend::messageBox(shownCaption(text), caption, kind);
 }
 
-Picture loadResourcePicture(const std::string& name) { return decodePicture(backend::resourceData(name)); }
+Picture loadResourcePicture(std::string_view name) { return decodePicture(backend::resourceData(name)); }
 
 bool OpenDialog::execute() { return backend::openDialog(*this); }
 

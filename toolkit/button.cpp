@@ -6,10 +6,10 @@ namespace tk {
 
 BitBtn::BitBtn(Control* parent, ButtonArgs a)
     : Control(Kind::Button, parent,
-              Common{.name = std::move(a.name),
+              Common{.name = a.name,
                      .bounds = boundsOf(a.at),
-                     .caption = std::move(a.caption),
-                     .hint = std::move(a.hint),
+                     .caption = a.caption,
+                     .hint = a.hint,
                      .showHint = a.showHint,
                      .fontColor = a.fontColor,
                      .visible = a.visible,

@@ -2,17 +2,16 @@
 // A push button drawn by the toolkit, with a coloured caption and a glyph.
 
 #include <optional>
-#include <string>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct ButtonArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string caption;
-    std::string hint;
+    const char* caption = "";
+    const char* hint = "";
     bool showHint = true;
     std::optional<Color> fontColor;
     Picture glyph;

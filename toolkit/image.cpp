@@ -8,9 +8,9 @@ namespace tk {
 
 Image::Image(Control* parent, ImageArgs a)
     : Control(Kind::Image, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at), .visible = a.visible}),
+              Common{.name = a.name, .bounds = boundsOf(a.at), .visible = a.visible}),
       picture_(std::move(a.picture)),
-      resource_(std::move(a.resource)),
+      resource_(a.resource),
       stretch_(a.stretch),
       transparent_(a.transparent),
       fillParent_(a.fillParent) {}
@@ -22,13 +22,13 @@ const Picture& Image::picture() const {
 
 void Image::setPicture(Picture p) {
     picture_ = std::move(p);
-    resource_.clear();
+    resource_ = {};
     changed(Prop::Picture);
 }
 
-void Image::setPictureResource(std::string name) {
+void Image::setPictureResource(std::string_view name) {
     picture_ = {};
-    resource_ = std::move(name);
+    resource_ = name;
     changed(Prop::Picture);
 }
 

@@ -1,20 +1,20 @@
 #pragma once
 // A picture painted by its parent.
 
-#include <string>
+#include <string_view>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct ImageArgs {
-    std::string name;
+    const char* name = "";
     Place at;
     bool stretch = false;
     bool transparent = false;
     bool fillParent = false;  // aligned to the parent's whole client area
     Picture picture;
-    std::string resource;  // or a picture resource of the program, decoded when first needed
+    const char* resource = "";  // or a picture resource of the program, decoded when first needed
     bool visible = true;
 };
 
@@ -24,8 +24,9 @@ public:
     const Picture& picture() const;
     void setPicture(Picture p);
     // The picture is a resource of the program, decoded when first needed:
-    // a start decodes only the pictures it shows.
-    void setPictureResource(std::string name);
+    // a start decodes only the pictures it shows. The name is kept, not
+    // copied: a literal or a constant of resources/resource_ids.h.
+    void setPictureResource(std::string_view name);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
     bool transparent() const { return transparent_; }
@@ -35,7 +36,7 @@ public:
 
 private:
     mutable Picture picture_;
-    mutable std::string resource_;  // not decoded yet
+    mutable std::string_view resource_;  // not decoded yet
     bool stretch_;
     bool transparent_;
     bool fillParent_;
