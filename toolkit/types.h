@@ -2,8 +2,10 @@
 // Value types of the widget layer.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tk {
@@ -59,23 +61,32 @@ struct Bounds {
 
 enum class Cursor { Default, HandPoint };
 
-// A handler slot that is never empty: unset handlers do nothing.
+// A handler slot that is never empty: unset handlers do nothing. It keeps
+// the callable in place, with a stub that calls it: a lambda capturing
+// `this`, and at most one more pointer or number, as the windows set their
+// handlers. Anything larger, or anything that owns resources, is refused
+// when it is assigned, since it would have to live elsewhere.
 template <class Signature>
 class Event;
 
 template <class R, class... A>
 class Event<R(A...)> {
 public:
-    Event() : fn_([](A...) { return R(); }) {}
     template <class F>
     Event& operator=(F f) {
-        fn_ = std::move(f);
+        static_assert(sizeof(F) <= sizeof(storage_) && alignof(F) <= alignof(void*),
+                      "a handler holds `this` and one more pointer at most");
+        static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                      "a handler owns nothing: it is copied as bytes and never destroyed");
+        std::construct_at(reinterpret_cast<F*>(storage_), f);
+        call_ = [](const void* stored, A... a) -> R { return (*std::launder(static_cast<const F*>(stored)))(a...); };
         return *this;
     }
-    R operator()(A... a) const { return fn_(a...); }
+    R operator()(A... a) const { return call_(storage_, a...); }
 
 private:
-    std::function<R(A...)> fn_;
+    alignas(void*) unsigned char storage_[2 * sizeof(void*)] = {};
+    R (*call_)(const void*, A...) = [](const void*, A...) { return R(); };
 };
 
 }  // namespace tk
