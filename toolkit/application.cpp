@@ -113,6 +113,11 @@ void showMessageBox(const std::string& text, MessageKind kind) {
 
 Picture loadResourcePicture(std::string_view name) { return decodePicture(backend::resourceData(name)); }
 
+const Picture& LazyPicture::get() const {
+    if (!resource_.empty()) picture_ = loadResourcePicture(std::exchange(resource_, {}));
+    return picture_;
+}
+
 bool OpenDialog::execute() { return backend::openDialog(*this); }
 
 }  // namespace tk

@@ -1,10 +1,8 @@
 #include "toolkit/button.h"
 
-#include <utility>
-
 namespace tk {
 
-BitBtn::BitBtn(Control* parent, ButtonArgs a)
+BitBtn::BitBtn(Control* parent, const ButtonArgs& a)
     : Control(Kind::Button, parent,
               Common{.name = a.name,
                      .bounds = boundsOf(a.at),
@@ -14,7 +12,7 @@ BitBtn::BitBtn(Control* parent, ButtonArgs a)
                      .fontColor = a.fontColor,
                      .visible = a.visible,
                      .tabOrder = a.tabOrder}),
-      glyph_(std::move(a.glyph)),
+      glyph_(a.glyph),
       numGlyphs_(a.numGlyphs) {}
 
 }  // namespace tk

@@ -21,11 +21,10 @@ struct ImageArgs {
 class Image : public Control {
 public:
     Image(Control* parent, ImageArgs a);
-    const Picture& picture() const;
+    const Picture& picture() const { return picture_.get(); }
     void setPicture(Picture p);
-    // The picture is a resource of the program, decoded when first needed:
-    // a start decodes only the pictures it shows. The name is kept, not
-    // copied: a literal or a constant of resources/resource_ids.h.
+    // The picture is a resource of the program, decoded when first needed
+    // (tk::LazyPicture).
     void setPictureResource(std::string_view name);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
@@ -35,8 +34,7 @@ public:
     bool fillParent() const { return fillParent_; }
 
 private:
-    mutable Picture picture_;
-    mutable std::string_view resource_;  // not decoded yet
+    LazyPicture picture_;
     bool stretch_;
     bool transparent_;
     bool fillParent_;

@@ -12,8 +12,8 @@ PopupMenu::~PopupMenu() { backend::menuDestroyed(*this); }
 
 void PopupMenu::popup(int x, int y) { backend::popup(*this, x, y); }
 
-MenuItem::MenuItem(PopupMenu* menu, MenuItemArgs a)
-    : name_(a.name), caption_(a.caption), picture_(std::move(a.picture)), menu_(menu) {
+MenuItem::MenuItem(PopupMenu* menu, const MenuItemArgs& a)
+    : name_(a.name), caption_(a.caption), picture_(a.picture), menu_(menu) {
     menu_->items_.push_back(this);
 }
 

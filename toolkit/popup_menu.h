@@ -41,18 +41,18 @@ private:
 struct MenuItemArgs {
     const char* name = "";
     const char* caption = "";  // "-" makes a separator
-    Picture picture;
+    const char* picture = "";  // a picture resource, decoded when the menu is first built
 };
 
 class MenuItem {
 public:
-    MenuItem(PopupMenu* menu, MenuItemArgs a);
+    MenuItem(PopupMenu* menu, const MenuItemArgs& a);
     MenuItem(const MenuItem&) = delete;
     std::string_view name() const { return name_; }
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     bool separator() const { return caption_ == "-"; }
-    const Picture& picture() const { return picture_; }
+    const Picture& picture() const { return picture_.get(); }
     PopupMenu& menu() const { return *menu_; }
     void click() { onClick(); }
 
@@ -61,7 +61,7 @@ public:
 private:
     const char* name_;
     std::string caption_;
-    Picture picture_;
+    LazyPicture picture_;
     PopupMenu* menu_;
 };
 

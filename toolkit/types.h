@@ -5,7 +5,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -48,6 +50,30 @@ struct Picture {
     bool empty() const { return width <= 0 || height <= 0; }
     std::uint32_t pixel(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     bool operator==(const Picture&) const = default;
+};
+
+// A picture, or the name of a picture resource of the program decoded when
+// the picture is first asked for: a start decodes only the pictures it
+// shows. The name is kept, not copied: a literal or a constant of
+// resources/resource_ids.h.
+class LazyPicture {
+public:
+    LazyPicture() = default;
+    // A resource named wins over the picture.
+    explicit LazyPicture(std::string_view resource, Picture p = {}) : picture_(std::move(p)), resource_(resource) {}
+    const Picture& get() const;
+    void set(Picture p) {
+        picture_ = std::move(p);
+        resource_ = {};
+    }
+    void setResource(std::string_view name) {
+        picture_ = {};
+        resource_ = name;
+    }
+
+private:
+    mutable Picture picture_;
+    mutable std::string_view resource_;  // not decoded yet
 };
 
 // Where a control sits in its parent, in 96-dpi pixels.
