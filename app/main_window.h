@@ -55,7 +55,7 @@ public:
     tk::Label Label2{this, {.name = "Label2", .at = {49, 78}, .caption = "Label2", .showHint = true,
                             .color = tk::clBlack, .fontColor = tk::rgb(0, 47, 23)}};
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {116, 1, 17, 17}, .hint = "minimize",
-                              .glyph = tk::loadResourcePicture("GLYPH_MINIMIZE"), .numGlyphs = 2}};
+                              .glyph = "GLYPH_MINIMIZE", .numGlyphs = 2}};
     tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {132, 1, 17, 17}, .caption = "?",
                               .hint = "help & about", .fontColor = tk::rgb(255, 91, 13)}};
     tk::BitBtn BitBtn3{this, {.name = "BitBtn3", .at = {148, 1, 17, 17}, .caption = "x",
@@ -89,30 +89,19 @@ public:
 
     tk::PopupMenu PopupMenu1{this, {.name = "PopupMenu1"}};
     tk::MenuItem urnOff1{&PopupMenu1, {.name = "urnOff1", .caption = "Turn Off AM (agressive mode)",
-                                       .picture = tk::loadResourcePicture("MENU_1")}};
-    tk::MenuItem urnOff2{&PopupMenu1, {.name = "urnOff2", .caption = "Turn Off",
-                                       .picture = tk::loadResourcePicture("MENU_2")}};
-    tk::MenuItem Restart1{&PopupMenu1, {.name = "Restart1", .caption = "Restart",
-                                        .picture = tk::loadResourcePicture("MENU_3")}};
-    tk::MenuItem LogOff1{&PopupMenu1, {.name = "LogOff1", .caption = "Log Off",
-                                       .picture = tk::loadResourcePicture("MENU_4")}};
-    tk::MenuItem Hibernate1{&PopupMenu1, {.name = "Hibernate1", .caption = "Hibernate",
-                                          .picture = tk::loadResourcePicture("MENU_5")}};
-    tk::MenuItem Suspend1{&PopupMenu1, {.name = "Suspend1", .caption = "Suspend",
-                                        .picture = tk::loadResourcePicture("MENU_6")}};
-    tk::MenuItem ask1{&PopupMenu1, {.name = "ask1", .caption = "Task",
-                                    .picture = tk::loadResourcePicture("MENU_7")}};
-    tk::MenuItem Killprocess1{&PopupMenu1, {.name = "Killprocess1", .caption = "Kill process",
-                                            .picture = tk::loadResourcePicture("MENU_8")}};
-    tk::MenuItem Nothing1{&PopupMenu1, {.name = "Nothing1", .caption = "Nothing",
-                                        .picture = tk::loadResourcePicture("MENU_9")}};
-    tk::MenuItem WOL1{&PopupMenu1, {.name = "WOL1", .caption = "WOL",
-                                    .picture = tk::loadResourcePicture("MENU_10")}};
-    tk::MenuItem AlarmClock1{&PopupMenu1, {.name = "AlarmClock1", .caption = "Alarm Clock",
-                                           .picture = tk::loadResourcePicture("MENU_11")}};
+                                       .picture = "MENU_1"}};
+    tk::MenuItem urnOff2{&PopupMenu1, {.name = "urnOff2", .caption = "Turn Off", .picture = "MENU_2"}};
+    tk::MenuItem Restart1{&PopupMenu1, {.name = "Restart1", .caption = "Restart", .picture = "MENU_3"}};
+    tk::MenuItem LogOff1{&PopupMenu1, {.name = "LogOff1", .caption = "Log Off", .picture = "MENU_4"}};
+    tk::MenuItem Hibernate1{&PopupMenu1, {.name = "Hibernate1", .caption = "Hibernate", .picture = "MENU_5"}};
+    tk::MenuItem Suspend1{&PopupMenu1, {.name = "Suspend1", .caption = "Suspend", .picture = "MENU_6"}};
+    tk::MenuItem ask1{&PopupMenu1, {.name = "ask1", .caption = "Task", .picture = "MENU_7"}};
+    tk::MenuItem Killprocess1{&PopupMenu1, {.name = "Killprocess1", .caption = "Kill process", .picture = "MENU_8"}};
+    tk::MenuItem Nothing1{&PopupMenu1, {.name = "Nothing1", .caption = "Nothing", .picture = "MENU_9"}};
+    tk::MenuItem WOL1{&PopupMenu1, {.name = "WOL1", .caption = "WOL", .picture = "MENU_10"}};
+    tk::MenuItem AlarmClock1{&PopupMenu1, {.name = "AlarmClock1", .caption = "Alarm Clock", .picture = "MENU_11"}};
     tk::MenuItem N1{&PopupMenu1, {.name = "N1", .caption = "-"}};
-    tk::MenuItem dvsdf1{&PopupMenu1, {.name = "dvsdf1", .caption = "Options",
-                                      .picture = tk::loadResourcePicture("MENU_OPTIONS")}};
+    tk::MenuItem dvsdf1{&PopupMenu1, {.name = "dvsdf1", .caption = "Options", .picture = "MENU_OPTIONS"}};
 
     tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
     tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};

@@ -111,7 +111,12 @@ void showMessageBox(const std::string& text, MessageKind kind) {
     backend::messageBox(shownCaption(text), caption, kind);
 }
 
-Picture loadResourcePicture(const std::string& name) { return decodePicture(backend::resourceData(name)); }
+Picture loadResourcePicture(std::string_view name) { return decodePicture(backend::resourceData(name)); }
+
+const Picture& LazyPicture::get() const {
+    if (!resource_.empty()) picture_ = loadResourcePicture(std::exchange(resource_, {}));
+    return picture_;
+}
 
 bool OpenDialog::execute() { return backend::openDialog(*this); }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -123,27 +124,27 @@ inline void showPlainMessage(const std::string& text) { showMessageBox(text, Mes
 
 // A picture resource of the program (resources/resource_ids.h names them),
 // decoded; empty when the program carries none, as in headless tests.
-Picture loadResourcePicture(const std::string& name);
+Picture loadResourcePicture(std::string_view name);
 
 struct OpenDialogArgs {
-    std::string filter;  // "label|pattern|label|pattern"
-    std::string defaultExt;
+    const char* filter = "";  // "label|pattern|label|pattern"
+    const char* defaultExt = "";
 };
 
 // The system's open-file dialog.
 class OpenDialog {
 public:
-    explicit OpenDialog(OpenDialogArgs a = {}) : filter_(std::move(a.filter)), defaultExt_(std::move(a.defaultExt)) {}
-    const std::string& filter() const { return filter_; }
-    const std::string& defaultExt() const { return defaultExt_; }
+    explicit OpenDialog(OpenDialogArgs a = {}) : filter_(a.filter), defaultExt_(a.defaultExt) {}
+    const char* filter() const { return filter_; }
+    const char* defaultExt() const { return defaultExt_; }
     const std::string& fileName() const { return fileName_; }
     void setFileName(std::string f) { fileName_ = std::move(f); }
     // True when the user confirmed a file; fileName() then holds its full path.
     bool execute();
 
 private:
-    std::string filter_;
-    std::string defaultExt_;
+    const char* filter_;
+    const char* defaultExt_;
     std::string fileName_;
 };
 

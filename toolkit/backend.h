@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "toolkit/application.h"
 
@@ -45,6 +46,6 @@ bool openDialog(OpenDialog& d);
 
 // The bytes of one of the program's RT_RCDATA resources; empty where there
 // is none. They stay valid while the program runs.
-std::span<const std::uint8_t> resourceData(const std::string& name);
+std::span<const std::uint8_t> resourceData(std::string_view name);
 
 }  // namespace tk::backend

@@ -1,20 +1,18 @@
 #include "toolkit/button.h"
 
-#include <utility>
-
 namespace tk {
 
-BitBtn::BitBtn(Control* parent, ButtonArgs a)
+BitBtn::BitBtn(Control* parent, const ButtonArgs& a)
     : Control(Kind::Button, parent,
-              Common{.name = std::move(a.name),
+              Common{.name = a.name,
                      .bounds = boundsOf(a.at),
-                     .caption = std::move(a.caption),
-                     .hint = std::move(a.hint),
+                     .caption = a.caption,
+                     .hint = a.hint,
                      .showHint = a.showHint,
                      .fontColor = a.fontColor,
                      .visible = a.visible,
                      .tabOrder = a.tabOrder}),
-      glyph_(std::move(a.glyph)),
+      glyph_(a.glyph),
       numGlyphs_(a.numGlyphs) {}
 
 }  // namespace tk

@@ -2,33 +2,32 @@
 // A push button drawn by the toolkit, with a coloured caption and a glyph.
 
 #include <optional>
-#include <string>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct ButtonArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string caption;
-    std::string hint;
+    const char* caption = "";
+    const char* hint = "";
     bool showHint = true;
     std::optional<Color> fontColor;
-    Picture glyph;
-    int numGlyphs = 1;  // 2: normal and disabled side by side
+    const char* glyph = "";  // a picture resource, decoded when first drawn
+    int numGlyphs = 1;       // 2: normal and disabled side by side
     bool visible = true;
     int tabOrder = -1;
 };
 
 class BitBtn : public Control {
 public:
-    BitBtn(Control* parent, ButtonArgs a);
-    const Picture& glyph() const { return glyph_; }
+    BitBtn(Control* parent, const ButtonArgs& a);
+    const Picture& glyph() const { return glyph_.get(); }
     int numGlyphs() const { return numGlyphs_; }
 
 private:
-    Picture glyph_;
+    LazyPicture glyph_;
     int numGlyphs_;
 };
 

@@ -1,13 +1,11 @@
 #include "toolkit/check_box.h"
 
-#include <utility>
-
 namespace tk {
 
-CheckBox::CheckBox(Control* parent, CheckArgs a)
+CheckBox::CheckBox(Control* parent, const CheckArgs& a)
     : Control(Kind::CheckBox, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at),
-                     .caption = std::move(a.caption), .tabOrder = a.tabOrder}),
+              Common{.name = a.name, .bounds = boundsOf(a.at),
+                     .caption = a.caption, .tabOrder = a.tabOrder}),
       checked_(a.checked) {}
 
 void CheckBox::setChecked(bool v) {

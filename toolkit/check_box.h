@@ -1,23 +1,21 @@
 #pragma once
 // A check box; its creation arguments serve radio buttons too.
 
-#include <string>
-
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct CheckArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string caption;
+    const char* caption = "";
     bool checked = false;
     int tabOrder = -1;
 };
 
 class CheckBox : public Control {
 public:
-    CheckBox(Control* parent, CheckArgs a);
+    CheckBox(Control* parent, const CheckArgs& a);
     bool checked() const { return checked_; }
     // A change runs the click handler, from code as from the user.
     void setChecked(bool v);

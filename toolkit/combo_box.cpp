@@ -4,15 +4,15 @@
 
 namespace tk {
 
-ComboBox::ComboBox(Control* parent, ComboBoxArgs a)
+ComboBox::ComboBox(Control* parent, const ComboBoxArgs& a)
     : Control(Kind::ComboBox, parent,
-              Common{.name = std::move(a.name),
+              Common{.name = a.name,
                      .bounds = boundsOf(a.at),
                      .color = clWindow,
                      .fontColor = a.fontColor,
                      .tabOrder = a.tabOrder}),
-      items_(std::move(a.items)),
-      text_(std::move(a.text)) {}
+      items_(a.items.begin(), a.items.end()),
+      text_(a.text) {}
 
 void ComboBox::setItems(std::vector<std::string> items) {
     items_ = std::move(items);

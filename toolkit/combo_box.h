@@ -1,6 +1,7 @@
 #pragma once
 // An editable drop-down list.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,17 +11,17 @@
 namespace tk {
 
 struct ComboBoxArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string text;
-    std::vector<std::string> items;
+    const char* text = "";
+    std::initializer_list<const char*> items;
     std::optional<Color> fontColor;
     int tabOrder = -1;
 };
 
 class ComboBox : public Control {
 public:
-    ComboBox(Control* parent, ComboBoxArgs a);
+    ComboBox(Control* parent, const ComboBoxArgs& a);
 
     const std::vector<std::string>& items() const { return items_; }
     void clear() { setItems({}); }

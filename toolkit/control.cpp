@@ -39,10 +39,10 @@ std::string shownCaption(const std::string& caption) {
 Control::Control(Kind kind, Control* parent, Common c)
     : kind_(kind),
       parent_(parent),
-      name_(std::move(c.name)),
+      name_(c.name),
       bounds_(c.bounds),
-      caption_(std::move(c.caption)),
-      hint_(std::move(c.hint)),
+      caption_(c.caption),
+      hint_(c.hint),
       showHint_(c.showHint),
       color_(c.color),
       font_(inheritedFont(parent, c.fontColor, c.fontHeight, c.underline)),

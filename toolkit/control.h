@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/kind.h"
@@ -41,7 +42,7 @@ public:
     virtual ~Control();
 
     Kind kind() const { return kind_; }
-    const std::string& name() const { return name_; }
+    std::string_view name() const { return name_; }
     Control* parent() const { return parent_; }
     Form& form();
     const std::vector<Control*>& children() const { return children_; }
@@ -99,11 +100,13 @@ public:
     void setPeer(std::unique_ptr<Peer> p) { peer_ = std::move(p); }
 
 protected:
+    // Texts arrive as literals of the window's layout: a control copies the
+    // caption and hint, which change, and keeps a pointer to its name.
     struct Common {
-        std::string name;
+        const char* name = "";
         Bounds bounds;
-        std::string caption;
-        std::string hint;
+        const char* caption = "";
+        const char* hint = "";
         bool showHint = false;
         Color color = clParent;
         std::optional<Color> fontColor;
@@ -127,7 +130,7 @@ private:
     Kind kind_;
     Control* parent_;
     std::vector<Control*> children_;
-    std::string name_;
+    const char* name_;
     Bounds bounds_;
     std::string caption_;
     std::string hint_;

@@ -1,12 +1,10 @@
 #include "toolkit/date_time_picker.h"
 
-#include <utility>
-
 namespace tk {
 
-DateTimePicker::DateTimePicker(Control* parent, DateTimePickerArgs a)
+DateTimePicker::DateTimePicker(Control* parent, const DateTimePickerArgs& a)
     : Control(Kind::DateTimePicker, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at), .color = clWindow}),
+              Common{.name = a.name, .bounds = boundsOf(a.at), .color = clWindow}),
       value_(a.value) {}
 
 void DateTimePicker::setValue(double v) {

@@ -4,11 +4,11 @@
 
 namespace tk {
 
-Edit::Edit(Control* parent, EditArgs a)
+Edit::Edit(Control* parent, const EditArgs& a)
     : Control(Kind::Edit, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at), .color = clWindow,
+              Common{.name = a.name, .bounds = boundsOf(a.at), .color = clWindow,
                      .tabOrder = a.tabOrder}),
-      text_(std::move(a.text)) {}
+      text_(a.text) {}
 
 void Edit::setText(std::string t) {
     if (t == text_) return;

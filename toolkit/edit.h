@@ -8,15 +8,15 @@
 namespace tk {
 
 struct EditArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string text;
+    const char* text = "";
     int tabOrder = -1;
 };
 
 class Edit : public Control {
 public:
-    Edit(Control* parent, EditArgs a);
+    Edit(Control* parent, const EditArgs& a);
     const std::string& text() const { return text_; }
     void setText(std::string t);
 

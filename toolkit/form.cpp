@@ -7,11 +7,11 @@
 
 namespace tk {
 
-Form::Form(FormArgs a)
+Form::Form(const FormArgs& a)
     : Control(Kind::Form, nullptr,
-              Common{.name = std::move(a.name),
+              Common{.name = a.name,
                      .bounds = {a.left, a.top, a.width, a.height},
-                     .caption = std::move(a.caption),
+                     .caption = a.caption,
                      .color = a.color,
                      .visible = a.visible}),
       clientWidth_(a.clientWidth),

@@ -2,7 +2,6 @@
 // A top-level window holding controls.
 
 #include <cstdint>
-#include <string>
 
 #include "toolkit/control.h"
 
@@ -21,8 +20,8 @@ struct BorderIcons {
 enum class CloseAction { None, Hide };
 
 struct FormArgs {
-    std::string name;
-    std::string caption;
+    const char* name = "";
+    const char* caption = "";
     int left = 0;
     int top = 0;
     int clientWidth = 0;  // client size; when 0, width and height are the outer size
@@ -45,7 +44,7 @@ inline constexpr const char* StopRequestMessage = "Morvane.StopWaiting";
 
 class Form : public Control {
 public:
-    explicit Form(FormArgs a);
+    explicit Form(const FormArgs& a);
     ~Form() override;
 
     // Makes the form visible and active (and raises onShow, onActivate).

@@ -1,14 +1,12 @@
 #include "toolkit/group_box.h"
 
-#include <utility>
-
 namespace tk {
 
-GroupBox::GroupBox(Control* parent, GroupBoxArgs a)
+GroupBox::GroupBox(Control* parent, const GroupBoxArgs& a)
     : Control(Kind::GroupBox, parent,
-              Common{.name = std::move(a.name),
+              Common{.name = a.name,
                      .bounds = boundsOf(a.at),
-                     .caption = std::move(a.caption),
+                     .caption = a.caption,
                      .color = a.color,
                      .fontColor = a.fontColor}) {}
 

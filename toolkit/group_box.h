@@ -2,23 +2,22 @@
 // A captioned frame around controls.
 
 #include <optional>
-#include <string>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct GroupBoxArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string caption;
+    const char* caption = "";
     Color color = clParent;
     std::optional<Color> fontColor;
 };
 
 class GroupBox : public Control {
 public:
-    GroupBox(Control* parent, GroupBoxArgs a);
+    GroupBox(Control* parent, const GroupBoxArgs& a);
 };
 
 }  // namespace tk

@@ -2,33 +2,23 @@
 
 #include <utility>
 
-#include "toolkit/application.h"
-
 namespace tk {
 
 Image::Image(Control* parent, ImageArgs a)
     : Control(Kind::Image, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at), .visible = a.visible}),
-      picture_(std::move(a.picture)),
-      resource_(std::move(a.resource)),
+              Common{.name = a.name, .bounds = boundsOf(a.at), .visible = a.visible}),
+      picture_(a.resource, std::move(a.picture)),
       stretch_(a.stretch),
       transparent_(a.transparent),
       fillParent_(a.fillParent) {}
 
-const Picture& Image::picture() const {
-    if (!resource_.empty()) picture_ = loadResourcePicture(std::exchange(resource_, {}));
-    return picture_;
-}
-
 void Image::setPicture(Picture p) {
-    picture_ = std::move(p);
-    resource_.clear();
+    picture_.set(std::move(p));
     changed(Prop::Picture);
 }
 
-void Image::setPictureResource(std::string name) {
-    picture_ = {};
-    resource_ = std::move(name);
+void Image::setPictureResource(std::string_view name) {
+    picture_.setResource(name);
     changed(Prop::Picture);
 }
 

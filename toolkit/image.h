@@ -1,31 +1,31 @@
 #pragma once
 // A picture painted by its parent.
 
-#include <string>
+#include <string_view>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct ImageArgs {
-    std::string name;
+    const char* name = "";
     Place at;
     bool stretch = false;
     bool transparent = false;
     bool fillParent = false;  // aligned to the parent's whole client area
     Picture picture;
-    std::string resource;  // or a picture resource of the program, decoded when first needed
+    const char* resource = "";  // or a picture resource of the program, decoded when first needed
     bool visible = true;
 };
 
 class Image : public Control {
 public:
     Image(Control* parent, ImageArgs a);
-    const Picture& picture() const;
+    const Picture& picture() const { return picture_.get(); }
     void setPicture(Picture p);
-    // The picture is a resource of the program, decoded when first needed:
-    // a start decodes only the pictures it shows.
-    void setPictureResource(std::string name);
+    // The picture is a resource of the program, decoded when first needed
+    // (tk::LazyPicture).
+    void setPictureResource(std::string_view name);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
     bool transparent() const { return transparent_; }
@@ -34,8 +34,7 @@ public:
     bool fillParent() const { return fillParent_; }
 
 private:
-    mutable Picture picture_;
-    mutable std::string resource_;  // not decoded yet
+    LazyPicture picture_;
     bool stretch_;
     bool transparent_;
     bool fillParent_;

@@ -1,15 +1,13 @@
 #include "toolkit/label.h"
 
-#include <utility>
-
 namespace tk {
 
-Label::Label(Control* parent, LabelArgs a)
+Label::Label(Control* parent, const LabelArgs& a)
     : Control(Kind::Label, parent,
-              Common{.name = std::move(a.name),
+              Common{.name = a.name,
                      .bounds = boundsOf(a.at),
-                     .caption = std::move(a.caption),
-                     .hint = std::move(a.hint),
+                     .caption = a.caption,
+                     .hint = a.hint,
                      .showHint = a.showHint,
                      .color = a.color,
                      .fontColor = a.fontColor,

@@ -2,17 +2,16 @@
 // A text painted by its parent.
 
 #include <optional>
-#include <string>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct LabelArgs {
-    std::string name;
+    const char* name = "";
     Place at;
-    std::string caption;
-    std::string hint;
+    const char* caption = "";
+    const char* hint = "";
     bool showHint = false;
     bool transparent = false;
     Color color = clParent;
@@ -25,7 +24,7 @@ struct LabelArgs {
 
 class Label : public Control {
 public:
-    Label(Control* parent, LabelArgs a);
+    Label(Control* parent, const LabelArgs& a);
     bool transparent() const { return transparent_; }
 
 private:

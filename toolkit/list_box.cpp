@@ -4,9 +4,9 @@
 
 namespace tk {
 
-ListBox::ListBox(Control* parent, ListBoxArgs a)
+ListBox::ListBox(Control* parent, const ListBoxArgs& a)
     : Control(Kind::ListBox, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at), .color = clWindow}),
+              Common{.name = a.name, .bounds = boundsOf(a.at), .color = clWindow}),
       itemHeight_(a.itemHeight) {}
 
 void ListBox::setItems(std::vector<std::string> items) {

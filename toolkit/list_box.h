@@ -9,14 +9,14 @@
 namespace tk {
 
 struct ListBoxArgs {
-    std::string name;
+    const char* name = "";
     Place at;
     int itemHeight = 13;
 };
 
 class ListBox : public Control {
 public:
-    ListBox(Control* parent, ListBoxArgs a);
+    ListBox(Control* parent, const ListBoxArgs& a);
     const std::vector<std::string>& items() const { return items_; }
     void setItems(std::vector<std::string> items);
     void clear() { setItems({}); }

@@ -1,13 +1,11 @@
 #include "toolkit/page_control.h"
 
-#include <utility>
-
 #include "toolkit/tab_sheet.h"
 
 namespace tk {
 
-PageControl::PageControl(Control* parent, PageControlArgs a)
-    : Control(Kind::PageControl, parent, Common{.name = std::move(a.name), .bounds = boundsOf(a.at)}) {}
+PageControl::PageControl(Control* parent, const PageControlArgs& a)
+    : Control(Kind::PageControl, parent, Common{.name = a.name, .bounds = boundsOf(a.at)}) {}
 
 void PageControl::setActivePage(TabSheet& page) {
     if (active_ == &page) return;

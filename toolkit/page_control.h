@@ -1,7 +1,6 @@
 #pragma once
 // Tabs over pages (tk::TabSheet), one page shown at a time.
 
-#include <string>
 #include <vector>
 
 #include "toolkit/control.h"
@@ -11,13 +10,13 @@ namespace tk {
 class TabSheet;
 
 struct PageControlArgs {
-    std::string name;
+    const char* name = "";
     Place at;
 };
 
 class PageControl : public Control {
 public:
-    PageControl(Control* parent, PageControlArgs a);
+    PageControl(Control* parent, const PageControlArgs& a);
     const std::vector<TabSheet*>& pages() const { return pages_; }
     TabSheet* activePage() const { return active_; }
     void setActivePage(TabSheet& page);

@@ -6,14 +6,14 @@
 
 namespace tk {
 
-PopupMenu::PopupMenu(Control* owner, PopupMenuArgs a) : name_(std::move(a.name)), owner_(owner) {}
+PopupMenu::PopupMenu(Control* owner, const PopupMenuArgs& a) : name_(a.name), owner_(owner) {}
 
 PopupMenu::~PopupMenu() { backend::menuDestroyed(*this); }
 
 void PopupMenu::popup(int x, int y) { backend::popup(*this, x, y); }
 
-MenuItem::MenuItem(PopupMenu* menu, MenuItemArgs a)
-    : name_(std::move(a.name)), caption_(std::move(a.caption)), picture_(std::move(a.picture)), menu_(menu) {
+MenuItem::MenuItem(PopupMenu* menu, const MenuItemArgs& a)
+    : name_(a.name), caption_(a.caption), picture_(a.picture), menu_(menu) {
     menu_->items_.push_back(this);
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/control.h"
@@ -12,15 +13,15 @@ namespace tk {
 class MenuItem;
 
 struct PopupMenuArgs {
-    std::string name;
+    const char* name = "";
 };
 
 class PopupMenu {
 public:
-    PopupMenu(Control* owner, PopupMenuArgs a);
+    PopupMenu(Control* owner, const PopupMenuArgs& a);
     PopupMenu(const PopupMenu&) = delete;
     ~PopupMenu();
-    const std::string& name() const { return name_; }
+    std::string_view name() const { return name_; }
     Control& owner() const { return *owner_; }
     const std::vector<MenuItem*>& items() const { return items_; }
     // Shows the menu at a screen point and runs the chosen item's handler.
@@ -31,36 +32,36 @@ public:
 
 private:
     friend class MenuItem;
-    std::string name_;
+    const char* name_;
     Control* owner_;
     std::vector<MenuItem*> items_;
     std::unique_ptr<Peer> peer_;
 };
 
 struct MenuItemArgs {
-    std::string name;
-    std::string caption;  // "-" makes a separator
-    Picture picture;
+    const char* name = "";
+    const char* caption = "";  // "-" makes a separator
+    const char* picture = "";  // a picture resource, decoded when the menu is first built
 };
 
 class MenuItem {
 public:
-    MenuItem(PopupMenu* menu, MenuItemArgs a);
+    MenuItem(PopupMenu* menu, const MenuItemArgs& a);
     MenuItem(const MenuItem&) = delete;
-    const std::string& name() const { return name_; }
+    std::string_view name() const { return name_; }
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     bool separator() const { return caption_ == "-"; }
-    const Picture& picture() const { return picture_; }
+    const Picture& picture() const { return picture_.get(); }
     PopupMenu& menu() const { return *menu_; }
     void click() { onClick(); }
 
     Event<void()> onClick;
 
 private:
-    std::string name_;
+    const char* name_;
     std::string caption_;
-    Picture picture_;
+    LazyPicture picture_;
     PopupMenu* menu_;
 };
 

@@ -1,13 +1,11 @@
 #include "toolkit/radio_button.h"
 
-#include <utility>
-
 namespace tk {
 
-RadioButton::RadioButton(Control* parent, CheckArgs a)
+RadioButton::RadioButton(Control* parent, const CheckArgs& a)
     : Control(Kind::RadioButton, parent,
-              Common{.name = std::move(a.name), .bounds = boundsOf(a.at),
-                     .caption = std::move(a.caption), .tabOrder = a.tabOrder}),
+              Common{.name = a.name, .bounds = boundsOf(a.at),
+                     .caption = a.caption, .tabOrder = a.tabOrder}),
       checked_(false) {
     setChecked(a.checked);
 }

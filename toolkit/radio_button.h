@@ -7,7 +7,7 @@ namespace tk {
 
 class RadioButton : public Control {
 public:
-    RadioButton(Control* parent, CheckArgs a);
+    RadioButton(Control* parent, const CheckArgs& a);
     bool checked() const { return checked_; }
     void setChecked(bool v);
 

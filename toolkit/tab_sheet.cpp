@@ -1,12 +1,10 @@
 #include "toolkit/tab_sheet.h"
 
-#include <utility>
-
 namespace tk {
 
-TabSheet::TabSheet(PageControl* parent, TabSheetArgs a)
+TabSheet::TabSheet(PageControl* parent, const TabSheetArgs& a)
     : Control(Kind::TabSheet, parent,
-              Common{.name = std::move(a.name), .caption = std::move(a.caption),
+              Common{.name = a.name, .caption = a.caption,
                      .visible = parent->pages_.empty()}) {
     parent->pages_.push_back(this);
     if (!parent->active_) parent->active_ = this;

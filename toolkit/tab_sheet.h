@@ -1,20 +1,18 @@
 #pragma once
 // A page of a page control; it fills the control's display area.
 
-#include <string>
-
 #include "toolkit/page_control.h"
 
 namespace tk {
 
 struct TabSheetArgs {
-    std::string name;
-    std::string caption;
+    const char* name = "";
+    const char* caption = "";
 };
 
 class TabSheet : public Control {
 public:
-    TabSheet(PageControl* parent, TabSheetArgs a);
+    TabSheet(PageControl* parent, const TabSheetArgs& a);
     PageControl& pageControl() const;
 };
 

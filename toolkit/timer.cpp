@@ -1,12 +1,10 @@
 #include "toolkit/timer.h"
 
-#include <utility>
-
 #include "toolkit/backend.h"
 
 namespace tk {
 
-Timer::Timer(Control*, TimerArgs a) : name_(std::move(a.name)), interval_(a.interval), enabled_(a.enabled) {
+Timer::Timer(Control*, const TimerArgs& a) : name_(a.name), interval_(a.interval), enabled_(a.enabled) {
     backend::timerChanged(*this);
 }
 

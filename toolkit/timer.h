@@ -2,24 +2,24 @@
 // A window timer: ticks arrive as messages of the one message loop.
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct TimerArgs {
-    std::string name;
+    const char* name = "";
     unsigned interval = 1000;
     bool enabled = true;
 };
 
 class Timer {
 public:
-    Timer(Control* owner, TimerArgs a);
+    Timer(Control* owner, const TimerArgs& a);
     Timer(const Timer&) = delete;
     ~Timer();
-    const std::string& name() const { return name_; }
+    std::string_view name() const { return name_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
     unsigned interval() const { return interval_; }
@@ -34,7 +34,7 @@ public:
     void setPeer(std::unique_ptr<Peer> p) { peer_ = std::move(p); }
 
 private:
-    std::string name_;
+    const char* name_;
     unsigned interval_;
     bool enabled_;
     std::unique_ptr<Peer> peer_;

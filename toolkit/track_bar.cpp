@@ -1,12 +1,11 @@
 #include "toolkit/track_bar.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tk {
 
-TrackBar::TrackBar(Control* parent, TrackBarArgs a)
-    : Control(Kind::TrackBar, parent, Common{.name = std::move(a.name), .bounds = boundsOf(a.at)}),
+TrackBar::TrackBar(Control* parent, const TrackBarArgs& a)
+    : Control(Kind::TrackBar, parent, Common{.name = a.name, .bounds = boundsOf(a.at)}),
       min_(a.min),
       max_(a.max),
       position_(std::clamp(a.position, a.min, a.max)),

@@ -1,14 +1,12 @@
 #pragma once
 // A slider over a range of whole numbers.
 
-#include <string>
-
 #include "toolkit/control.h"
 
 namespace tk {
 
 struct TrackBarArgs {
-    std::string name;
+    const char* name = "";
     Place at;
     int min = 0;
     int max = 10;
@@ -18,7 +16,7 @@ struct TrackBarArgs {
 
 class TrackBar : public Control {
 public:
-    TrackBar(Control* parent, TrackBarArgs a);
+    TrackBar(Control* parent, const TrackBarArgs& a);
     int min() const { return min_; }
     int max() const { return max_; }
     int position() const { return position_; }

@@ -2,8 +2,12 @@
 // Value types of the widget layer.
 
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -48,6 +52,30 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// A picture, or the name of a picture resource of the program decoded when
+// the picture is first asked for: a start decodes only the pictures it
+// shows. The name is kept, not copied: a literal or a constant of
+// resources/resource_ids.h.
+class LazyPicture {
+public:
+    LazyPicture() = default;
+    // A resource named wins over the picture.
+    explicit LazyPicture(std::string_view resource, Picture p = {}) : picture_(std::move(p)), resource_(resource) {}
+    const Picture& get() const;
+    void set(Picture p) {
+        picture_ = std::move(p);
+        resource_ = {};
+    }
+    void setResource(std::string_view name) {
+        picture_ = {};
+        resource_ = name;
+    }
+
+private:
+    mutable Picture picture_;
+    mutable std::string_view resource_;  // not decoded yet
+};
+
 // Where a control sits in its parent, in 96-dpi pixels.
 struct Bounds {
     int left = 0;
@@ -59,23 +87,32 @@ struct Bounds {
 
 enum class Cursor { Default, HandPoint };
 
-// A handler slot that is never empty: unset handlers do nothing.
+// A handler slot that is never empty: unset handlers do nothing. It keeps
+// the callable in place, with a stub that calls it: a lambda capturing
+// `this`, and at most one more pointer or number, as the windows set their
+// handlers. Anything larger, or anything that owns resources, is refused
+// when it is assigned, since it would have to live elsewhere.
 template <class Signature>
 class Event;
 
 template <class R, class... A>
 class Event<R(A...)> {
 public:
-    Event() : fn_([](A...) { return R(); }) {}
     template <class F>
     Event& operator=(F f) {
-        fn_ = std::move(f);
+        static_assert(sizeof(F) <= sizeof(storage_) && alignof(F) <= alignof(void*),
+                      "a handler holds `this` and one more pointer at most");
+        static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                      "a handler owns nothing: it is copied as bytes and never destroyed");
+        std::construct_at(reinterpret_cast<F*>(storage_), f);
+        call_ = [](const void* stored, A... a) -> R { return (*std::launder(static_cast<const F*>(stored)))(a...); };
         return *this;
     }
-    R operator()(A... a) const { return fn_(a...); }
+    R operator()(A... a) const { return call_(storage_, a...); }
 
 private:
-    std::function<R(A...)> fn_;
+    alignas(void*) unsigned char storage_[2 * sizeof(void*)] = {};
+    R (*call_)(const void*, A...) = [](const void*, A...) { return R(); };
 };
 
 }  // namespace tk

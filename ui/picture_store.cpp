@@ -1,7 +1,5 @@
 #include "ui/picture_store.h"
 
-#include <string>
-
 #include "resources/resource_ids.h"
 
 TForm4::TForm4()
@@ -9,12 +7,11 @@ TForm4::TForm4()
             .icons = {.systemMenu = true, .minimize = true, .maximize = true}}) {
     // Each is decoded when a skin first takes it. A picture that cannot be
     // decoded stays empty; the program goes on.
-    auto load = [](tk::Image& image, std::string_view name) { image.setPictureResource(std::string(name)); };
-    load(Image1, res::kSkinSun);
-    load(Image2, res::kSkinDice);
-    load(Image3, res::kClockWhite);
-    load(Image4, res::kClockBlue);
-    load(Image5, res::kClockOrange);
-    load(Image6, res::kSkinButterfly);
-    load(Image7, res::kSkinSwirl);
+    Image1.setPictureResource(res::kSkinSun);
+    Image2.setPictureResource(res::kSkinDice);
+    Image3.setPictureResource(res::kClockWhite);
+    Image4.setPictureResource(res::kClockBlue);
+    Image5.setPictureResource(res::kClockOrange);
+    Image6.setPictureResource(res::kSkinButterfly);
+    Image7.setPictureResource(res::kSkinSwirl);
 }

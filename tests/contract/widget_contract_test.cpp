@@ -168,7 +168,7 @@ TEST_F(WidgetContract, DoubledAmpersandShowsAsOne) {
 // read from the object and as shown.
 struct InputCase {
     const char* what;
-    std::function<void(Sample&, std::function<void()>)> handle;
+    std::function<tk::Event<void()>&(Sample&)> slot;
     std::function<void(Sample&)> act;
     std::function<std::string(Sample&)> state;
     std::function<std::string(Sample&)> shown;
@@ -179,36 +179,41 @@ std::string numbered(const std::string& text, int value) { return text + "|" + s
 
 TEST_F(WidgetContract, UserInputReachesTheStateBeforeAnyHandlerRuns) {
     const InputCase cases[] = {
-        {"check box", [](Sample& f, auto h) { f.Check.onClick = h; }, [](Sample& f) { drv::click(f.Check); },
+        {"check box", [](Sample& f) -> auto& { return f.Check.onClick; }, [](Sample& f) { drv::click(f.Check); },
          [](Sample& f) { return std::to_string(f.Check.checked()); },
          [](Sample& f) { return std::to_string(drv::shownValue(f.Check)); }, "1"},
-        {"radio button", [](Sample& f, auto h) { f.A2.onClick = h; }, [](Sample& f) { drv::click(f.A2); },
+        {"radio button", [](Sample& f) -> auto& { return f.A2.onClick; }, [](Sample& f) { drv::click(f.A2); },
          [](Sample& f) { return std::to_string(f.A1.checked()) + std::to_string(f.A2.checked()); },
          [](Sample& f) { return std::to_string(drv::shownValue(f.A1)) + std::to_string(drv::shownValue(f.A2)); },
          "01"},
-        {"track bar", [](Sample& f, auto h) { f.Track.onChange = h; }, [](Sample& f) { drv::drag(f.Track, 180); },
+        {"track bar", [](Sample& f) -> auto& { return f.Track.onChange; }, [](Sample& f) { drv::drag(f.Track, 180); },
          [](Sample& f) { return std::to_string(f.Track.position()); },
          [](Sample& f) { return std::to_string(drv::shownValue(f.Track)); }, "180"},
-        {"edit", [](Sample& f, auto h) { f.Text.onChange = h; }, [](Sample& f) { drv::typeText(f.Text, "C:\\song.mp3"); },
+        {"edit", [](Sample& f) -> auto& { return f.Text.onChange; },
+         [](Sample& f) { drv::typeText(f.Text, "C:\\song.mp3"); },
          [](Sample& f) { return f.Text.text(); }, [](Sample& f) { return drv::shownText(f.Text); }, "C:\\song.mp3"},
         // Typing an item's text selects nothing while the list is closed.
-        {"combo box typed", [](Sample& f, auto h) { f.Combo.onChange = h; }, [](Sample& f) { drv::typeText(f.Combo, "01"); },
+        {"combo box typed", [](Sample& f) -> auto& { return f.Combo.onChange; },
+         [](Sample& f) { drv::typeText(f.Combo, "01"); },
          [](Sample& f) { return numbered(f.Combo.text(), f.Combo.itemIndex()); },
          [](Sample& f) { return numbered(drv::shownText(f.Combo), drv::shownValue(f.Combo)); }, "01|-1"},
-        {"combo box item", [](Sample& f, auto h) { f.Combo.onChange = h; }, [](Sample& f) { drv::select(f.Combo, 2); },
+        {"combo box item", [](Sample& f) -> auto& { return f.Combo.onChange; },
+         [](Sample& f) { drv::select(f.Combo, 2); },
          [](Sample& f) { return numbered(f.Combo.text(), f.Combo.itemIndex()); },
          [](Sample& f) { return numbered(drv::shownText(f.Combo), drv::shownValue(f.Combo)); }, "02|2"},
-        {"list box item", [](Sample& f, auto h) { f.List.onClick = h; }, [](Sample& f) { drv::select(f.List, 1); },
+        {"list box item", [](Sample& f) -> auto& { return f.List.onClick; }, [](Sample& f) { drv::select(f.List, 1); },
          [](Sample& f) { return std::to_string(f.List.itemIndex()); },
          [](Sample& f) { return std::to_string(drv::shownValue(f.List)); }, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> seenByHandler;
-        c.handle(form, [&] { seenByHandler.push_back(c.state(form)); });
+        // A handler holds two pointers at most: it reaches this one through one.
+        const auto record = [&] { seenByHandler.push_back(c.state(form)); };
+        c.slot(form) = [&record] { record(); };
         c.act(form);
         EXPECT_TRUE(drv::waitUntil([&] { return c.state(form) == c.wanted; }, kLimitMs)) << c.state(form);
-        c.handle(form, [] {});  // seenByHandler ends with this row
+        c.slot(form) = [] {};  // seenByHandler ends with this row
         ASSERT_FALSE(seenByHandler.empty());
         EXPECT_EQ(seenByHandler.back(), c.wanted);
         EXPECT_EQ(c.shown(form), c.wanted);
@@ -297,6 +302,46 @@ TEST_F(WidgetContract, AHiddenOrDisabledControlOrFormTakesNoInput) {
         c.act(form);
         EXPECT_TRUE(drv::waitUntil([&] { return fired > 0; }, kLimitMs));  // the same input reaches it now
     }
+}
+
+// Sets a button's handler as the windows do: a lambda capturing `this`, or
+// `this` and a number, as the status menu's items are set.
+struct ClickCounter {
+    void countOn(tk::BitBtn& button) {
+        button.onClick = [this] { ++clicks; };
+    }
+    void noteOn(tk::BitBtn& button, int code) {
+        button.onClick = [this, code] { codes.push_back(code); };
+    }
+    int clicks = 0;
+    std::vector<int> codes;
+};
+
+TEST_F(WidgetContract, AHandlerSlotRunsNothingUntilSetThenOnlyItsLastHandler) {
+    tk::Event<int(int)> unset;
+    EXPECT_EQ(unset(7), 0);
+    tk::CloseAction action = tk::CloseAction::Hide;
+    tk::Event<void(tk::CloseAction&)>{}(action);
+    EXPECT_EQ(action, tk::CloseAction::Hide);
+
+    const std::size_t boxes = drv::messageBoxes().size();
+    drv::click(form.Button);  // no handler yet: nothing happens, nothing fails
+    EXPECT_TRUE(drv::holdsFor([&] { return drv::messageBoxes().size() == boxes; }, 50));
+
+    ClickCounter first, second;
+    first.countOn(form.Button);
+    drv::click(form.Button);
+    EXPECT_TRUE(drv::waitUntil([&] { return first.clicks == 1; }, kLimitMs));
+    second.countOn(form.Button);  // replaces the first
+    drv::click(form.Button);
+    EXPECT_TRUE(drv::waitUntil([&] { return second.clicks == 1; }, kLimitMs));
+    for (int code : {3, 11}) first.noteOn(form.Button, code);
+    drv::click(form.Button);
+    EXPECT_TRUE(drv::waitUntil([&] { return !first.codes.empty(); }, kLimitMs));
+    EXPECT_EQ(first.codes, std::vector<int>{11});
+    EXPECT_EQ(first.clicks, 1);
+    EXPECT_EQ(second.clicks, 1);
+    EXPECT_EQ(drv::messageBoxes().size(), boxes);
 }
 
 // ---------------------------------------------------------------- forms
@@ -416,31 +461,31 @@ TEST_F(WidgetContract, MessageBoxCaptionsFollowTheKind) {
 // A handler that fails: its slot, and the input or tick that runs it.
 struct ErrorCase {
     const char* what;
-    std::function<void(Sample&, std::function<void()>)> handle;
+    std::function<tk::Event<void()>&(Sample&)> slot;
     std::function<void(Sample&)> act;
 };
 
 TEST_F(WidgetContract, AHandlerErrorIsReportedAndTheProgramGoesOn) {
     const ErrorCase cases[] = {
-        {"button", [](Sample& f, auto h) { f.Button.onClick = h; }, [](Sample& f) { drv::click(f.Button); }},
-        {"check box", [](Sample& f, auto h) { f.Check.onClick = h; }, [](Sample& f) { drv::click(f.Check); }},
-        {"edit", [](Sample& f, auto h) { f.Text.onChange = h; },
+        {"button", [](Sample& f) -> auto& { return f.Button.onClick; }, [](Sample& f) { drv::click(f.Button); }},
+        {"check box", [](Sample& f) -> auto& { return f.Check.onClick; }, [](Sample& f) { drv::click(f.Check); }},
+        {"edit", [](Sample& f) -> auto& { return f.Text.onChange; },
          [](Sample& f) { drv::typeText(f.Text, f.Text.text() == "x" ? "y" : "x"); }},
-        {"timer", [](Sample& f, auto h) { f.Tick.onTimer = h; }, [](Sample& f) { f.Tick.setEnabled(true); }},
+        {"timer", [](Sample& f) -> auto& { return f.Tick.onTimer; }, [](Sample& f) { f.Tick.setEnabled(true); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int calls = 0;
-        c.handle(form, [&] {
+        c.slot(form) = [&calls] {
             if (++calls == 1) throw std::runtime_error("Unable to write to Morvane7.ini");
-        });
+        };
         const std::size_t before = drv::messageBoxes().size();
         c.act(form);
         EXPECT_TRUE(drv::waitUntil([&] { return drv::messageBoxes().size() > before; }, kLimitMs));
         c.act(form);
         EXPECT_TRUE(drv::waitUntil([&] { return calls >= 2; }, kLimitMs));  // the program went on
         form.Tick.setEnabled(false);
-        c.handle(form, [] {});  // calls ends with this row
+        c.slot(form) = [] {};  // calls ends with this row
         const auto boxes = drv::messageBoxes();
         ASSERT_EQ(boxes.size(), before + 1);
         EXPECT_EQ(boxes.back().text, "Unable to write to Morvane7.ini");
@@ -468,10 +513,11 @@ TEST_F(WidgetContract, FormShownOverAnotherKeepsItDisabledUntilItCloses) {
     form.Button.onClick = [&] { ++clicks; };
     bool refuse = true;
     std::vector<bool> ownerEnabledInOnClose;
-    dialog.onClose = [&](tk::CloseAction& action) {
+    const auto closing = [&](tk::CloseAction& action) {
         ownerEnabledInOnClose.push_back(form.enabled());
         if (refuse) action = tk::CloseAction::None;
     };
+    dialog.onClose = [&closing](tk::CloseAction& action) { closing(action); };
 
     dialog.showOver(form);
     drv::pump();

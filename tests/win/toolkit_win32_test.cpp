@@ -540,6 +540,23 @@ TEST(Win32Values, AnImageDecodesItsResourceWhenFirstAskedForItsPicture) {
     EXPECT_TRUE(lazy.picture().empty());
 }
 
+TEST(Win32Values, AGlyphAndAMenuPictureAreDecodedFromTheirResources) {
+    const tk::Picture glyph = tk::loadResourcePicture("GLYPH_MINIMIZE");
+    const tk::Picture options = tk::loadResourcePicture("MENU_OPTIONS");
+    ASSERT_FALSE(glyph.empty());
+    ASSERT_FALSE(options.empty());
+    tk::Form store({.name = "Store", .caption = "Store"});
+    tk::BitBtn button(&store, {.name = "Minimize", .at = {0, 0, 17, 17}, .glyph = "GLYPH_MINIMIZE", .numGlyphs = 2});
+    tk::BitBtn plainButton(&store, {.name = "Plain", .at = {20, 0, 17, 17}, .caption = "x"});
+    tk::PopupMenu menu(&store, {.name = "Menu"});
+    tk::MenuItem item(&menu, {.name = "Options", .caption = "Options", .picture = "MENU_OPTIONS"});
+    tk::MenuItem plainItem(&menu, {.name = "Plain", .caption = "Plain"});
+    EXPECT_EQ(button.glyph(), glyph);
+    EXPECT_EQ(item.picture(), options);
+    EXPECT_TRUE(plainButton.glyph().empty());
+    EXPECT_TRUE(plainItem.picture().empty());
+}
+
 TEST(Win32Values, OpenDialogFilterAndDefaultExtension) {
     const std::wstring filter = tk::win32::dialogFilter("mp3|*.mp3|wav|*.wav");
     EXPECT_EQ(filter, std::wstring(L"mp3\0*.mp3\0wav\0*.wav\0\0", 21));

@@ -274,7 +274,7 @@ void messageBox(const std::string& text, const std::string& caption, MessageKind
     }
 }
 
-std::span<const std::uint8_t> resourceData(const std::string&) { return {}; }
+std::span<const std::uint8_t> resourceData(std::string_view) { return {}; }
 
 bool openDialog(OpenDialog& d) {
     auto& s = state();

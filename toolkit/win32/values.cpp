@@ -16,7 +16,7 @@ double fromSystemTime(const SYSTEMTIME& st) {
     return platform::encodeDateTime(base::win32::fromSystemTime<platform::SystemTime>(st));
 }
 
-std::wstring dialogFilter(const std::string& filter) {
+std::wstring dialogFilter(std::string_view filter) {
     if (filter.empty()) return {};
     std::wstring out = base::win32::widen(filter);
     for (auto& ch : out) {
@@ -27,17 +27,16 @@ std::wstring dialogFilter(const std::string& filter) {
     return out;
 }
 
-std::wstring dialogDefaultExt(const std::string& ext) {
-    std::string e = ext;
-    if (e.rfind("*.", 0) == 0) e.erase(0, 2);
-    if (!e.empty() && e[0] == '.') e.erase(0, 1);
-    return base::win32::widen(e);
+std::wstring dialogDefaultExt(std::string_view ext) {
+    if (ext.starts_with("*.")) ext.remove_prefix(2);
+    if (ext.starts_with('.')) ext.remove_prefix(1);
+    return base::win32::widen(ext);
 }
 
 }  // namespace tk::win32
 
 namespace tk::backend {
 
-std::span<const std::uint8_t> resourceData(const std::string& name) { return base::win32::rcData(name); }
+std::span<const std::uint8_t> resourceData(std::string_view name) { return base::win32::rcData(name); }
 
 }  // namespace tk::backend

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace tk::win32 {
 
@@ -13,8 +14,8 @@ SYSTEMTIME toSystemTime(double value);
 double fromSystemTime(const SYSTEMTIME& st);
 
 // "label|pattern|..." as the double-NUL list of the open-file dialog.
-std::wstring dialogFilter(const std::string& filter);
+std::wstring dialogFilter(std::string_view filter);
 // "*.mp3" -> "mp3"
-std::wstring dialogDefaultExt(const std::string& ext);
+std::wstring dialogDefaultExt(std::string_view ext);
 
 }  // namespace tk::win32
