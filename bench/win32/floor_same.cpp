@@ -21,6 +21,7 @@
 #include <vssym32.h>
 
 #include <cwchar>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ struct FormSpec {
     const wchar_t* caption;
     DWORD style, ex;
     int left, top, width, height;
-    bool clientSize;     // width x height is the client area, else the outer size
+    bool clientSize;       // width x height is the client area, else the outer size
     const wchar_t* place;  // the View section's Top<n>/Left<n>, or none
 };
 
