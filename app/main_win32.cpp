@@ -4,24 +4,53 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
+#include "base/win32/library.h"
 #include "base/win32/text.h"
 #include "core/command_line.h"
 #include "platform/win32/services.h"
 
 namespace {
 
+// Where the arguments start on the command line: after the program's name,
+// which is one quoted part or runs to the first blank, as CommandLineToArgvW
+// reads it, and the blanks that follow it.
+const wchar_t* argumentsOf(const wchar_t* line) {
+    if (*line == L'"') {
+        const wchar_t* end = std::wcschr(line + 1, L'"');
+        line = end ? end + 1 : line + std::wcslen(line);
+    } else {
+        while (*line != L'\0' && *line != L' ' && *line != L'\t') ++line;
+    }
+    while (*line == L' ' || *line == L'\t') ++line;
+    return line;
+}
+
+// The arguments, split by the system's rules. Most starts have none, and
+// shell32, which splits them, is loaded only for a start that has some: the
+// library and what it loads take about 1 MB of the process's memory and a
+// few milliseconds of its start.
 std::vector<std::string> commandLineArguments() {
     std::vector<std::string> args;
+    const wchar_t* line = GetCommandLineW();
+    const wchar_t* arguments = argumentsOf(line);
+    if (*arguments == L'\0') return args;
+    static const auto split =
+        base::win32::systemFunction<decltype(&CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW");
     int count = 0;
-    if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        for (int i = 1; i < count; ++i) args.push_back(base::win32::narrow(argv[i]));
-        LocalFree(argv);
+    LPWSTR* argv = split ? split(line, &count) : nullptr;
+    if (!argv) {
+        // Unsplit, they are one argument, which no switch is: a bad command line.
+        args.push_back(base::win32::narrow(arguments));
+        return args;
     }
+    for (int i = 1; i < count; ++i) args.push_back(base::win32::narrow(argv[i]));
+    LocalFree(argv);
     return args;
 }
 

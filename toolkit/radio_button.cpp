@@ -18,7 +18,9 @@ void RadioButton::setChecked(bool v) {
     // The program is built without run-time type information: the kind
     // tells a radio button among the siblings.
     for (Control* sibling : parent()->children()) {
-        if (sibling != this && sibling->kind() == Kind::RadioButton) static_cast<RadioButton*>(sibling)->setChecked(false);
+        if (sibling != this && sibling->kind() == Kind::RadioButton) {
+            static_cast<RadioButton*>(sibling)->setChecked(false);
+        }
     }
 }
 
