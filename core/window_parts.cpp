@@ -2,13 +2,13 @@
 
 #include <string>
 
+// One move to the stored place: a window moves in one call, not once for
+// its top and again for its left.
 void LoadPlace(tk::Form& form, const StoredPlace& place, const TIniFile& ini) {
-    form.setTop(ini.ReadInteger("View", std::string("Top") + place.n, place.top));
-    form.setLeft(ini.ReadInteger("View", std::string("Left") + place.n, place.left));
-    if (!form.onScreen()) {
-        form.setTop(place.top);
-        form.setLeft(place.left);
-    }
+    const int top = ini.ReadInteger("View", std::string("Top") + place.n, place.top);
+    const int left = ini.ReadInteger("View", std::string("Left") + place.n, place.left);
+    form.setBounds({left, top, form.width(), form.height()});
+    if (!form.onScreen()) form.setBounds({place.left, place.top, form.width(), form.height()});
 }
 
 void SavePlace(const tk::Form& form, const StoredPlace& place, const TIniFile& ini) {
