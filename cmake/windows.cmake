@@ -5,9 +5,7 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # Optimized for size: the program's code mostly waits on the user, and -O3
 # made it nearly twice as large. These variables are read once the whole tree
 # is configured, so they reach the libraries defined before this file too.
-# (libjpeg is built for size by scripts/setup; --gc-sections gains nothing
-# here: the linker keeps every function's unwind table, and with it the
-# function.)
+# (libjpeg is built for size by scripts/setup.)
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 # Only Morvane.exe is optimized at its link (below); the linker would
@@ -74,7 +72,8 @@ target_include_directories(Morvane PRIVATE ${MORVANE_GENERATED})
 target_link_libraries(Morvane PRIVATE ${MORVANE_WIN32})
 target_link_options(Morvane PRIVATE -municode)
 # Link-time optimization of the whole program: templates instantiated once,
-# functions no path reaches left out (about 100 KB of the i686 file). The
+# functions no path reaches left out (about 100 KB of the i686 file), and
+# with --gc-sections the unused sections of the libraries (4 KB more). The
 # program's objects carry the compiler's intermediate code beside their
 # machine code (fat objects): Morvane.exe is optimized across them at its
 # link, the tests and benchmarks link their machine code as before. In one
