@@ -3,7 +3,7 @@
 // library raises its errors. The runtime's own ones bring in code that the
 // program never needs: the C++ demangler, and the standard exception classes
 // with the copy-on-write string they keep their messages in (together about
-// 90 KB of the i686 file). Only the Windows programs link this file; the
+// 100 KB of the i686 file). Only the Windows programs link this file; the
 // native ones keep their system's library.
 #include <cstdarg>
 #include <cstdio>
