@@ -129,6 +129,11 @@ constexpr LanguageTexts LangEnglish = {
     /* 107 */ "in",
     /* 108 */ "s",
     /* 109 is empty */
+    // Beyond the first 110 slots: texts of what the program does beyond its
+    // first version.
+    /* 110 */ "Choose a value from the list.",
+    // "{}" stands for the number.
+    /* 111 */ "Could not end {} of the processes.",
 };
 
 constexpr LanguageTexts LangRussian = {
@@ -261,6 +266,8 @@ constexpr LanguageTexts LangRussian = {
     /* 107 */ "через",
     /* 108 */ "с",
     /* 109 is empty */
+    /* 110 */ "Выберите значение из списка.",
+    /* 111 */ "Не удалось завершить процессов: {}.",
 };
 
 LanguageTable TableOf(const LanguageTexts& texts) {

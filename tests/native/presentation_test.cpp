@@ -18,8 +18,8 @@ std::vector<std::uint8_t> readFile(const std::string& name) {
 
 TEST(LanguageTables, HaveAllSlotsWithTheLastEmpty) {
     for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
-        EXPECT_EQ(table->size(), 110u);
-        for (std::size_t i = 0; i < 110; ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
+        EXPECT_EQ(table->size(), 112u);
+        for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
     }
 }
 
