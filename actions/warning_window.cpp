@@ -9,7 +9,9 @@ TWarningForm::TWarningForm(WarningHost& host)
             .clientHeight = 72,
             .border = tk::BorderStyle::ToolWindow,
             .icons = {.systemMenu = true},
-            .topmost = true}),
+            .topmost = true,
+            // Seen while the program is minimized or hidden too.
+            .independent = true}),
       host_(host) {
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
@@ -25,17 +27,24 @@ void TWarningForm::applyLanguage() {
     BitBtn3.setCaption(Program.Lang[106]);
 }
 
-void TWarningForm::Warn(const std::string& action, int seconds, tk::Form& over) {
-    if (dismissed_) return;
+// A window that came up meanwhile (a topmost one, a full-screen one) must not
+// cover it; the focus stays where the user put it.
+void TWarningForm::Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over) {
+    moment_ = moment;
+    if (dismissedFor_ == moment) return;
     Label1.setCaption(action + " " + Program.Lang[107] + " " + std::to_string(seconds) + " " + Program.Lang[108]);
-    if (visible()) return;
+    if (visible()) {
+        keepOnTop();
+        return;
+    }
     centerOnMonitorOf(over);
     show();
+    if (flashedFor_ != moment) {
+        flashedFor_ = moment;
+        flash();
+    }
 }
 
-void TWarningForm::Withdraw() {
-    dismissed_ = false;
-    hide();
-}
+void TWarningForm::Withdraw() { hide(); }
 
-void TWarningForm::FormClose(tk::CloseAction&) { dismissed_ = true; }
+void TWarningForm::FormClose(tk::CloseAction&) { dismissedFor_ = moment_; }

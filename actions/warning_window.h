@@ -2,6 +2,7 @@
 // The warning before an action that ends the session or programs: what comes
 // and when, with a last chance to stop it or put it off.
 
+#include <optional>
 #include <string>
 
 #include "core/window_parts.h"
@@ -34,11 +35,11 @@ public:
                               .tabOrder = 2}};
 
     void applyLanguage() override;
-    // Shows "<action> in <seconds> s" at the centre of the monitor that holds
-    // `over`, unless the user closed the warning for this due moment.
-    void Warn(const std::string& action, int seconds, tk::Form& over);
-    // The due moment changed or passed: the warning goes, and the next one
-    // shows again.
+    // Shows "<action> in <seconds> s" for the due moment `moment` at the
+    // centre of the monitor that holds `over`, unless the user closed the
+    // warning for that moment; shown, it stays above every other window.
+    void Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over);
+    // Nothing calls for the warning now: it goes.
     void Withdraw();
 
     void BitBtn1Click() { host_.CancelWait(); }
@@ -49,5 +50,7 @@ public:
 
 private:
     WarningHost& host_;
-    bool dismissed_ = false;
+    unsigned moment_ = 0;                 // the one warned of last
+    std::optional<unsigned> dismissedFor_;  // the user closed the warning for it
+    std::optional<unsigned> flashedFor_;
 };

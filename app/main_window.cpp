@@ -38,10 +38,7 @@ TForm1::TForm1()
     BitBtn6.onClick = [this] { BitBtn6Click(); };
     for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) {
         box->onChange = [this] { TimeBoxesChanged(); };
-        box->onExit = [this, box] {
-            SelectTypedTime(*box);
-            TimeBoxesChanged();
-        };
+        box->onExit = [this, box] { TimeBoxLeft(*box); };
     }
     BitBtn7.onClick = [this] { BitBtn7Click(); };
     BitBtn8.onClick = [this] { BitBtn8Click(); };

@@ -152,6 +152,9 @@ public:
     TimeOfDay BoxesTime() const;
     // A wait for a time of day follows the boxes while it runs.
     void TimeBoxesChanged();
+    // The focus left a box: a typed number selects its item; a text that
+    // names none is put back to the moment waited for.
+    void TimeBoxLeft(tk::ComboBox& box);
     void BitBtn5Click();
     void BitBtn6Click();
     void Timer1Timer();
@@ -190,6 +193,8 @@ public:
     // Shows the warning when the chosen action warns and its moment is at
     // most WarnSeconds away.
     void UpdateWarning(std::optional<std::int32_t> secondsLeft);
+    // The same, for the seconds left now.
+    void RefreshWarning();
     void CancelWait() override;
     void PostponeWait() override;
     void PerformNow() override;
@@ -205,6 +210,14 @@ private:
     // Ends a wait for a time of day whose moment came: the idle display,
     // the boxes as they are.
     void EndClockWait();
+    // Ends the wait, whatever it was: the timer, the due moment, the warning
+    // and the request to stay awake; the display stays as it is.
+    void StopWait();
+    void ShowTimeOfDay(const TimeOfDay& t);
+    void RefuseUnlistedTime(tk::ComboBox& box);
+    // The status line, captions and title of a wait, as its ticks write them.
+    void ShowWaitTexts();
+    void ShowClockWait(const platform::SystemTime& now);
     // Starts the wait the command line asks for, as the boxes and the start
     // button would.
     void StartFromCommandLine();

@@ -12,6 +12,14 @@ namespace {
 
 std::uint64_t monotonicNow() { return platform::os().clock.unbiasedInterruptTime(); }
 
+int secondOfDay(const platform::SystemTime& t) { return (t.hour * 60 + t.minute) * 60 + t.second; }
+
+// The chosen action's row when it warns before it comes; null otherwise.
+const ActionRow* warningAction() {
+    const ActionRow* action = FindAction(Program.SelectedMode);
+    return action && action->endsSessionOrProgram && Program.WarnSeconds > 0 ? action : nullptr;
+}
+
 }  // namespace
 
 void TForm1::UpDateCombos(std::uint8_t kind) {
@@ -45,8 +53,32 @@ void TForm1::SelectTypedTime(tk::ComboBox& box) {
 
 TimeOfDay TForm1::BoxesTime() const { return {ComboBox1.itemIndex(), ComboBox2.itemIndex(), ComboBox3.itemIndex()}; }
 
+void TForm1::ShowTimeOfDay(const TimeOfDay& t) {
+    ComboBox1.setItemIndex(t.hour);
+    ComboBox2.setItemIndex(t.minute);
+    ComboBox3.setItemIndex(t.second);
+}
+
+// A box whose text names none of its items (being typed into) leaves the
+// wait at the moment it had.
 void TForm1::TimeBoxesChanged() {
-    if (due_.kind() == DueMoment::Kind::TimeOfDay) due_.moveTo(BoxesTime());
+    if (due_.kind() != DueMoment::Kind::TimeOfDay || BoxesTime().secondOfDay() < 0) return;
+    due_.moveTo(BoxesTime());
+    RefreshWarning();
+}
+
+void TForm1::TimeBoxLeft(tk::ComboBox& box) {
+    SelectTypedTime(box);
+    if (box.itemIndex() < 0 && due_.kind() == DueMoment::Kind::TimeOfDay) ShowTimeOfDay(due_.timeOfDay());
+    TimeBoxesChanged();
+}
+
+// Without an item a box would count as no time at all, and the action would
+// come at once.
+void TForm1::RefuseUnlistedTime(tk::ComboBox& box) {
+    tk::showInformation(Program.Lang[110]);
+    box.setFocus();
+    box.dropDown();
 }
 
 void TForm1::BitBtn6Click() {
@@ -55,9 +87,20 @@ void TForm1::BitBtn6Click() {
         return;
     }
     for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) SelectTypedTime(*box);
+    for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) {
+        if (box->itemIndex() < 0) {
+            RefuseUnlistedTime(*box);
+            return;
+        }
+    }
     Timer1.setEnabled(false);
+    // The warning is a grace period that no start cuts short: a moment
+    // nearer than that is put off to its end.
+    const ActionRow* warns = warningAction();
+    const std::int32_t grace = warns ? Program.WarnSeconds : 0;
     if (Program.ModeWork == 1) {
-        Program.SecondsLeft = ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 + ComboBox3.itemIndex();
+        Program.SecondsLeft = std::max(grace, ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 +
+                                                  ComboBox3.itemIndex());
         if (Program.SecondsLeft <= 0) {
             due_.clear();
             ActionFallsDue(Program.SelectedMode);
@@ -70,11 +113,16 @@ void TForm1::BitBtn6Click() {
         TimeChange();
         BitBtn5.setCaption(Program.Lang[0]);
         BitBtn5.setHint(Program.Lang[0]);
-        WithdrawWarning();
         UpdateWarning(Program.SecondsLeft);
     } else {
-        due_.waitFor(BoxesTime());
-        WithdrawWarning();
+        TimeOfDay target = BoxesTime();
+        const int current = secondOfDay(platform::os().clock.localTime());
+        if ((target.secondOfDay() - current + 86400) % 86400 < grace) {
+            const int later = (current + grace) % 86400;
+            target = {later / 3600, later / 60 % 60, later % 60};
+            ShowTimeOfDay(target);
+        }
+        due_.waitFor(target);
         Timer1.restart(1000);
         BitBtn5.setCaption(Program.Lang[0]);
         BitBtn5.setHint(Program.Lang[0]);
@@ -124,12 +172,27 @@ void TForm1::TimeChange2() {
         ActionFallsDue(Program.SelectedMode);
         return;
     }
+    ShowClockWait(now);
+    if (Timer1.enabled()) Timer1.restart(check.nextTickMs);
+    UpdateWarning(due_.secondsLeft(monotonicNow(), now));
+}
+
+void TForm1::ShowClockWait(const platform::SystemTime& now) {
     const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
     Label2.setCaption(" " + current);
     Label2.setHint(Label2.caption());
     tk::application.setTitle(current + " -> " + due_.timeOfDay().text());
-    if (Timer1.enabled()) Timer1.restart(check.nextTickMs);
-    UpdateWarning(due_.secondsLeft(monotonicNow(), now));
+}
+
+void TForm1::ShowWaitTexts() {
+    BitBtn5.setCaption(Program.Lang[0]);
+    BitBtn5.setHint(Program.Lang[0]);
+    if (due_.kind() == DueMoment::Kind::Countdown) {
+        Label2.setCaption(CountdownShortText(Program.SecondsLeft));
+        TimeChange();
+    } else {
+        ShowClockWait(platform::os().clock.localTime());
+    }
 }
 
 void TForm1::EndClockWait() {
@@ -154,11 +217,15 @@ void TForm1::WaitForSecond(int target) {
     }
 }
 
-void TForm1::RestoreFirst() {
+void TForm1::StopWait() {
     Timer1.setEnabled(false);
     due_.clear();
     StayAwakeWhileWaiting();
     WithdrawWarning();
+}
+
+void TForm1::RestoreFirst() {
+    StopWait();
     tk::application.setTitle(IdleTitle);
     Label2.setCaption(Program.Lang[2]);
     setCaption(IdleTitle);
@@ -187,16 +254,22 @@ void TForm1::BitBtn5Click() {
     RestoreFirst();
 }
 
+// The warning follows the wait: it goes as soon as the wait, its moment or
+// its action no longer calls for it.
 void TForm1::UpdateWarning(std::optional<std::int32_t> secondsLeft) {
-    const ActionRow* action = FindAction(Program.SelectedMode);
-    if (!action || !action->endsSessionOrProgram || Program.WarnSeconds <= 0) return;
-    if (!secondsLeft || *secondsLeft <= 0 || *secondsLeft > Program.WarnSeconds) return;
+    const ActionRow* action = warningAction();
+    if (!action || !secondsLeft || *secondsLeft <= 0 || *secondsLeft > Program.WarnSeconds) {
+        WithdrawWarning();
+        return;
+    }
     if (!warning_) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    warning_->Warn(Program.Lang[std::size_t(action->labelSlot)], *secondsLeft, *this);
+    warning_->Warn(Program.Lang[std::size_t(action->labelSlot)], *secondsLeft, due_.moment(), *this);
 }
+
+void TForm1::RefreshWarning() { UpdateWarning(due_.secondsLeft(monotonicNow(), platform::os().clock.localTime())); }
 
 void TForm1::WithdrawWarning() {
     if (warning_) warning_->Withdraw();
@@ -212,7 +285,6 @@ void TForm1::CancelWait() {
 void TForm1::PostponeWait() {
     constexpr std::int32_t snooze = 5 * 60;
     if (due_.kind() == DueMoment::Kind::None) return;
-    WithdrawWarning();
     due_.postpone(snooze);
     if (due_.kind() == DueMoment::Kind::Countdown) {
         const std::uint64_t now = monotonicNow();
@@ -222,10 +294,7 @@ void TForm1::PostponeWait() {
         Timer1.restart(due_.countdown().msToNextTick(now));
         UpdateWarning(Program.SecondsLeft);
     } else {
-        const TimeOfDay later = due_.timeOfDay();
-        ComboBox1.setItemIndex(later.hour);
-        ComboBox2.setItemIndex(later.minute);
-        ComboBox3.setItemIndex(later.second);
+        ShowTimeOfDay(due_.timeOfDay());
         TimeChange2();
     }
 }

@@ -16,9 +16,12 @@ void storeCode(int code) {
 
 // Inside TForm1 this method hides the global action code of the same name,
 // which is therefore always written Program.SelectedMode.
+// A warning shown names the action that comes, or goes when that one does
+// not warn.
 void TForm1::SelectedMode() {
     BitBtn7.hide();
     BitBtn8.hide();
+    RefreshWarning();
     const ActionRow* action = FindAction(Program.SelectedMode);
     if (!action) return;  // a hand-edited code: the label keeps its text
     Label1.setCaption(Program.Lang[std::size_t(action->labelSlot)]);

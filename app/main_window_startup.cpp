@@ -107,6 +107,9 @@ void TForm1::SaveWindowPositions() {
 }
 
 void TForm1::FormClose(tk::CloseAction&) {
+    // The fade below lets timers tick: nothing may fall due while the
+    // program closes.
+    StopWait();
     try {
         SaveWindowPositions();
     } catch (...) {
@@ -123,5 +126,4 @@ void TForm1::FormClose(tk::CloseAction&) {
         }
     }
     platform::os().hotkeys.unregisterHotKey(handle(), HotKeyId);
-    Program.Awake.set(StayAwake::Waiting, false);
 }

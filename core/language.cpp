@@ -128,7 +128,7 @@ constexpr LanguageTexts LangEnglish = {
     /* 106 */ "Now",
     /* 107 */ "in",
     /* 108 */ "s",
-    /* 109 is empty */
+    /* 109 */ "",
     // Beyond the first 110 slots: texts of what the program does beyond its
     // first version.
     /* 110 */ "Choose a value from the list.",
@@ -265,7 +265,7 @@ constexpr LanguageTexts LangRussian = {
     /* 106 */ "Сейчас",
     /* 107 */ "через",
     /* 108 */ "с",
-    /* 109 is empty */
+    /* 109 */ "",
     /* 110 */ "Выберите значение из списка.",
     /* 111 */ "Не удалось завершить процессов: {}.",
 };

@@ -118,19 +118,26 @@ int TimeOfDay::secondOfDay() const {
 std::string TimeOfDay::text() const { return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second); }
 
 void DueMoment::countDown(std::uint64_t now, std::int32_t seconds) {
+    ++moment_;
     kind_ = Kind::Countdown;
     countdown_.deadline = now + std::uint64_t(seconds) * unitsPerSecond;
 }
 
 void DueMoment::waitFor(TimeOfDay t) {
+    ++moment_;
     kind_ = Kind::TimeOfDay;
     timeOfDay_ = t;
     watch_.reset();
 }
 
-void DueMoment::moveTo(TimeOfDay t) { timeOfDay_ = t; }
+void DueMoment::moveTo(TimeOfDay t) {
+    if (t == timeOfDay_) return;
+    ++moment_;
+    timeOfDay_ = t;
+}
 
 void DueMoment::postpone(std::int32_t seconds) {
+    ++moment_;
     if (kind_ == Kind::Countdown) {
         countdown_.deadline += std::uint64_t(seconds) * unitsPerSecond;
     } else if (kind_ == Kind::TimeOfDay && timeOfDay_.secondOfDay() >= 0) {
@@ -148,6 +155,7 @@ std::optional<std::int32_t> DueMoment::secondsLeft(std::uint64_t mono, const pla
 }
 
 void DueMoment::clear() {
+    ++moment_;
     kind_ = Kind::None;
     watch_.reset();
 }

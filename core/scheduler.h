@@ -82,6 +82,7 @@ struct TimeOfDay {
     int secondOfDay() const;
     // "hh:mm:ss".
     std::string text() const;
+    bool operator==(const TimeOfDay&) const = default;
 };
 
 // What the scheduler makes of one check of the wall clock while waiting for
@@ -99,6 +100,10 @@ public:
     enum class Kind { None, Countdown, TimeOfDay };
 
     Kind kind() const { return kind_; }
+    // Changes whenever the moment does: a start, a move, a postponement, the
+    // end of the wait. What was decided for one moment (a warning the user
+    // closed) is not carried over to the next.
+    unsigned moment() const { return moment_; }
     const Countdown& countdown() const { return countdown_; }
     const TimeOfDay& timeOfDay() const { return timeOfDay_; }
 
@@ -123,6 +128,7 @@ public:
 
 private:
     Kind kind_ = Kind::None;
+    unsigned moment_ = 0;
     Countdown countdown_;
     TimeOfDay timeOfDay_;
     ClockWatch watch_;

@@ -22,6 +22,10 @@ void bringToFront(Form& f);
 void restoreWindow(Form& f);
 bool onScreen(Form& f);
 void centerOnMonitorOf(Form& f, Form& other);
+void keepOnTop(Form& f);
+void flash(Form& f);
+void focus(Control& c);
+void dropDown(ComboBox& c);
 
 void popup(PopupMenu& m, int x, int y);
 void menuChanged(PopupMenu& m);

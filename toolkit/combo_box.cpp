@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "toolkit/backend.h"
+
 namespace tk {
 
 ComboBox::ComboBox(Control* parent, const ComboBoxArgs& a)
@@ -31,6 +33,10 @@ void ComboBox::setItemIndex(int i) {
     itemIndex_ = i;
     text_ = i >= 0 ? items_[std::size_t(i)] : std::string();
     changed(Prop::ItemIndex);
+}
+
+void ComboBox::dropDown() {
+    if (takesInput()) backend::dropDown(*this);
 }
 
 void ComboBox::setText(std::string t) {

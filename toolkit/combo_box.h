@@ -33,6 +33,8 @@ public:
     void setItemIndex(int i);
     const std::string& text() const { return text_; }
     void setText(std::string t);
+    // Opens the list under the box.
+    void dropDown();
 
     Event<void()> onChange;
     Event<void()> onExit;  // the focus left the box

@@ -104,6 +104,10 @@ bool Control::takesInput() const {
     return true;
 }
 
+void Control::setFocus() {
+    if (takesInput()) backend::focus(*this);
+}
+
 void Control::setCaption(std::string v) {
     if (v == caption_) return;
     caption_ = std::move(v);

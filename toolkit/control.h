@@ -67,6 +67,8 @@ public:
     void setEnabled(bool v);
     // Enabled along the whole parent chain, the form included.
     bool takesInput() const;
+    // Moves the keyboard focus here, when the control takes input.
+    void setFocus();
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string v);

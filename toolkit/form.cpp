@@ -21,7 +21,8 @@ Form::Form(const FormArgs& a)
       icons_(a.icons),
       alphaBlend_(a.alphaBlend),
       alpha_(a.alphaBlendValue & 0xFF),
-      topmost_(a.topmost) {
+      topmost_(a.topmost),
+      independent_(a.independent) {
     setFont(a.font);
     application.registerForm(this);
 }
@@ -75,6 +76,12 @@ void Form::close() {
 void Form::bringToFront() {
     if (visible()) backend::bringToFront(*this);
 }
+
+void Form::keepOnTop() {
+    if (visible()) backend::keepOnTop(*this);
+}
+
+void Form::flash() { backend::flash(*this); }
 
 void Form::restoreWindow() {
     // ShowWindow shows a hidden window too; the state follows what the user sees.

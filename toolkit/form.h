@@ -36,6 +36,9 @@ struct FormArgs {
     int alphaBlendValue = 255;
     bool visible = false;
     bool topmost = false;  // above every window that is not
+    // Owned by no window of the program: stays on screen while the program
+    // is minimized or its windows hidden.
+    bool independent = false;
 };
 
 // The name of the message by which one copy of the program asks another to
@@ -72,6 +75,13 @@ public:
     // holds `other`.
     void centerOnMonitorOf(Form& other);
     bool topmost() const { return topmost_; }
+    bool independent() const { return independent_; }
+    // Puts a visible topmost form back above every other topmost window,
+    // without taking the focus from whoever has it.
+    void keepOnTop();
+    // Draws the user's eye: the program's task-bar entry flashes until the
+    // program comes to the front.
+    void flash();
 
     // The button that Enter clicks wherever the focus is, and the one that
     // Escape clicks; none by default.
@@ -117,6 +127,7 @@ private:
     bool alphaBlend_;
     int alpha_;
     bool topmost_;
+    bool independent_;
     Control* enterButton_ = nullptr;
     Control* escapeButton_ = nullptr;
     Form* owner_ = nullptr;  // shown over it, and keeping it disabled

@@ -194,6 +194,29 @@ TEST_F(Activation, CloseWritesAllEightPositionsFadesOutAndEnds) {
     EXPECT_TRUE(tk::application.terminated());
 }
 
+// The fade-out lets timers tick: a wait whose moment comes meanwhile, warned
+// of or not, performs nothing, and the computer may sleep again at once.
+TEST_F(Activation, CloseStopsTheWaitBeforeItsFade) {
+    store("Tools", "WarnSeconds", "5");
+    store("Options", "SelectedMode", "2");
+    start();
+    input::select(Form1->ComboBox3, 3);
+    input::click(Form1->BitBtn6);
+    ASSERT_TRUE(Form1->warningWindow() && Form1->warningWindow()->visible());
+    std::vector<std::uint32_t> awake;
+    tk::headless::onProcessMessages([&] {
+        awake.push_back(os.power.executionState);
+        tk::headless::advance(100);
+    });
+    input::click(Form1->BitBtn3);
+    ASSERT_TRUE(tk::application.terminated());
+    ASSERT_FALSE(awake.empty());
+    EXPECT_EQ(awake.front(), platform::esContinuous);
+    EXPECT_EQ(os.calls("power.exitWindowsEx"), std::vector<std::string>{});
+    EXPECT_FALSE(Form1->warningWindow()->visible());
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+}
+
 TEST_F(Activation, RefusedWriteAtCloseIsReportedThenTheCloseGoesOn) {
     store("Options", "HotKey", "1");
     start();

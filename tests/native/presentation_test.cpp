@@ -170,15 +170,21 @@ TEST_F(Presentation, ExtraButtonTextsFollowTheActionCode) {
     }
 }
 
-TEST_F(Presentation, LanguageInTheMiddleOfAWaitShowsIdleTextsUntilTheNextTick) {
+// The wait goes on under the new texts, and its stop button stays a stop.
+TEST_F(Presentation, LanguageInTheMiddleOfAWaitShowsTheWaitInTheNewLanguage) {
     input::select(Form1->ComboBox2, 1);
     input::click(Form1->BitBtn6);
-    chooseLanguage(2);
-    EXPECT_EQ(Form1->Label2.caption(), "ожидание...");
-    EXPECT_EQ(Form1->BitBtn5.caption(), "режим");
     tk::headless::advance(1000);
+    chooseLanguage(2);
     EXPECT_EQ(Form1->Label2.caption(), "59 сек.");
-    EXPECT_EQ(Form1->caption(), "MV 1.28 (00:00:59)");
+    EXPECT_EQ(Form1->BitBtn5.caption(), "отмена");
+    EXPECT_EQ(tk::application.title(), "Ост.: 00:00:59");
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form1->caption(), "MV 1.28 (00:00:58)");
+    input::click(Form1->BitBtn5);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Program.ModeWork, 1);
+    EXPECT_EQ(Form1->BitBtn5.caption(), "режим");
 }
 
 class Skins : public Presentation {

@@ -120,12 +120,48 @@ TEST_F(Scheduler, CountdownPausesWhileTheComputerSleeps) {
     EXPECT_EQ(os.clock.interrupt() - startedAt, 100'000'000u);  // ten awake seconds
 }
 
-TEST_F(Scheduler, MissingSelectionCountsAsMinusOne) {
+// A box whose text names none of its items would count as no time at all:
+// the start does not begin, and that box asks for a value from its list.
+TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldBeginsNothing) {
+    struct Row {
+        std::uint8_t kind;
+        int box;
+        const char* typed;
+    };
+    const Row rows[] = {{1, 1, "90"}, {1, 0, "100"}, {1, 2, "75"}, {0, 0, "24"}, {0, 1, "90"}, {1, 0, ""}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.kind ? "countdown, " : "time of day, ") + row.typed);
+        tk::headless::reset();
+        Program.ModeWork = row.kind;
+        Form1->UpDateCombos(row.kind);
+        tk::ComboBox* boxes[] = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
+        input::type(*boxes[row.box], row.typed);
+        os.log.clear();
+        pressStart();
+        ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+        EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Choose a value from the list.");
+        EXPECT_EQ(tk::headless::focused(), boxes[row.box]);
+        EXPECT_EQ(tk::headless::droppedDown(), boxes[row.box]);
+        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_FALSE(Form1->Timer1.enabled());
+        EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+        EXPECT_EQ(boxes[row.box]->text(), row.typed);
+        EXPECT_EQ(os.calls(), std::vector<std::string>{});  // nothing performed, asked or stored
+        tk::headless::advance(100'000);
+        EXPECT_TRUE(shutdowns().empty());
+    }
+}
+
+// A countdown that runs goes on, untouched by the start that did not begin.
+TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldLeavesARunningWaitAlone) {
     setBoxes(0, 0, 30);
-    Form1->ComboBox1.setItemIndex(-1);
-    pressStart();  // -3600 + 30: acts at once
+    pressStart();
+    tk::headless::advance(10'000);
+    input::type(Form1->ComboBox2, "90");
+    pressStart();
+    EXPECT_EQ(Form1->Label2.caption(), "20 sec.");
+    tk::headless::advance(20'000);
     EXPECT_EQ(shutdowns().size(), 1u);
-    EXPECT_FALSE(Form1->Timer1.enabled());
 }
 
 TEST_F(Scheduler, AlarmClockCodeOnlyShowsItsMessageAndLeavesAWaitAlone) {
@@ -252,7 +288,7 @@ TEST_F(Scheduler, DueMomentIsAValueOfTheScheduler) {
     input::select(Form1->ComboBox1, 12);
     EXPECT_EQ(due.timeOfDay().text(), "12:30:00");
     input::type(Form1->ComboBox3, "7");
-    EXPECT_EQ(due.timeOfDay().secondOfDay(), -1);  // nothing chosen while typing
+    EXPECT_EQ(due.timeOfDay().text(), "12:30:00");  // nothing chosen while typing
     input::leave(Form1->ComboBox3);
     EXPECT_EQ(due.timeOfDay().text(), "12:30:07");
     input::type(Form1->ComboBox2, "75");
@@ -335,15 +371,23 @@ TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
     }
 }
 
-TEST_F(Scheduler, ClockWaitNeverMatchesABoxWithoutSelection) {
+// A text that names no item, typed while a time of day is waited for, leaves
+// the wait at its moment; the box shows that moment again when left.
+TEST_F(Scheduler, ClockWaitKeepsItsMomentWhileABoxNamesNoItem) {
     useClockScheduling();
-    os.clock.setLocalTime(2026, 12, 14, 0, 58, 58, 0);
+    os.clock.setLocalTime(2026, 12, 14, 0, 59, 57, 0);
     setBoxes(1, 0, 0);
-    Form1->ComboBox2.setItemIndex(-1);  // 1 h - 1 min would be 00:59:00
     pressStart();
-    tk::headless::advance(5000);
+    input::type(Form1->ComboBox2, "90");
+    tk::headless::advance(1100);
+    EXPECT_EQ(tk::application.title(), "00:59:58 -> 01:00:00");
+    input::leave(Form1->ComboBox2);
+    EXPECT_EQ(Form1->ComboBox2.text(), "00");
+    EXPECT_EQ(Form1->ComboBox2.itemIndex(), 0);
+    tk::headless::advance(1000);
     EXPECT_TRUE(shutdowns().empty());
-    EXPECT_EQ(tk::application.title().substr(8), " -> 01:0-1:00");
+    tk::headless::advance(1000);
+    EXPECT_EQ(shutdowns().size(), 1u);
 }
 
 }  // namespace
@@ -524,26 +568,29 @@ class TypedBoxes : public Scheduler {};
 
 TEST_F(TypedBoxes, StartReadsATypedWholeNumberAsTheItemItNames) {
     // A typed box has no selected item; the scheduler reads positions, so a
-    // text that names no item still counts as -1.
+    // text that names no item begins nothing (0 seconds left).
     const struct {
         const char* typed;
         int secondsLeft;
         const char* shown;
-    } cases[] = {{"5", 65, "05"},       {"05", 65, "05"},   {" 5 ", 65, "05"},   {"\t7", 67, "07"},
-                 {"59", 119, "59"},     {"0005", 65, "05"}, {"60", 59, "60"},    {"-5", 59, "-5"},
-                 {"+5", 59, "+5"},      {"5.0", 59, "5.0"}, {"5 5", 59, "5 5"},  {"five", 59, "five"},
-                 {"", 59, ""},          {"99999999999", 59, "99999999999"}};
+    } cases[] = {{"5", 65, "05"},       {"05", 65, "05"},  {" 5 ", 65, "05"},  {"\t7", 67, "07"},
+                 {"59", 119, "59"},     {"0005", 65, "05"}, {"60", 0, "60"},    {"-5", 0, "-5"},
+                 {"+5", 0, "+5"},       {"5.0", 0, "5.0"},  {"5 5", 0, "5 5"},  {"five", 0, "five"},
+                 {"", 0, ""},           {"99999999999", 0, "99999999999"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Form1->UpDateCombos(1);
         setBoxes(0, 1, 0);
         input::type(Form1->ComboBox3, c.typed);
         ASSERT_EQ(Form1->ComboBox3.itemIndex(), -1);
+        Program.SecondsLeft = 0;
         pressStart();
         EXPECT_EQ(Program.SecondsLeft, c.secondsLeft);
+        EXPECT_EQ(Form1->dueMoment().kind(), c.secondsLeft ? DueMoment::Kind::Countdown : DueMoment::Kind::None);
         EXPECT_EQ(Form1->ComboBox3.text(), c.shown);
         input::click(Form1->BitBtn5);
     }
+    EXPECT_TRUE(shutdowns().empty());
 }
 
 TEST_F(TypedBoxes, TypedSecondsCountDownInsteadOfActingAtOnce) {

@@ -60,18 +60,39 @@ TEST_F(Selection, MenuItemsStoreTheirCodeAtOnce) {
     EXPECT_EQ(Form1->BitBtn8.hint(), "Wake On LAN - Power On other computer in Local Area Network");
 }
 
-TEST_F(Selection, ExtraActionsApplyTheLanguageWhichPutsTheIdleTextsBack) {
-    input::select(Form1->ComboBox3, 30);
-    input::click(Form1->BitBtn6);
-    ASSERT_EQ(Form1->BitBtn5.caption(), "cancel");
+// Choosing an action with a dialog applies the language, which writes the
+// texts of the state the program is in: idle, or the wait's, which goes on
+// and is stopped, not switched, by the mode button.
+TEST_F(Selection, ExtraActionsApplyTheLanguageWithTheTextsOfTheState) {
+    Form1->Label2.setCaption("before");
     input::chooseMenuItem(Form1->Killprocess1);
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
     EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+
+    input::select(Form1->ComboBox3, 30);
+    input::click(Form1->BitBtn6);
     tk::headless::advance(1000);
+    input::chooseMenuItem(Form1->WOL1);
+    EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
     EXPECT_EQ(Form1->Label2.caption(), "29 sec.");
-    // The wait goes on; the action current at the moment is performed.
+    input::chooseMenuItem(Form1->Killprocess1);
+    // The action current at the moment is performed.
     tk::headless::advance(29000);
     EXPECT_EQ(os.calls("processes.snapshot").size(), 1u);
+
+    input::click(Form1->BitBtn5);  // idle: to the time of day
+    ASSERT_EQ(Program.ModeWork, 0);
+    os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+    input::select(Form1->ComboBox1, 11);
+    input::click(Form1->BitBtn6);
+    input::chooseMenuItem(Form1->AlarmClock1);
+    EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
+    EXPECT_EQ(Form1->Label2.caption(), " 10:00:00");
+    EXPECT_EQ(tk::application.title(), "10:00:00 -> 11:00:00");
+    input::click(Form1->BitBtn5);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Program.ModeWork, 0);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
 }
 
 TEST_F(Selection, AlarmUsageNoteIsShownOncePerSettingsFile) {

@@ -123,6 +123,7 @@ TEST_F(Warning, NowPerformsAtOnce) {
     watchTheAction();
     wait(true, 5);
     tk::headless::advance(2500);
+    ASSERT_TRUE(shown());
     input::click(Form1->warningWindow()->BitBtn3);
     EXPECT_EQ(turnOffs(), 1u);
     EXPECT_EQ(actedAfterMs(), 2500);
@@ -130,18 +131,44 @@ TEST_F(Warning, NowPerformsAtOnce) {
     EXPECT_FALSE(Form1->Timer1.enabled());
 }
 
-// A start that leaves less than the warning's time warns at once; the close
-// box only hides the warning, and the action still comes on time.
-TEST_F(Warning, ShortStartWarnsAtOnceAndTheCloseBoxOnlyHides) {
+// The warning is a grace period no start cuts short: a start that leaves
+// less than the warning's time is due that time after it, and warns at once;
+// in time-of-day mode the boxes show the new moment. One that leaves the
+// warning's time or more keeps its moment.
+TEST_P(WarningInBothModes, ShortStartIsPutOffToTheWarningsEnd) {
+    const bool countdown = GetParam();
+    const struct {
+        int seconds, actsAfterMs;
+        const char* boxes;  // time of day: minutes and seconds
+    } rows[] = {{0, 3000, "00:03"}, {2, 3000, "00:03"}, {3, 3000, "00:03"}, {4, 4000, "00:04"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seconds);
+        actedAt.reset();
+        watchTheAction();
+        wait(countdown, row.seconds);
+        EXPECT_EQ(turnOffs(), 0u);
+        EXPECT_EQ(shown(), row.seconds < 4);
+        if (shown()) EXPECT_EQ(text(), "TurnOff in 3 s");
+        if (!countdown) EXPECT_EQ(Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), row.boxes);
+        tk::headless::advance(std::uint64_t(row.actsAfterMs));
+        EXPECT_EQ(actedAfterMs(), row.actsAfterMs);
+        os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+        os.log.clear();
+    }
+}
+
+// The close box only hides the warning, and the action still comes on time.
+TEST_F(Warning, TheCloseBoxOnlyHides) {
     watchTheAction();
-    wait(true, 2);
+    wait(true, 5);
+    tk::headless::advance(2100);
     ASSERT_TRUE(shown());
-    EXPECT_EQ(text(), "TurnOff in 2 s");
     input::closeBox(*Form1->warningWindow());
-    tk::headless::advance(1000);
     EXPECT_FALSE(shown());
     tk::headless::advance(1000);
-    EXPECT_EQ(actedAfterMs(), 2000);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1900);
+    EXPECT_EQ(actedAfterMs(), 5000);
 }
 
 // Only the actions that end the session or programs warn, and only with a
@@ -166,6 +193,79 @@ TEST_F(Warning, OnlyActionsThatEndTheSessionOrProgramsWarn) {
     restart();
     wait(true, 1);
     EXPECT_EQ(Form1->warningWindow(), nullptr);
+}
+
+// The warning follows the wait: it goes when the moment moves away, when the
+// clock is set over it, or when the action no longer warns; it names the
+// action that comes, and its Now performs that one.
+TEST_F(Warning, FollowsTheMomentAndTheAction) {
+    wait(false, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::select(Form1->ComboBox2, 1);  // 10:01:05
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+    input::select(Form1->ComboBox2, 0);  // back to 10:00:05, 2 s away
+    EXPECT_TRUE(shown());
+
+    input::chooseMenuItem(Form1->Nothing1);
+    EXPECT_FALSE(shown());
+    input::chooseMenuItem(Form1->Killprocess1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "Kill process in 2 s");
+    input::click(Form1->warningWindow()->BitBtn3);
+    EXPECT_EQ(os.calls("processes.snapshot").size(), 1u);
+    EXPECT_EQ(turnOffs(), 0u);
+
+    input::chooseMenuItem(Form1->urnOff2);
+    wait(false, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    os.clock.setLocalTime(2026, 12, 14, 11, 0, 0, 0);  // set forward over the moment
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(turnOffs(), 0u);
+}
+
+// Closed, the warning stays closed for its moment only: it shows again for
+// the next one.
+TEST_F(Warning, ClosedStaysClosedForItsMomentOnly) {
+    wait(false, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::closeBox(*Form1->warningWindow());
+    input::chooseMenuItem(Form1->Nothing1);
+    input::chooseMenuItem(Form1->urnOff2);
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+    input::select(Form1->ComboBox3, 6);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), "TurnOff in 3 s");
+}
+
+// Shown, it is put back above every other topmost window at each tick,
+// without taking the focus; it draws the eye once per moment, and it is seen
+// with the program minimized or its main window hidden.
+TEST_F(Warning, StaysOnTopAndIsSeenWhateverTheMainWindowDoes) {
+    wait(true, 6);
+    input::click(Form1->BitBtn1);  // minimize
+    ASSERT_TRUE(tk::application.iconic());
+    Form1->hide();
+    tk::headless::advance(3100);
+    ASSERT_TRUE(shown());
+    const TWarningForm& warning = *Form1->warningWindow();
+    EXPECT_TRUE(tk::headless::seen(warning));
+    EXPECT_EQ(tk::headless::flashes(warning), 1);
+    const int raised = tk::headless::raises(warning);
+    tk::headless::advance(2000);
+    EXPECT_EQ(tk::headless::raises(warning), raised + 2);
+    EXPECT_EQ(tk::headless::flashes(warning), 1);
+    EXPECT_TRUE(tk::headless::seen(warning));
+    input::click(Form1->warningWindow()->BitBtn2);  // +5 min
+    tk::headless::advance(300'000);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(tk::headless::flashes(warning), 2);
 }
 
 // WarnSeconds is read as any integer setting and kept to 0..3600.

@@ -24,6 +24,9 @@ struct State {
     std::map<Timer*, std::uint64_t> due;  // enabled timers and their next tick
     std::vector<Timer*> timerOrder;       // creation order breaks ties
     std::map<const Control*, int> repaints;
+    std::map<const Form*, int> raises, flashes;
+    Control* focused = nullptr;
+    ComboBox* droppedDown = nullptr;
     std::map<const void*, std::uintptr_t> handles;
     std::uintptr_t nextHandle = 0x10000;  // never reused, as a system would
     std::vector<Form*> activation;  // most recent last
@@ -68,6 +71,12 @@ int processMessagesCalls() { return state().processCalls; }
 std::uint64_t now() { return state().now; }
 PopupMenu* lastPopup() { return state().lastPopup; }
 Form* frontForm() { return state().front; }
+
+int raises(const Form& f) { return state().raises[&f]; }
+int flashes(const Form& f) { return state().flashes[&f]; }
+bool seen(const Form& f) { return f.visible() && (!state().iconic || f.independent()); }
+Control* focused() { return state().focused; }
+ComboBox* droppedDown() { return state().droppedDown; }
 
 int repaints(const Control& c) {
     auto it = state().repaints.find(&c);
@@ -122,6 +131,10 @@ void reset() {
     s.now = 0;
     for (auto& [t, due] : s.due) due = t->interval();
     s.repaints.clear();
+    s.raises.clear();
+    s.flashes.clear();
+    s.focused = nullptr;
+    s.droppedDown = nullptr;
     s.lastPopup = nullptr;
     s.front = nullptr;
     s.iconic = false;
@@ -156,6 +169,10 @@ void destroyed(Control& c) {
     auto& s = state();
     const void* gone = &c;
     s.repaints.erase(&c);
+    std::erase_if(s.raises, [&](const auto& r) { return static_cast<const void*>(r.first) == gone; });
+    std::erase_if(s.flashes, [&](const auto& r) { return static_cast<const void*>(r.first) == gone; });
+    if (static_cast<const void*>(s.focused) == gone) s.focused = nullptr;
+    if (static_cast<const void*>(s.droppedDown) == gone) s.droppedDown = nullptr;
     std::erase_if(s.activation, [&](Form* f) { return static_cast<const void*>(f) == gone; });
     s.handles.erase(gone);
     if (static_cast<const void*>(s.front) == gone) s.front = nullptr;
@@ -175,6 +192,11 @@ void bringToFront(Form& f) {
     state().front = &f;
     tk::headless::activate(f);
 }
+
+void keepOnTop(Form& f) { ++state().raises[&f]; }
+void flash(Form& f) { ++state().flashes[&f]; }
+void focus(Control& c) { state().focused = &c; }
+void dropDown(ComboBox& c) { state().droppedDown = &c; }
 
 void restoreWindow(Form& f) {
     if (!state().iconic) tk::headless::activate(f);

@@ -50,6 +50,17 @@ PopupMenu* lastPopup();
 Form* frontForm();
 // How often a control was asked to repaint.
 int repaints(const Control& c);
+// How often a form was put back above the other topmost windows, and how
+// often it asked for the user's eye.
+int raises(const Form& f);
+int flashes(const Form& f);
+// A person sees the form: it is visible, and the program is not minimized
+// unless the form stands on its own.
+bool seen(const Form& f);
+// The control that has the keyboard focus, as far as the program moved it.
+Control* focused();
+// The combo box whose list was opened last, if any.
+ComboBox* droppedDown();
 
 // The monitors' work areas, in screen pixels; one of 1920 by 1040 at the
 // origin until set.

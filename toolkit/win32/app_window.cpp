@@ -47,12 +47,13 @@ void activateAForm() {
 }
 
 // Owned windows go with their owner: hide them while the application is
-// minimized and show the ones the state calls visible again afterwards.
+// minimized and show the ones the state calls visible again afterwards. A
+// form that stands on its own stays.
 void hideForms() {
     ++quiet;
     for (Form* f : application.forms()) {
         HWND h = hwndOf(*f);
-        if (h && IsWindowVisible(h)) ShowWindow(h, SW_HIDE);
+        if (h && !f->independent() && IsWindowVisible(h)) ShowWindow(h, SW_HIDE);
     }
     --quiet;
 }

@@ -319,7 +319,7 @@ void createFormWindow(Form& f) {
     SIZE s = formSize(f, style, ex, p.dpi);
     // WM_NCCREATE binds the window to the form.
     const HWND h = base::win32::createWindow(ex, kFormClass, widen(f.caption()).c_str(), style, f.left(), f.top(),
-                                             s.cx, s.cy, appWindow(), nullptr, &f);
+                                             s.cx, s.cy, f.independent() ? nullptr : appWindow(), nullptr, &f);
     const UINT dpi = windowDpi(h);
     if (dpi != p.dpi) {
         p.dpi = dpi;
@@ -444,6 +444,31 @@ void bringToFront(Form& f) {
     if (!IsWindowVisible(h) && f.visible()) ShowWindow(h, SW_SHOW);
     SetForegroundWindow(h);
     BringWindowToTop(h);
+}
+
+void keepOnTop(Form& f) {
+    if (HWND h = hwndOf(f)) {
+        SetWindowPos(h, f.topmost() ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+}
+
+// A form of the program has no task-bar entry of its own: the program's
+// task-bar window flashes for it, until the program comes to the front.
+void flash(Form&) {
+    FLASHWINFO info{};
+    info.cbSize = sizeof info;
+    info.hwnd = appWindow();
+    info.dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG;
+    FlashWindowEx(&info);
+}
+
+void focus(Control& c) {
+    if (HWND h = hwndOf(c)) SetFocus(h);
+}
+
+void dropDown(ComboBox& c) {
+    if (HWND h = hwndOf(c)) SendMessageW(h, CB_SHOWDROPDOWN, TRUE, 0);
 }
 
 void restoreWindow(Form& f) {
