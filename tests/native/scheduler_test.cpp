@@ -159,6 +159,7 @@ TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldLeavesARunningWaitAlone) {
     tk::headless::advance(10'000);
     input::type(Form1->ComboBox2, "90");
     pressStart();
+    EXPECT_TRUE(shutdowns().empty());
     EXPECT_EQ(Form1->Label2.caption(), "20 sec.");
     tk::headless::advance(20'000);
     EXPECT_EQ(shutdowns().size(), 1u);
