@@ -68,8 +68,12 @@ std::string shownText(tk::Control& c);
 // or radio button's state (0 or 1), a track bar's position.
 int shownValue(tk::Control& c);
 // The control is on the screen: it and its parents are shown, and the
-// application is not minimized.
+// application is not minimized (or the form stands on its own).
 bool seen(tk::Control& c);
+// The control has the keyboard focus.
+bool focused(tk::Control& c);
+// The combo box's list is open.
+bool listOpen(tk::ComboBox& c);
 // The work area of the (first) monitor, in screen pixels.
 tk::Bounds workArea();
 // The message boxes shown since begin(), in order.

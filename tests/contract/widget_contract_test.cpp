@@ -422,6 +422,35 @@ TEST_F(WidgetContract, MinimizeHidesTheFormsAndRestoreShowsThemAgain) {
     EXPECT_TRUE(tk::application.taskbarWindowVisible());
 }
 
+// A form owned by no window of the program stays on screen while the
+// others go with the minimized program.
+TEST_F(WidgetContract, AnIndependentFormIsSeenWhileTheProgramIsMinimized) {
+    tk::Form alone({.name = "Alone", .caption = "Contract alone", .left = 500, .top = 300, .clientWidth = 120,
+                    .clientHeight = 40, .border = tk::BorderStyle::ToolWindow, .topmost = true, .independent = true});
+    drv::showForm(alone);
+    tk::application.minimize();
+    drv::pump();
+    EXPECT_FALSE(drv::seen(form));
+    EXPECT_TRUE(drv::seen(alone));
+    alone.keepOnTop();
+    drv::pump();
+    EXPECT_TRUE(drv::seen(alone));
+    tk::application.restore();
+    EXPECT_TRUE(drv::waitUntil([&] { return drv::seen(form); }, kLimitMs));
+    drv::hideForm(alone);
+}
+
+// From code, as a refused input asks for the right one.
+TEST_F(WidgetContract, FocusAndAnOpenListFromCode) {
+    form.Combo.setFocus();
+    form.Combo.dropDown();
+    EXPECT_TRUE(drv::waitUntil([&] { return drv::listOpen(form.Combo); }, kLimitMs));
+    EXPECT_TRUE(drv::focused(form.Combo));
+    form.Text.setFocus();
+    EXPECT_TRUE(drv::waitUntil([&] { return drv::focused(form.Text); }, kLimitMs));
+    EXPECT_FALSE(drv::focused(form.Combo));
+}
+
 TEST_F(WidgetContract, OnScreenMeansSomePartInAMonitorsWorkArea) {
     const tk::Bounds w = drv::workArea();
     const struct {

@@ -95,7 +95,9 @@ int shownValue(tk::Control& c) {
 }
 
 // A minimized application shows none of its forms.
-bool seen(tk::Control& c) { return c.showing() && !tk::application.iconic(); }
+bool seen(tk::Control& c) { return c.showing() && (!tk::application.iconic() || c.form().independent()); }
+bool focused(tk::Control& c) { return tk::headless::focused() == &c; }
+bool listOpen(tk::ComboBox& c) { return tk::headless::droppedDown() == &c; }
 
 tk::Bounds workArea() { return kWorkArea; }
 

@@ -308,6 +308,13 @@ int shownValue(tk::Control& c) {
     }
 }
 
+bool focused(tk::Control& c) { return hasFocus(hwndOf(c)); }
+
+bool listOpen(tk::ComboBox& c) {
+    HWND h = hwndOf(c);
+    return h && SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0);
+}
+
 bool seen(tk::Control& c) {
     if (c.windowed()) {
         HWND h = hwndOf(c);

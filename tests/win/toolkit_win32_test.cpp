@@ -167,6 +167,37 @@ TEST_F(Win32Toolkit, AWindowAtAlphaZeroIsPaintedWhenItShowsNotWhenRepainted) {
     drv::hideForm(f);
 }
 
+// A topmost form that another topmost window came over goes back above it,
+// and the active window stays the one the user had.
+TEST_F(Win32Toolkit, KeepOnTopPutsATopmostFormAboveALaterOneWithoutActivatingIt) {
+    tk::Form warning({.name = "Warning", .caption = "Topmost", .left = 100, .top = 100, .clientWidth = 120,
+                      .clientHeight = 40, .border = tk::BorderStyle::ToolWindow, .topmost = true,
+                      .independent = true});
+    SmallTool other;
+    drv::showForm(warning);
+    const HWND h = reinterpret_cast<HWND>(warning.handle());
+    EXPECT_EQ(GetWindow(h, GW_OWNER), nullptr);
+    drv::showForm(other);
+    const HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"cover",
+                                       WS_POPUP | WS_VISIBLE, 90, 90, 200, 80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(cover, nullptr);
+    const auto above = [](HWND a, HWND b) {
+        for (HWND w = GetWindow(b, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+            if (w == a) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(above(cover, h));
+    const HWND active = GetForegroundWindow();
+    warning.keepOnTop();
+    EXPECT_TRUE(drv::waitUntil([&] { return above(h, cover); }, 5000));
+    EXPECT_EQ(GetForegroundWindow(), active);
+    EXPECT_TRUE(other.active());
+    DestroyWindow(cover);
+    drv::hideForm(other);
+    drv::hideForm(warning);
+}
+
 TEST_F(Win32Toolkit, TicksOnTopAreTheTrackBarsStyle) {
     Controls f;
     f.handle();
