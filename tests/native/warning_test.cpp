@@ -32,7 +32,11 @@ protected:
         input::click(Form1->BitBtn6);
     }
     bool shown() const { return Form1->warningWindow() && Form1->warningWindow()->visible(); }
-    std::string text() const { return Form1->warningWindow()->Label1.caption(); }
+    // A test that expects the warning requires it first; this only keeps a
+    // missing one from ending the test program.
+    std::string text() const {
+        return Form1->warningWindow() ? Form1->warningWindow()->Label1.caption() : "(no warning)";
+    }
     std::size_t turnOffs() const { return os.calls("power.exitWindowsEx").size(); }
     // Milliseconds from the start to the first turn-off; -1 for none.
     std::int64_t actedAfterMs() const { return actedAt ? std::int64_t(*actedAt - startedAt) / 10'000 : -1; }
@@ -240,7 +244,7 @@ TEST_F(Warning, ClosedStaysClosedForItsMomentOnly) {
     tk::headless::advance(1000);
     EXPECT_FALSE(shown());
     input::select(Form1->ComboBox3, 6);
-    EXPECT_TRUE(shown());
+    ASSERT_TRUE(shown());
     EXPECT_EQ(text(), "TurnOff in 3 s");
 }
 
