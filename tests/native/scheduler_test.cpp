@@ -420,6 +420,32 @@ const ClockJump clockJumps[] = {
 
 void PrintTo(const ClockJump& c, std::ostream* os) { *os << c.name; }
 
+// The edges of the short gap: the target second lies between two checks
+// that are this far apart on the wall clock and on the awake clock.
+TEST(ClockWatchEdges, ShortGapIsAtMostFiveWallAndSixAwakeSeconds) {
+    constexpr std::uint64_t second = 10'000'000;
+    const struct {
+        const char* what;
+        int wallGap;
+        std::uint64_t awakeGap;
+        bool reaches;
+    } rows[] = {
+        {"5 s on both", 5, 5 * second, true},
+        {"5 s on the wall clock, exactly 6 s awake", 5, 6 * second, true},
+        {"6 s on the wall clock", 6, 6 * second, false},
+        {"more than 6 s awake", 5, 6 * second + 1, false},
+    };
+    for (const auto& row : rows) {
+        ClockWatch watch;
+        const int target = 15 * 3600;  // 15:00:00, 3 s after the first check
+        const std::uint64_t mono = 1'000 * second;
+        EXPECT_FALSE(watch.passed(target, {2026, 12, 1, 14, 14, 59, 57, 0}, mono)) << row.what;
+        const int later = 14 * 3600 + 59 * 60 + 57 + row.wallGap;
+        const platform::SystemTime now{2026, 12, 1, 14, later / 3600, later / 60 % 60, later % 60, 0};
+        EXPECT_EQ(watch.passed(target, now, mono + row.awakeGap), row.reaches) << row.what;
+    }
+}
+
 class ClockJumps : public Scheduler, public ::testing::WithParamInterface<ClockJump> {};
 
 TEST_P(ClockJumps, CatchTheTargetOnlyOverAShortGap) {
