@@ -173,11 +173,17 @@ TEST_F(Activation, LowerOpacityIsPreviewedByTheBarBeforeTheFade) {
     EXPECT_EQ(Form1->alphaBlendValue(), 180);
 }
 
+// A hand-edited opacity outside the bar's range is cut to its nearest end.
 TEST_F(Activation, OpacityOutsideTheBarsRangeIsKeptVisible) {
-    store("Options", "Opacity", "0");
-    start();
-    EXPECT_EQ(Program.Opacity, 100);
-    EXPECT_EQ(Form1->alphaBlendValue(), 100);
+    const std::pair<const char*, int> rows[] = {{"0", 100},   {"-5", 100},  {"99", 100},  {"100", 100},
+                                                {"255", 255}, {"256", 255}, {"1000", 255}};
+    for (const auto& [stored, opacity] : rows) {
+        store("Options", "Opacity", stored);
+        restart();
+        EXPECT_EQ(Program.Opacity, opacity) << stored;
+        EXPECT_EQ(Form1->alphaBlendValue(), opacity) << stored;
+        EXPECT_EQ(Form2->TrackBar1.position(), opacity) << stored;
+    }
 }
 
 TEST_F(Activation, CloseWritesAllEightPositionsFadesOutAndEnds) {
