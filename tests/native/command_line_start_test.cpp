@@ -29,6 +29,26 @@ TEST_F(CommandLineStart, CountdownStartsWithTheActionOfThisRunOnly) {
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
 }
 
+// The clock symbol shows the kind of this run's wait, whatever kind is stored.
+TEST_F(CommandLineStart, TheClockSymbolFollowsTheKindOfTheWait) {
+    os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+    const struct {
+        const char* storedKind;
+        std::vector<std::string> args;
+        bool clockShown;
+    } rows[] = {{"0", {"/in", "5"}, false}, {"1", {"/in", "5"}, false},
+                {"0", {"/at", "11:00"}, true}, {"1", {"/at", "11:00"}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.storedKind) + " " + row.args[0]);
+        tk::application.destroyForms();
+        newProcess();
+        os.profile.set(IniFileName, "Options", "ModeWork", row.storedKind);
+        startWith(row.args);
+        EXPECT_EQ(Form1->Image1.visible(), row.clockShown);
+        EXPECT_EQ(Form1->ComboBox1.items().size(), row.clockShown ? 24u : 100u);
+    }
+}
+
 TEST_F(CommandLineStart, TimeOfDayWaitsHiddenAndAnotherCopyStopsIt) {
     os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
     startWith({"-AT", "23:15", "-hide"});
