@@ -86,6 +86,14 @@ void TForm1::ActionFallsDue(std::uint16_t code) {
     StayAwakeWhileWaiting();
 }
 
+// The wait's request to stay awake is made here when not yet made: a start
+// shows its hint before it asks.
+std::string TForm1::WaitingHint(std::string hint) {
+    StayAwakeWhileWaiting();
+    if (Program.Awake.refused()) hint += "\r" + Program.Lang[112];
+    return hint;
+}
+
 void TForm1::Mode(std::uint16_t code) {
     const ActionRow* action = FindAction(code);
     if (!action) return;

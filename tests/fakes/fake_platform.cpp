@@ -116,6 +116,7 @@ SysError FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool 
 
 std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
     record("setThreadExecutionState", flags);
+    if (!executionStateTaken.next()) return 0;
     const std::uint32_t previous = executionState;
     if (flags & esContinuous) executionState = flags;
     return previous;

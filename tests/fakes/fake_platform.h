@@ -92,6 +92,8 @@ public:
     Script<bool> adjusts{true};
     Script<platform::SysError> exitErrors;     // none: the request is accepted
     Script<platform::SysError> suspendErrors;  // likewise
+    // false: the system refuses the call (it returns 0) and the state stays.
+    Script<bool> executionStateTaken{true};
     // The token's virtualization: off, as for a 64-bit process.
     Script<std::optional<bool>> virtualization{false};
     int openTokens = 0;

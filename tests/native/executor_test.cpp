@@ -280,6 +280,38 @@ TEST_F(Refusal, AStartThatActsAtOnceReportsTheRefusal) {
     EXPECT_EQ(tk::headless::messageBoxes().size(), 1u);
 }
 
+// The computer may still sleep during the wait: no box stops the wait, the
+// status line's hint says so while the wait runs, and only then.
+TEST_F(Refusal, ARefusedRequestToStayAwakeShowsInTheHintAlone) {
+    Program.Lang = TableOf(LangEnglish);
+    Program.SelectedMode = 9;
+    const std::string note = "\rThe computer may fall asleep before then.";
+    os.power.executionStateTaken.then(false);
+    setBoxes(0, 0, 5);
+    input::click(Form1->BitBtn6);
+    EXPECT_EQ(Form1->Label2.hint(), "5 sec.\r~ 00 min.\r~ 00 hour(s)\r~ 00 day(s)" + note);
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form1->Label2.hint(), "4 sec.\r~ 00 min.\r~ 00 hour(s)\r~ 00 day(s)" + note);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    input::click(Form1->BitBtn5);
+    EXPECT_EQ(Form1->Label2.hint(), "waiting...");
+
+    // A wait for a time of day, in Russian; the next request is taken.
+    Program.Lang = TableOf(LangRussian);
+    Program.ModeWork = 0;
+    Form1->UpDateCombos(0);
+    os.clock.setLocalTime(2024, 1, 5, 14, 59, 50);
+    setBoxes(15, 0, 0);
+    os.power.executionStateTaken.then(false);
+    input::click(Form1->BitBtn6);
+    EXPECT_EQ(Form1->Label2.hint(), " 14:59:50\rКомпьютер может уснуть раньше.");
+    input::click(Form1->BitBtn5);
+    input::click(Form1->BitBtn6);
+    EXPECT_EQ(Form1->Label2.hint(), " 14:59:50");
+    EXPECT_EQ(os.power.executionState, platform::esContinuous | platform::esSystemRequired);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+}
+
 TEST_F(Executor, AlarmCodeZeroAndCodesAboveElevenDoNothing) {
     for (int code : {11, 0, 12, 65535}) Form1->Mode(std::uint16_t(code));
     EXPECT_TRUE(os.calls().empty());
