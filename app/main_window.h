@@ -205,6 +205,9 @@ private:
     std::array<std::pair<tk::Form*, StoredPlace>, 4> storedPlaces();
     // Keeps the computer from falling asleep by itself while a wait runs.
     void StayAwakeWhileWaiting();
+    // The status line's hint while a wait runs: `hint`, and the note that
+    // the computer may fall asleep when the system refused to keep it awake.
+    std::string WaitingHint(std::string hint);
     tk::ComboBox& timeBox(int box);
 
     // Ends a wait for a time of day whose moment came: the idle display,

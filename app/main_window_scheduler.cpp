@@ -159,7 +159,7 @@ void TForm1::TimeChange() {
     const std::string t = CountdownTimeText(Program.SecondsLeft, dialogs().Form2.AllInMinutes());
     tk::application.setTitle(Program.Lang[5] + ": " + t);
     setCaption("MV " MORVANE_VERSION_TEXT " (" + t + ")");
-    Label2.setHint(CountdownHint(Program.SecondsLeft));
+    Label2.setHint(WaitingHint(CountdownHint(Program.SecondsLeft)));
 }
 
 void TForm1::TimeChange2() {
@@ -180,7 +180,7 @@ void TForm1::TimeChange2() {
 void TForm1::ShowClockWait(const platform::SystemTime& now) {
     const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
     Label2.setCaption(" " + current);
-    Label2.setHint(Label2.caption());
+    Label2.setHint(WaitingHint(Label2.caption()));
     tk::application.setTitle(current + " -> " + due_.timeOfDay().text());
 }
 

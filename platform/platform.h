@@ -33,6 +33,7 @@ inline constexpr long errorFileNotFound = 2;
 inline constexpr long errorPathNotFound = 3;
 inline constexpr long errorAccessDenied = 5;
 inline constexpr long errorFileExists = 80;
+inline constexpr long errorProcNotFound = 127;
 inline constexpr long errorAlreadyExists = 183;
 inline constexpr std::uint32_t fileAttributeReadOnly = 0x1;
 inline constexpr long errorHotkeyAlreadyRegistered = 1409;
@@ -108,9 +109,13 @@ public:
     virtual int platformId() = 0;  // GetVersionEx's dwPlatformId
     virtual Owned<Power> openProcessToken(std::uint32_t access) = 0;
     virtual std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) = 0;
+    // True when the token now holds the privilege as asked: false also when
+    // the call succeeds for a privilege the token does not have.
     virtual bool adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) = 0;
-    virtual bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
-    virtual bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) = 0;
+    // The system's reason when it refuses the request; none when accepted.
+    virtual SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
+    virtual SysError callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
+                                         bool disableWakeEvent) = 0;
     // SetThreadExecutionState; the previous state, 0 when refused.
     virtual std::uint32_t setThreadExecutionState(std::uint32_t flags) = 0;
     // GetTokenInformation(TokenVirtualizationEnabled): whether the system
@@ -149,7 +154,9 @@ public:
     virtual std::optional<std::vector<ProcessEntry>> snapshot() = 0;  // nullopt: no snapshot
     virtual std::optional<std::vector<std::uint32_t>> enumProcesses() = 0;
     virtual std::optional<std::string> processBaseName(std::uint32_t pid) = 0;  // main module
-    virtual bool terminate(std::uint32_t pid, std::uint32_t exitCode) = 0;
+    // The system's reason when the process goes on; none when it was ended
+    // or had already ended.
+    virtual SysError terminate(std::uint32_t pid, std::uint32_t exitCode) = 0;
     virtual std::uint32_t currentProcessId() = 0;
 };
 

@@ -51,12 +51,12 @@ public:
     platform::Owned<platform::Power> openProcessToken(std::uint32_t) override { return {}; }
     std::optional<std::int64_t> lookupPrivilegeValue(const std::string& n) override { return real_.lookupPrivilegeValue(n); }
     bool adjustTokenPrivileges(platform::RawHandle, std::int64_t, std::uint32_t) override { return true; }
-    bool exitWindowsEx(std::uint32_t, std::uint32_t) override {
+    platform::SysError exitWindowsEx(std::uint32_t, std::uint32_t) override {
         firedAt = nowMs();
         firedOfDay = msOfDay();
-        return true;
+        return {};
     }
-    bool callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return true; }
+    platform::SysError callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return {}; }
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return real_.setThreadExecutionState(flags); }
     std::optional<bool> virtualizationEnabled(platform::RawHandle t) override { return real_.virtualizationEnabled(t); }
     void close(platform::RawHandle) override {}

@@ -100,21 +100,23 @@ bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t privilege, s
     return true;
 }
 
-bool FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+SysError FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     record("exitWindowsEx", flags, reason);
     onExitWindows();
     exitRequests.push_back({flags, reason, enabledPrivileges.contains("SeShutdownPrivilege")});
-    return exits.next();
+    return exitErrors.next();
 }
 
-bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) {
+SysError FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
+                                        bool disableWakeEvent) {
     record("callSetSuspendState", entry, hibernate, forceCritical, disableWakeEvent);
     suspendRequests.push_back({entry, hibernate, forceCritical, disableWakeEvent});
-    return suspends.next();
+    return suspendErrors.next();
 }
 
 std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
     record("setThreadExecutionState", flags);
+    if (!executionStateTaken.next()) return 0;
     const std::uint32_t previous = executionState;
     if (flags & esContinuous) executionState = flags;
     return previous;
@@ -195,14 +197,15 @@ std::optional<std::string> FakeProcesses::processBaseName(std::uint32_t pid) {
     return p == running.end() ? std::nullopt : p->baseName;
 }
 
-bool FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
+SysError FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
     record("terminate", pid, exitCode);
     const auto p = std::find_if(running.begin(), running.end(), [&](const Process& q) { return q.pid == pid; });
-    if (p == running.end() || !p->terminable) return false;
+    if (p == running.end()) return {};
+    if (!p->terminable) return refusals.next();
     running.erase(p);
     terminated.push_back(pid);
     if (pid == selfPid) throw ProcessEnded{};
-    return true;
+    return {};
 }
 
 std::uint32_t FakeProcesses::currentProcessId() {

@@ -90,8 +90,10 @@ public:
     Script<bool> tokenOpens{true};
     Script<std::optional<std::int64_t>> luid{std::int64_t{0x13}};
     Script<bool> adjusts{true};
-    Script<bool> exits{true};
-    Script<bool> suspends{true};
+    Script<platform::SysError> exitErrors;     // none: the request is accepted
+    Script<platform::SysError> suspendErrors;  // likewise
+    // false: the system refuses the call (it returns 0) and the state stays.
+    Script<bool> executionStateTaken{true};
     // The token's virtualization: off, as for a 64-bit process.
     Script<std::optional<bool>> virtualization{false};
     int openTokens = 0;
@@ -107,9 +109,9 @@ public:
     platform::Owned<platform::Power> openProcessToken(std::uint32_t access) override;
     std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) override;
     bool adjustTokenPrivileges(platform::RawHandle token, std::int64_t luid, std::uint32_t attributes) override;
-    bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
-    bool callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
-                             bool disableWakeEvent) override;
+    platform::SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    platform::SysError callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
+                                           bool disableWakeEvent) override;
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override;
     std::optional<bool> virtualizationEnabled(platform::RawHandle token) override;
     void close(platform::RawHandle token) override;
@@ -164,7 +166,9 @@ public:
 // so the fake's terminate() of selfPid throws this instead of returning.
 struct ProcessEnded {};
 
-// Running processes; terminate() ends a terminable one.
+// Running processes; terminate() ends a terminable one, refuses the others
+// with the next of `refusals`, and ends nothing, successfully, for an
+// identifier that names no running process, as the system's call does.
 class FakeProcesses final : public platform::Processes, Group {
 public:
     struct Process {
@@ -178,12 +182,13 @@ public:
     bool snapshotFails = false;
     bool enumFails = false;
     std::uint32_t selfPid = 4242;
+    Script<platform::SysError> refusals{platform::SysError{platform::errorAccessDenied, "Access is denied."}};
     std::vector<std::uint32_t> terminated;
 
     std::optional<std::vector<platform::ProcessEntry>> snapshot() override;
     std::optional<std::vector<std::uint32_t>> enumProcesses() override;
     std::optional<std::string> processBaseName(std::uint32_t pid) override;
-    bool terminate(std::uint32_t pid, std::uint32_t exitCode) override;
+    platform::SysError terminate(std::uint32_t pid, std::uint32_t exitCode) override;
     std::uint32_t currentProcessId() override;
 };
 
