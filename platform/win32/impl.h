@@ -43,5 +43,6 @@ Sound& sound();
 Media& media();
 Clock& clock();
 Hotkeys& hotkeys();
+Desktop& desktop();
 
 }  // namespace platform::win32

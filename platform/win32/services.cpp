@@ -26,7 +26,7 @@ SysError sysError(DWORD code) { return {static_cast<long>(code), errorText(code)
 
 Services& services() {
     static Services all{power(), module(), shell(),  processes(), registry(), profile(), udp(),
-                        netbios(), timers(), sound(), media(),     clock(),    hotkeys()};
+                        netbios(), timers(), sound(), media(),     clock(),    hotkeys(), desktop()};
     return all;
 }
 
