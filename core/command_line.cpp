@@ -182,8 +182,7 @@ bool SamePath(std::u16string_view a, std::u16string_view b) {
 std::size_t ArgumentsStart(std::u16string_view line, std::u16string_view programPath, SamePathText samePath) {
     std::size_t at = 0;
     const std::size_t pathEnd = programPath.size();
-    if (pathEnd > 0 && line.size() >= pathEnd && samePath(line.substr(0, pathEnd), programPath) &&
-        (line.size() == pathEnd || isBlank(line[pathEnd]))) {
+    if (samePath(line.substr(0, pathEnd), programPath) && (line.size() == pathEnd || isBlank(line[pathEnd]))) {
         at = pathEnd;
     } else if (!line.empty() && line[0] == u'"') {
         const std::size_t close = line.find(u'"', 1);

@@ -143,6 +143,11 @@ TEST_F(HiddenStart, AHiddenRunThatNeverWaitedStaysOnARequest) {
     startWith({"/action", "kill"});
     EXPECT_FALSE(input::stopRequest(*Form1));
     EXPECT_FALSE(tk::application.terminated());
+    // The mode button, with no wait to stop, changes the kind of wait only.
+    const std::uint8_t kind = Program.ModeWork;
+    Form1->BitBtn5Click();
+    EXPECT_NE(Program.ModeWork, kind);
+    EXPECT_FALSE(tk::application.terminated());
 }
 
 // The first activation handles messages before the command line's wait

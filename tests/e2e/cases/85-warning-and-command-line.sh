@@ -140,6 +140,30 @@ command_line_bad() {
 }
 e2e_case command_line_bad "a bad command line exits 2 with its message, and the settings file stays byte-identical"
 
+# The message box's width on the screen, from its window=L,T,R,B.
+box_width() { window_state "$WARNING" window | awk -F, '{ print $3 - $1 }'; }
+
+command_line_long_value() {
+  preferences_chosen
+  local value quoted box=
+  value=$(printf '1%.0s' $(seq 1 10000))
+  quoted="Bad time \"${value:0:60}…\" for /in."
+  start_with /in "$value"
+  message_box_shown() { box=$(helper messagebox); }
+  require "a message box shows" wait_for 10 message_box_shown
+  check "it quotes the first 60 characters of the value" grep -qF "$quoted" <<<"$box"
+  check "and so does the standard error" wait_for 5 grep -qF "$quoted" "$(command_errors)"
+  local width
+  width=$(box_width)
+  check "the box fits the screen (it is $width pixels wide)" test "${width:-99999}" -le 1280
+  screenshot long-command-line-value "$WARNING"
+  key Return
+  require "the program ends" wait_for 10 eval '! program_running'
+  wait "$E2E_PID"
+  expect_equal "it exits with 2" 2 $?
+}
+e2e_case command_line_long_value "a bad value of 10,000 characters is quoted by its first 60 in a box that fits the screen"
+
 # install_copy FOLDER: a copy of the program in C:\FOLDER of the prefix
 # (FOLDER with backslashes); prints its Windows path.
 install_copy() {
