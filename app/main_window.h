@@ -225,11 +225,17 @@ private:
     // button would.
     void StartFromCommandLine();
     void WithdrawWarning();
+    // Closes the program when it is hidden and has no hot key; the stops of
+    // a wait call it.
+    void EndIfUnreachable();
 
     std::optional<Dialogs> dialogs_;
     DueMoment due_;
     TWarningForm* warning_ = nullptr;
     std::optional<CommandLine> commandLine_;
+    // A stop request came before the command line's wait began.
+    bool startStopped_ = false;
+    bool hotKeyHeld_ = false;
 };
 
 struct ProgramWindows {

@@ -1,6 +1,7 @@
 // The scheduler: counts a delay down, or waits for a time of day, and then
 // performs the selected action.
 #include <algorithm>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/main_window_actions.h"
@@ -240,6 +241,7 @@ void TForm1::RestoreFirst() {
 void TForm1::StayAwakeWhileWaiting() { Program.Awake.set(StayAwake::Waiting, due_.kind() != DueMoment::Kind::None); }
 
 void TForm1::BitBtn5Click() {
+    const bool waiting = due_.kind() != DueMoment::Kind::None;
     if (BitBtn5.caption() == Program.Lang[1]) {
         // Stored first: a refused write leaves the kind that the boxes and
         // the clock symbol show, which is the one the start button uses.
@@ -252,6 +254,7 @@ void TForm1::BitBtn5Click() {
         Image1.setVisible(Program.ModeWork != 1);
     }
     RestoreFirst();
+    if (waiting) EndIfUnreachable();
 }
 
 // The warning follows the wait: it goes as soon as the wait, its moment or
@@ -277,7 +280,9 @@ void TForm1::WithdrawWarning() {
 
 // As the user's stop: the mode button while a wait runs.
 void TForm1::CancelWait() {
-    if (due_.kind() != DueMoment::Kind::None) RestoreFirst();
+    if (due_.kind() == DueMoment::Kind::None) return;
+    RestoreFirst();
+    EndIfUnreachable();
 }
 
 // The stored settings stay as they are: in time-of-day mode the boxes show
@@ -312,9 +317,16 @@ void TForm1::PerformNow() {
 }
 
 void TForm1::StartFromCommandLine() {
+    if (std::exchange(startStopped_, false)) {
+        EndIfUnreachable();
+        return;
+    }
     if (!commandLine_ || (!commandLine_->countdown && !commandLine_->timeOfDay)) return;
     const bool countdown = commandLine_->countdown.has_value();
     const CommandLineTime t = countdown ? *commandLine_->countdown : *commandLine_->timeOfDay;
+    // Begun: a stop request now finds the wait itself.
+    commandLine_->countdown.reset();
+    commandLine_->timeOfDay.reset();
     Program.ModeWork = countdown ? 1 : 0;
     Image1.setVisible(!countdown);
     UpDateCombos(Program.ModeWork);
@@ -324,7 +336,17 @@ void TForm1::StartFromCommandLine() {
     BitBtn6Click();
 }
 
+// The first activation handles messages before the command line's wait
+// begins (a first-run question, the fade-in): a request then stops that
+// start, as it would stop the wait.
 void TForm1::StopRequest(bool& waiting) {
+    if (commandLine_ && (commandLine_->countdown || commandLine_->timeOfDay)) {
+        commandLine_->countdown.reset();
+        commandLine_->timeOfDay.reset();
+        startStopped_ = true;
+        waiting = true;
+        return;
+    }
     waiting = due_.kind() != DueMoment::Kind::None;
     CancelWait();
 }

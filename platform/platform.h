@@ -294,6 +294,26 @@ public:
     virtual bool unregisterHotKey(WindowHandle window, int id) = 0;
 };
 
+// A top-level window of this desktop and the process that made it.
+struct TopWindow {
+    WindowHandle window = 0;
+    std::uint32_t process = 0;
+    std::string className;
+    bool operator==(const TopWindow&) const = default;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual std::vector<TopWindow> topLevelWindows() = 0;  // EnumWindows
+    // SendMessageTimeoutW of a registered message without parameters,
+    // aborted if the window's thread hangs: its answer, or nullopt when it
+    // could not be delivered (the system refused it, as it refuses a message
+    // from a lower integrity level; the time ran out; the window is gone).
+    virtual std::optional<std::intptr_t> sendRegisteredMessage(WindowHandle window, const std::string& message,
+                                                              unsigned timeoutMs) = 0;
+};
+
 struct Services {
     Power& power;
     Module& module;
@@ -308,6 +328,7 @@ struct Services {
     Media& media;
     Clock& clock;
     Hotkeys& hotkeys;
+    Desktop& desktop;
 };
 
 Services& os();  // throws base::Error before install()

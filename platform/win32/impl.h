@@ -45,5 +45,6 @@ Sound& sound();
 Media& media();
 Clock& clock();
 Hotkeys& hotkeys();
+Desktop& desktop();
 
 }  // namespace platform::win32

@@ -31,7 +31,7 @@ SysError refusal(DWORD code) { return sysError(code != 0 ? code : static_cast<DW
 
 Services& services() {
     static Services all{power(), module(), shell(),  processes(), registry(), profile(), udp(),
-                        netbios(), timers(), sound(), media(),     clock(),    hotkeys()};
+                        netbios(), timers(), sound(), media(),     clock(),    hotkeys(), desktop()};
     return all;
 }
 

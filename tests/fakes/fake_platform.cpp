@@ -714,9 +714,27 @@ bool FakeHotkeys::unregisterHotKey(WindowHandle window, int id) {
     return registered.erase({window, id}) == 1;
 }
 
+// --- desktop
+
+std::vector<TopWindow> FakeDesktop::topLevelWindows() {
+    record("topLevelWindows");
+    std::vector<TopWindow> tops;
+    for (const Window& w : windows) tops.push_back(w.top);
+    return tops;
+}
+
+std::optional<std::intptr_t> FakeDesktop::sendRegisteredMessage(WindowHandle window, const std::string& message,
+                                                                unsigned timeoutMs) {
+    record("sendRegisteredMessage", window, message, timeoutMs);
+    for (const Window& w : windows)
+        if (w.top.window == window) return w.answer ? w.answer(message) : std::nullopt;
+    return std::nullopt;
+}
+
 // --- all
 
 FakePlatform::FakePlatform()
-    : services_{power, module, shell, processes, registry, profile, udp, netbios, timers, sound, media, clock, hotkeys} {}
+    : services_{power,  module, shell, processes, registry, profile, udp,
+                netbios, timers, sound, media,     clock,    hotkeys, desktop} {}
 
 }  // namespace fake

@@ -467,6 +467,23 @@ public:
     bool unregisterHotKey(platform::WindowHandle window, int id) override;
 };
 
+// The top-level windows of the desktop, each answering a registered message
+// as its handler says; the handlers see the message's name.
+class FakeDesktop final : public platform::Desktop, Group {
+public:
+    struct Window {
+        platform::TopWindow top;
+        // nullopt: the message is refused (a lower integrity level, no answer in time).
+        std::function<std::optional<std::intptr_t>(const std::string& message)> answer;
+    };
+    explicit FakeDesktop(CallLog& log) : Group(log, "desktop") {}
+    std::vector<Window> windows;
+
+    std::vector<platform::TopWindow> topLevelWindows() override;
+    std::optional<std::intptr_t> sendRegisteredMessage(platform::WindowHandle window, const std::string& message,
+                                                      unsigned timeoutMs) override;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -491,6 +508,7 @@ public:
     FakeMedia media{log};
     FakeClock clock{log};
     FakeHotkeys hotkeys{log};
+    FakeDesktop desktop{log};
 
 private:
     platform::Services services_;
