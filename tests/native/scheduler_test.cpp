@@ -45,6 +45,23 @@ TEST_F(Scheduler, ZeroCountdownActsAtOnceAndChangesNoDisplay) {
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
 }
 
+// A start at 00:00:00 while a wait runs ends that wait: the action comes at
+// once, and the idle texts return, the boxes as they are.
+TEST_F(Scheduler, ZeroCountdownDuringAWaitEndsItWithTheIdleTexts) {
+    setBoxes(0, 1, 0);
+    pressStart();
+    setBoxes(0, 0, 0);
+    pressStart();
+    EXPECT_EQ(shutdowns().size(), 1u);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+    EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+    EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
+    EXPECT_TRUE(boxesAtZero());
+    tk::headless::advance(61'000);
+    EXPECT_EQ(shutdowns().size(), 1u);
+}
+
 TEST_F(Scheduler, OneSecondCountdownShowsItThenRestoresIdleBeforeActing) {
     Program.SelectedMode = 9;
     Form2->Edit1.setText("Time is up");
