@@ -129,6 +129,10 @@ class Module {
 public:
     virtual ~Module() = default;
     virtual std::string exePath() = 0;
+    // Whether two paths are the same text as Windows compares file names:
+    // ordinal, without regard to case, for every letter
+    // (CompareStringOrdinal ignoring case).
+    virtual bool samePath(const std::string& a, const std::string& b) = 0;
     virtual RawHandle moduleHandle(const std::string& name) = 0;  // loaded modules only
     virtual RawHandle loadLibrary(const std::string& name) = 0;   // never freed
     virtual ProcAddress procAddress(RawHandle module, const std::string& name) = 0;

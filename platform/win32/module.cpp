@@ -15,6 +15,11 @@ public:
         }
     }
 
+    bool samePath(const std::string& a, const std::string& b) override {
+        const std::wstring wa = widen(a), wb = widen(b);
+        return CompareStringOrdinal(wa.data(), int(wa.size()), wb.data(), int(wb.size()), TRUE) == CSTR_EQUAL;
+    }
+
     RawHandle moduleHandle(const std::string& name) override {
         return reinterpret_cast<RawHandle>(GetModuleHandleW(widen(name).c_str()));
     }

@@ -140,6 +140,44 @@ std::string FakeModule::exePath() {
     return path;
 }
 
+namespace {
+
+// The next code point of UTF-8 text; a byte that starts no sequence stands
+// for itself.
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > text.size()) {
+        ++at;
+        return lead;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (byte(at + i) & 0x3F);
+    at += length;
+    return code;
+}
+
+// Windows' upper case of the letters the tests name: Latin (with Latin-1's
+// accented ones) and Cyrillic.
+char32_t upperCase(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F))
+        return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
+}  // namespace
+
+bool FakeModule::samePath(const std::string& a, const std::string& b) {
+    record("samePath", a, b);
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (upperCase(nextCodePoint(a, i)) != upperCase(nextCodePoint(b, j))) return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
 RawHandle FakeModule::moduleHandle(const std::string& name) {
     record("moduleHandle", name);
     const RawHandle handle = loaded.next();

@@ -134,6 +134,7 @@ public:
     std::vector<std::string> loadedByProgram;      // modules loaded (a reference the program holds)
 
     std::string exePath() override;
+    bool samePath(const std::string& a, const std::string& b) override;
     platform::RawHandle moduleHandle(const std::string& name) override;
     platform::RawHandle loadLibrary(const std::string& name) override;
     platform::ProcAddress procAddress(platform::RawHandle module, const std::string& name) override;

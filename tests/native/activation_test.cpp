@@ -267,21 +267,39 @@ TEST_F(Activation, PolicyResetNeedsTheKeyAndIsTriedAgainAtTheNextStart) {
     EXPECT_TRUE(Form2->CheckBox1.checked());
 }
 
+// The stored path names this program as Windows compares paths: ordinal and
+// without regard to case, for Cyrillic letters as for Latin ones (a shortcut
+// or a typed path may start it cased otherwise than the stored value).
 TEST_F(Activation, AutorunBoxFollowsTheStoredPath) {
-    const std::string path = os.module.path;
-    std::string upper = path;
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    const std::pair<fake::FakeRegistry::Value, bool> cases[] = {
-        {path, true},
-        {"\"" + path + "\"", true},
-        {upper, false},
-        {"C:\\Old place\\Morvane.exe", false},
-        {std::int32_t(1), false},
+    const std::string latin = os.module.path;  // C:\Program Files\Morvane\Morvane.exe
+    const std::string cyrillic = "C:\\Users\\Иван\\Загрузки\\Ёлка\\Morvane.exe";
+    struct Row {
+        std::string exe;
+        fake::FakeRegistry::Value value;
+        bool checked;
     };
-    for (const auto& [value, checked] : cases) {
-        os.registry.set(RunKey, RunValueName, value);
+    const Row rows[] = {
+        {latin, latin, true},
+        {latin, "\"" + latin + "\"", true},
+        {latin, "C:\\PROGRAM FILES\\MORVANE\\MORVANE.EXE", true},
+        {latin, "\"c:\\program files\\morvane\\morvane.exe\"", true},
+        {cyrillic, cyrillic, true},
+        {cyrillic, "c:\\users\\ИВАН\\загрузки\\ёЛКА\\MORVANE.EXE", true},
+        {cyrillic, "\"C:\\USERS\\иван\\ЗАГРУЗКИ\\ЁЛКА\\morvane.exe\"", true},
+        {cyrillic, "C:\\Users\\Иваш\\Загрузки\\Ёлка\\Morvane.exe", false},  // another letter
+        {cyrillic, "C:\\Users\\Иван\\Загрузки\\Елка\\Morvane.exe", false},  // Е is not Ё
+        {latin, "C:\\Old place\\Morvane.exe", false},
+        {latin, "\"" + latin, false},
+        {latin, latin + " /hide", false},
+        {latin, "\"" + latin + "\" /hide", false},
+        {latin, std::int32_t(1), false},
+    };
+    for (const Row& row : rows) {
+        os.module.path = row.exe;
+        os.registry.set(RunKey, RunValueName, row.value);
         restart();
-        EXPECT_EQ(Form2->CheckBox2.checked(), checked) << (value.index() == 1 ? std::get<1>(value) : "number");
+        EXPECT_EQ(Form2->CheckBox2.checked(), row.checked)
+            << (row.value.index() == 1 ? std::get<1>(row.value) : "number");
     }
 }
 

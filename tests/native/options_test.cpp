@@ -151,6 +151,25 @@ TEST_F(Options, CancelReadsTheAutorunValueOfThisCopyOnly) {
     }
 }
 
+// A program started through a path cased otherwise than the stored one (a
+// shortcut, a typed path) shows the box checked, and OK keeps the value.
+TEST_F(Options, OkKeepsTheAutorunValueOfThisProgramStoredCasedOtherwise) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Program Files\\Morvane\\Morvane.exe", "\"C:\\PROGRAM FILES\\morvane\\MORVANE.exe\""},
+        {"D:\\Программы\\Morvane.exe", "d:\\пРОГРАММЫ\\morvane.EXE"},
+    };
+    for (const auto& [exe, stored] : cases) {
+        os.module.path = exe;
+        os.registry.set(RunKey, RunValueName, stored);
+        input::click(Form2->BitBtn2);  // cancel reads the stored value again
+        EXPECT_TRUE(Form2->CheckBox2.checked()) << stored;
+        open();
+        input::click(Form2->BitBtn1);
+        EXPECT_EQ(os.registry.get(RunKey, RunValueName), fake::FakeRegistry::Value(AutorunValue(exe))) << stored;
+        open();
+    }
+}
+
 TEST_F(Options, CancelShowsTheStoredLanguageAndRefillsTheBoxesInTheCurrentOne) {
     os.profile.set(IniFileName, "Options", "Languadge", "2");
     input::click(Form2->BitBtn2);
