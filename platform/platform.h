@@ -118,10 +118,6 @@ public:
                                          bool disableWakeEvent) = 0;
     // SetThreadExecutionState; the previous state, 0 when refused.
     virtual std::uint32_t setThreadExecutionState(std::uint32_t flags) = 0;
-    // GetTokenInformation(TokenVirtualizationEnabled): whether the system
-    // redirects this process's refused writes to the user's VirtualStore;
-    // nullopt when the token does not tell.
-    virtual std::optional<bool> virtualizationEnabled(RawHandle token) = 0;
     virtual void close(RawHandle token) = 0;
 };
 
@@ -211,7 +207,13 @@ public:
     // CreateDirectoryW: one level; errorAlreadyExists when it is there.
     virtual long createDirectory(const std::string& path) = 0;
     virtual std::string windowsDirectory() = 0;
-    // %LOCALAPPDATA%, the user's local application data; nullopt when unset.
+    // Whether the system redirects this process's refused writes to the
+    // user's VirtualStore (TokenVirtualizationEnabled of the process's
+    // token); nullopt when the token does not tell.
+    virtual std::optional<bool> virtualized() = 0;
+    // The user's local application data folder, as the system keeps it (the
+    // known folder, whatever the environment says); nullopt when the system
+    // names none.
     virtual std::optional<std::string> localAppData() = 0;
 };
 

@@ -58,7 +58,6 @@ public:
     }
     platform::SysError callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return {}; }
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return real_.setThreadExecutionState(flags); }
-    std::optional<bool> virtualizationEnabled(platform::RawHandle t) override { return real_.virtualizationEnabled(t); }
     void close(platform::RawHandle) override {}
 
 private:

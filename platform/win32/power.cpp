@@ -55,14 +55,6 @@ public:
 
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return SetThreadExecutionState(flags); }
 
-    std::optional<bool> virtualizationEnabled(RawHandle token) override {
-        DWORD enabled = 0;
-        DWORD size = 0;
-        if (!GetTokenInformation(toHandle(token), TokenVirtualizationEnabled, &enabled, sizeof enabled, &size))
-            return std::nullopt;
-        return enabled != 0;
-    }
-
     void close(RawHandle token) override { CloseHandle(toHandle(token)); }
 };
 

@@ -122,12 +122,6 @@ std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
     return previous;
 }
 
-std::optional<bool> FakePower::virtualizationEnabled(RawHandle token) {
-    record("virtualizationEnabled", token);
-    if (!tokens_.contains(token)) return std::nullopt;
-    return virtualization.next();
-}
-
 void FakePower::close(RawHandle token) {
     record("close", token);
     if (tokens_.erase(token) == 1) --openTokens;
@@ -462,6 +456,11 @@ long FakeProfile::createDirectory(const std::string& path) {
 std::string FakeProfile::windowsDirectory() {
     record("windowsDirectory");
     return windowsDir;
+}
+
+std::optional<bool> FakeProfile::virtualized() {
+    record("virtualized");
+    return virtualization.next();
 }
 
 std::optional<std::string> FakeProfile::localAppData() {

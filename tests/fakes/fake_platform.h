@@ -94,8 +94,6 @@ public:
     Script<platform::SysError> suspendErrors;  // likewise
     // false: the system refuses the call (it returns 0) and the state stays.
     Script<bool> executionStateTaken{true};
-    // The token's virtualization: off, as for a 64-bit process.
-    Script<std::optional<bool>> virtualization{false};
     int openTokens = 0;
     // The calling thread's state, as the system keeps one per thread: the
     // flags of its latest call with esContinuous (a call without it only
@@ -113,7 +111,6 @@ public:
     platform::SysError callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
                                            bool disableWakeEvent) override;
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override;
-    std::optional<bool> virtualizationEnabled(platform::RawHandle token) override;
     void close(platform::RawHandle token) override;
 
 private:
@@ -249,6 +246,8 @@ public:
     bool windowsDirectoryDenied = false;
     std::string windowsDir = "C:\\Windows";
     std::optional<std::string> localAppDataDir = "C:\\Users\\morvane\\AppData\\Local";
+    // The process's virtualization: off, as for a 64-bit process.
+    Script<std::optional<bool>> virtualization{false};
 
     // The stored text, as the file holds it; nullopt when the key is absent.
     std::optional<std::string> stored(const std::string& file, const std::string& section,
@@ -276,6 +275,7 @@ public:
     long copyFile(const std::string& from, const std::string& to) override;
     long createDirectory(const std::string& path) override;
     std::string windowsDirectory() override;
+    std::optional<bool> virtualized() override;
     std::optional<std::string> localAppData() override;
 
 private:

@@ -125,7 +125,7 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         if (row.copied) sys.profile.set(copy, "Options", "Skin", "4");
         sys.profile.windowsDirectoryDenied = row.denied;
         sys.profile.failWrites = row.readOnly;
-        sys.power.virtualization.fallback = row.virtualized;
+        sys.profile.virtualization.fallback = row.virtualized;
         if (row.noLocalAppData) sys.profile.localAppDataDir.reset();
         SettingsScope ini;
         EXPECT_EQ(ini->ReadString("Options", "Skin", "1"), row.skin) << row.what;
@@ -147,6 +147,35 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         }
     }
     os.install();
+}
+
+// Asking the system for the user's local application data folder loads
+// libraries that a start does not otherwise need: only a process whose
+// writes the system does not redirect by itself asks, at its start, to find
+// the user's copy. A virtualized process, or one on a system without
+// virtualization (a token that does not tell), asks neither at its start nor
+// when a write is refused.
+TEST_F(Settings, OnlyAProcessTheSystemDoesNotVirtualizeAsksForTheUsersFolder) {
+    const std::pair<std::optional<bool>, bool> rows[] = {{true, false}, {std::nullopt, false}, {false, true}};
+    os.profile.set(IniFileName, "Tools", "NoClose", "1");  // the policy was reset once: a start writes nothing
+    os.profile.windowsDirectoryDenied = true;
+    bool started = false;
+    for (const auto& [virtualized, asks] : rows) {
+        const std::string what = virtualized ? (*virtualized ? "virtualized" : "not virtualized") : "no answer";
+        os.profile.virtualization.fallback = virtualized;
+        os.log.clear();
+        if (started) {
+            restart();
+        } else {
+            start();
+            started = true;
+        }
+        EXPECT_EQ(os.calls("profile.localAppData").empty(), !asks) << what << ", at the start";
+        const std::size_t boxes = tk::headless::messageBoxes().size();
+        tk::input::click(Form1->BitBtn4);  // the status button stores the next action: refused, or in the copy
+        EXPECT_EQ(os.calls("profile.localAppData").empty(), !asks) << what << ", at a refused write";
+        EXPECT_EQ(tk::headless::messageBoxes().size() - boxes, asks ? 0u : 1u) << what;
+    }
 }
 
 // Preferences chosen once are there at the next start, from the user's copy,
