@@ -16,8 +16,7 @@ public:
     }
 
     bool samePath(const std::string& a, const std::string& b) override {
-        const std::wstring wa = widen(a), wb = widen(b);
-        return CompareStringOrdinal(wa.data(), int(wa.size()), wb.data(), int(wb.size()), TRUE) == CSTR_EQUAL;
+        return base::win32::samePath(widen(a), widen(b));
     }
 
     RawHandle moduleHandle(const std::string& name) override {
