@@ -119,8 +119,9 @@ public:
     // The folder the system keeps for the user, not %LOCALAPPDATA%: a process
     // may be started without that variable (by a service, or a scheduled task
     // with a bare environment), or with another value in it. Found when first
-    // wanted: shell32 and what it loads cost a start that never asks about
-    // 1 MB. Systems without the call (before Vista) have no VirtualStore.
+    // wanted: shell32, and what it loads, would cost about 1 MB to a start
+    // that never asks. Systems without the call (before Vista) have no
+    // VirtualStore either.
     std::optional<std::string> localAppData() override {
         static const auto knownFolder =
             systemFunction<decltype(&SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
