@@ -103,7 +103,8 @@ void TForm1::BitBtn6Click() {
         Program.SecondsLeft = std::max(grace, ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 +
                                                   ComboBox3.itemIndex());
         if (Program.SecondsLeft <= 0) {
-            due_.clear();
+            // A wait that ran ends here: the stop button must not stay.
+            if (due_.kind() != DueMoment::Kind::None) EndClockWait();
             ActionFallsDue(Program.SelectedMode);
             return;
         }
