@@ -54,12 +54,15 @@ bool withoutDirectory(const std::string& name) { return name.find_first_of("\\/:
 
 }  // namespace
 
-// The process's token before the folder: asking the system for the user's
-// folder loads libraries that a start of a virtualized process (the one the
-// system redirects by itself) or one on a system without virtualization has
-// no use for.
+// The process's token and the Windows directory's file before the folder:
+// asking the system for the user's folder loads libraries that a start of a
+// virtualized process (the one the system redirects by itself), one on a
+// system without virtualization, or one that may write the Windows
+// directory's file has no use for. Where that file can be written, it is the
+// file, as it is for either build there.
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)), file_(fileName_) {
     if (!withoutDirectory(fileName_) || !notVirtualized()) return;
+    if (platform::os().profile.mayWrite(fileName_) == true) return;
     const std::optional<std::string> copy = VirtualStoreFile(fileName_);
     if (copy && platform::os().profile.attributes(*copy)) {
         file_ = *copy;

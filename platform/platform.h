@@ -202,6 +202,9 @@ public:
     virtual bool prependUnicodeMark(const std::string& file) = 0;
     // GetFileAttributesW; nullopt when there is no such file.
     virtual std::optional<std::uint32_t> attributes(const std::string& file) = 0;
+    // Whether this process may write the file: it opens for writing, and
+    // nothing is written; nullopt when there is no such file.
+    virtual std::optional<bool> mayWrite(const std::string& file) = 0;
     // CopyFileW; refused when `to` exists.
     virtual long copyFile(const std::string& from, const std::string& to) = 0;
     // CreateDirectoryW: one level; errorAlreadyExists when it is there.

@@ -88,6 +88,18 @@ public:
         return found;
     }
 
+    // Only asked where the system does not virtualize the process, whose
+    // opening for writing would copy the file into the VirtualStore.
+    std::optional<bool> mayWrite(const std::string& file) override {
+        const UniqueHandle h(CreateFileW(profilePath(widen(file)).c_str(), GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (h.get() != INVALID_HANDLE_VALUE) return true;
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
+        return false;
+    }
+
     long copyFile(const std::string& from, const std::string& to) override {
         if (CopyFileW(profilePath(widen(from)).c_str(), profilePath(widen(to)).c_str(), TRUE)) return 0;
         return failure();

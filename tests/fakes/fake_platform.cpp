@@ -431,6 +431,12 @@ std::optional<std::uint32_t> FakeProfile::attributes(const std::string& file) {
     return failWrites ? archive | fileAttributeReadOnly : archive;
 }
 
+std::optional<bool> FakeProfile::mayWrite(const std::string& file) {
+    record("mayWrite", file);
+    if (!exists(file) && !heads_.contains(trim(file))) return std::nullopt;
+    return writable(file);
+}
+
 long FakeProfile::copyFile(const std::string& from, const std::string& to) {
     record("copyFile", from, to);
     const auto source = files_.find(trim(from));

@@ -272,6 +272,7 @@ public:
     std::optional<std::string> readHead(const std::string& file, std::size_t max) override;
     bool prependUnicodeMark(const std::string& file) override;
     std::optional<std::uint32_t> attributes(const std::string& file) override;
+    std::optional<bool> mayWrite(const std::string& file) override;
     long copyFile(const std::string& from, const std::string& to) override;
     long createDirectory(const std::string& path) override;
     std::string windowsDirectory() override;

@@ -108,7 +108,12 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         {.what = "no file yet, writable", .stored = false, .skin = "1", .inWindows = "150"},
         {.what = "denied: copied, then written there", .denied = true, .skin = "3", .inCopy = "150"},
         {.what = "denied, no file yet: made there", .denied = true, .stored = false, .skin = "1", .inCopy = "150"},
-        {.what = "the copy exists: read and written there", .copied = true, .skin = "4", .inCopy = "150"},
+        // Where the Windows directory's file can be written it is the file, as
+        // it is for a process of either build there (an elevated one).
+        {.what = "the copy exists, the Windows directory's file writable", .copied = true, .skin = "3",
+         .inWindows = "150"},
+        {.what = "the copy exists, no file in the Windows directory", .stored = false, .copied = true, .skin = "4",
+         .inCopy = "150"},
         {.what = "the copy exists, denied", .denied = true, .copied = true, .skin = "4", .inCopy = "150"},
         {.what = "a file marked read-only keeps its error", .readOnly = true, .skin = "3", .refused = true},
         {.what = "a virtualized process: the system redirects, not the program",
@@ -151,18 +156,24 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
 
 // Asking the system for the user's local application data folder loads
 // libraries that a start does not otherwise need: only a process whose
-// writes the system does not redirect by itself asks, at its start, to find
-// the user's copy. A virtualized process, or one on a system without
-// virtualization (a token that does not tell), asks neither at its start nor
-// when a write is refused.
+// writes the system does not redirect by itself, and that may not write the
+// Windows directory's file, asks, at its start, to find the user's copy. A
+// virtualized process, or one on a system without virtualization (a token
+// that does not tell), asks neither at its start nor when a write is refused.
 TEST_F(Settings, OnlyAProcessTheSystemDoesNotVirtualizeAsksForTheUsersFolder) {
-    const std::pair<std::optional<bool>, bool> rows[] = {{true, false}, {std::nullopt, false}, {false, true}};
+    const struct {
+        std::optional<bool> virtualized;
+        bool denied;  // the Windows directory's file cannot be written
+        bool asks;
+    } rows[] = {{true, true, false}, {std::nullopt, true, false}, {false, true, true}, {false, false, false}};
     os.profile.set(IniFileName, "Tools", "NoClose", "1");  // the policy was reset once: a start writes nothing
-    os.profile.windowsDirectoryDenied = true;
     bool started = false;
-    for (const auto& [virtualized, asks] : rows) {
-        const std::string what = virtualized ? (*virtualized ? "virtualized" : "not virtualized") : "no answer";
+    for (const auto& [virtualized, denied, asks] : rows) {
+        const std::string what = std::string(virtualized ? (*virtualized ? "virtualized" : "not virtualized")
+                                                         : "no answer") +
+                                 (denied ? ", denied" : ", writable");
         os.profile.virtualization.fallback = virtualized;
+        os.profile.windowsDirectoryDenied = denied;
         os.log.clear();
         if (started) {
             restart();
@@ -174,7 +185,7 @@ TEST_F(Settings, OnlyAProcessTheSystemDoesNotVirtualizeAsksForTheUsersFolder) {
         const std::size_t boxes = tk::headless::messageBoxes().size();
         tk::input::click(Form1->BitBtn4);  // the status button stores the next action: refused, or in the copy
         EXPECT_EQ(os.calls("profile.localAppData").empty(), !asks) << what << ", at a refused write";
-        EXPECT_EQ(tk::headless::messageBoxes().size() - boxes, asks ? 0u : 1u) << what;
+        EXPECT_EQ(tk::headless::messageBoxes().size() - boxes, asks || !denied ? 0u : 1u) << what;
     }
 }
 
