@@ -141,6 +141,11 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
             EXPECT_TRUE(row.refused) << row.what;
             EXPECT_STREQ(e.what(), "Unable to write to Morvane7.ini") << row.what;
         }
+        if (row.refused) {
+            // Nothing is left in the user's VirtualStore: no folder, no copy.
+            EXPECT_EQ(sys.calls("profile.createDirectory"), std::vector<std::string>{}) << row.what;
+            EXPECT_EQ(sys.calls("profile.copyFile"), std::vector<std::string>{}) << row.what;
+        }
         EXPECT_EQ(sys.profile.stored(IniFileName, "Options", "Opacity"), row.inWindows) << row.what;
         EXPECT_EQ(sys.profile.stored(copy, "Options", "Opacity"), row.inCopy) << row.what;
         // What the Windows directory's file held goes along, and stays there too.
@@ -249,6 +254,21 @@ TEST_F(Settings, Utf16FileWithoutAMarkKeepsItsValuesAcrossAStartAndAClose) {
     restart();
     EXPECT_EQ(Form2->TrackBar1.position(), 150);
     EXPECT_EQ(os.calls("profile.prependUnicodeMark").size(), 1u);
+}
+
+// The user's copy is the file then, and gets the mark as the Windows
+// directory's file would.
+TEST_F(Settings, AUtf16CopyWithoutAMarkInTheVirtualStoreGetsTheMark) {
+    using namespace std::string_literals;
+    const std::string copy = "C:\\Users\\morvane\\AppData\\Local\\VirtualStore\\Windows\\Morvane7.ini";
+    os.profile.windowsDirectoryDenied = true;
+    os.profile.set(copy, "Options", "Opacity", "150");
+    const std::string head = "[\0O\0p\0t\0i\0o\0n\0s\0]\0"s;
+    os.profile.setHead(copy, head);
+    start();
+    EXPECT_EQ(os.calls("profile.prependUnicodeMark"), std::vector<std::string>{"profile.prependUnicodeMark(\"" + copy + "\")"});
+    EXPECT_EQ(os.profile.readHead(copy, 100), "\xFF\xFE" + head);
+    EXPECT_EQ(Form2->TrackBar1.position(), 150);
 }
 
 TEST_F(Settings, OnlyAnExistingEmptyOrUnmarkedFileIsRewritten) {
