@@ -35,6 +35,7 @@ inline constexpr ArgumentsRow ArgumentsRows[] = {
     // Any other name runs to the first blank.
     {u"Morvane.exe /in 5", OneBlank, u"/in 5"},
     {u"Morvane", OneBlank, u""},
+    {u"Morvane\t/hide", OneBlank, u"/hide"},
     {u"C:\\PROGRA~1\\Morvane\\Morvane.exe /hide", OneBlank, u"/hide"},
     {u"C:\\Program Files\\Other\\Morvane.exe /hide", OneBlank, u"Files\\Other\\Morvane.exe /hide"},
     {u"C:\\Program Files\\Morvane\\Morvane.exe.old /hide", OneBlank, u"Files\\Morvane\\Morvane.exe.old /hide"},

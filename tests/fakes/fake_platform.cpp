@@ -439,6 +439,7 @@ std::optional<bool> FakeProfile::mayWrite(const std::string& file) {
 
 long FakeProfile::copyFile(const std::string& from, const std::string& to) {
     record("copyFile", from, to);
+    if (copyRefusal) return *copyRefusal;
     const auto source = files_.find(trim(from));
     if (source == files_.end()) return errorFileNotFound;
     if (!folderExists(folderOf(to))) return errorPathNotFound;

@@ -248,6 +248,8 @@ public:
     std::optional<std::string> localAppDataDir = "C:\\Users\\morvane\\AppData\\Local";
     // The process's virtualization: off, as for a 64-bit process.
     Script<std::optional<bool>> virtualization{false};
+    // Every copy of a file is refused with this error (a file in use, a full disk).
+    std::optional<long> copyRefusal;
 
     // The stored text, as the file holds it; nullopt when the key is absent.
     std::optional<std::string> stored(const std::string& file, const std::string& section,

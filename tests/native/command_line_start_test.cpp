@@ -173,23 +173,32 @@ TEST_F(HiddenStart, AHiddenRunThatNeverWaitedStaysOnARequest) {
 // The first activation handles messages before the command line's wait
 // begins: here during its fade-in.
 TEST_F(CommandLineStart, ARequestBeforeTheStartStopsItAndIsAnsweredAsAStop) {
+    os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+    const std::vector<std::string> lines[] = {{"/action", "kill", "/in", "10", "/warn", "60"},
+                                              {"/action", "kill", "/at", "23:15", "/warn", "60"}};
     std::vector<bool> answers;
     tk::headless::onProcessMessages([&] {
         if (answers.size() < 2) answers.push_back(input::stopRequest(*Form1));
     });
-    startWith({"/action", "kill", "/in", "10", "/warn", "60"});
-    // The second request finds nothing waiting: only one start was stopped.
-    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
-    EXPECT_FALSE(Form1->Timer1.enabled());
-    EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
-    EXPECT_EQ(Form1->Label2.caption(), "waiting...");
-    EXPECT_EQ(Form1->warningWindow(), nullptr);
-    EXPECT_TRUE(os.calls("power.setThreadExecutionState").empty());
-    EXPECT_FALSE(tk::application.terminated());
-    // The action of this run stays chosen; a later request finds nothing.
-    EXPECT_EQ(Program.SelectedMode, 8);
-    EXPECT_FALSE(input::stopRequest(*Form1));
+    for (const std::vector<std::string>& args : lines) {
+        SCOPED_TRACE(args[2]);
+        tk::application.destroyForms();
+        newProcess();
+        answers.clear();
+        startWith(args);
+        // The second request finds nothing waiting: only one start was stopped.
+        EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_FALSE(Form1->Timer1.enabled());
+        EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+        EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+        EXPECT_EQ(Form1->warningWindow(), nullptr);
+        EXPECT_TRUE(os.calls("power.setThreadExecutionState").empty());
+        EXPECT_FALSE(tk::application.terminated());
+        // The action of this run stays chosen; a later request finds nothing.
+        EXPECT_EQ(Program.SelectedMode, 8);
+        EXPECT_FALSE(input::stopRequest(*Form1));
+    }
 }
 
 TEST_F(HiddenStart, ARequestBeforeTheStartEndsAHiddenRunWithoutTheHotKey) {

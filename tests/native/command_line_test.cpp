@@ -107,6 +107,7 @@ const Row Rows[] = {
     {{"/"}, "Unknown switch \"/\"."},
     {{"/hide", "-5"}, "Unknown switch \"-5\"."},
     {{"now"}, "Unexpected word \"now\"."},
+    {{"xhide"}, "Unexpected word \"xhide\"."},
     {{""}, "Unexpected word \"\"."},
     {{"/in", "5", "10"}, "Unexpected word \"10\"."},
     // Unknown actions.
@@ -153,6 +154,8 @@ const Row Rows[] = {
     {{"/action", "/hide"}, "Missing value after /action."},
     {{"/warn", "-x"}, "Missing value after /warn."},
     {{"/at", "-?"}, "Missing value after /at."},
+    {{"/warn", "/z"}, "Missing value after /warn."},
+    {{"/in", "-Hide"}, "Missing value after /in."},
     // Switches that stand alone.
     {{"/cancel", "/hide"}, "/cancel cannot be given with other switches."},
     {{"/action", "wol", "-cancel"}, "/cancel cannot be given with other switches."},

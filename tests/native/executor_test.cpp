@@ -180,6 +180,9 @@ TEST_F(Refusal, ARefusedActionIsReportedAndLeavesTheProgramIdle) {
     const Running twoThatStay = {{.pid = 20, .exeFile = "a.exe", .terminable = false},
                                  {.pid = 21, .exeFile = "a.exe", .terminable = false}};
     const Running twoThatEnd = {{.pid = 20, .exeFile = "a.exe"}, {.pid = 21, .exeFile = "a.exe"}};
+    const Running oneThatStays = {{.pid = 20, .exeFile = "a.exe", .terminable = false}};
+    const Running twoOfWhichOneStays = {{.pid = 20, .exeFile = "a.exe"},
+                                        {.pid = 21, .exeFile = "a.exe", .terminable = false}};
     const struct {
         const char* what;
         std::uint16_t code;
@@ -214,6 +217,10 @@ TEST_F(Refusal, ARefusedActionIsReportedAndLeavesTheProgramIdle) {
          Box{"Could not end 2 of the processes.", MessageKind::Information}},
         {"kill all refused", 8, [&](fake::FakePlatform& f) { f.processes.running = twoThatStay; },
          Box{"Kill process: Access is denied.", MessageKind::Error}, true},
+        {"kill of the only match refused", 8, [&](fake::FakePlatform& f) { f.processes.running = oneThatStays; },
+         Box{"Kill process: Access is denied.", MessageKind::Error}},
+        {"kill one of two refused", 8, [&](fake::FakePlatform& f) { f.processes.running = twoOfWhichOneStays; },
+         Box{"Could not end 1 of the processes.", MessageKind::Information}},
         {"kill nothing matched", 8,
          [](fake::FakePlatform& f) { f.processes.running = {{.pid = 23, .exeFile = "b.exe"}}; }, std::nullopt},
         {"kill all ended", 8, [&](fake::FakePlatform& f) { f.processes.running = twoThatEnd; }, std::nullopt},

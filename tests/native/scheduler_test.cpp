@@ -57,6 +57,9 @@ TEST_F(Scheduler, ZeroCountdownDuringAWaitEndsItWithTheIdleTexts) {
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
     EXPECT_EQ(Form1->Label2.caption(), "waiting...");
     EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
+    EXPECT_EQ(Form1->caption(), "Morvane 1.28 ");
+    EXPECT_EQ(Form1->Label2.hint(), "waiting...");
+    EXPECT_EQ(Form1->BitBtn5.hint(), Program.Lang[10]);
     EXPECT_TRUE(boxesAtZero());
     tk::headless::advance(61'000);
     EXPECT_EQ(shutdowns().size(), 1u);
@@ -144,8 +147,10 @@ TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldBeginsNothing) {
         std::uint8_t kind;
         int box;
         const char* typed;
+        int laterBox = -1;  // a box after it that names none of its items either
     };
-    const Row rows[] = {{1, 1, "90"}, {1, 0, "100"}, {1, 2, "75"}, {0, 0, "24"}, {0, 1, "90"}, {1, 0, ""}};
+    const Row rows[] = {{1, 1, "90"}, {1, 0, "100"}, {1, 2, "75"}, {0, 0, "24"},
+                        {0, 1, "90"}, {1, 0, ""},    {1, 0, "100", 2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.kind ? "countdown, " : "time of day, ") + row.typed);
         tk::headless::reset();
@@ -153,6 +158,7 @@ TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldBeginsNothing) {
         Form1->UpDateCombos(row.kind);
         tk::ComboBox* boxes[] = {&Form1->ComboBox1, &Form1->ComboBox2, &Form1->ComboBox3};
         input::type(*boxes[row.box], row.typed);
+        if (row.laterBox >= 0) input::type(*boxes[row.laterBox], "75");
         os.log.clear();
         pressStart();
         ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
@@ -195,16 +201,25 @@ TEST_F(Scheduler, AlarmClockCodeOnlyShowsItsMessageAndLeavesAWaitAlone) {
     EXPECT_EQ(Form1->Label2.caption(), "55 sec.");
 }
 
+// Either kind of wait turns the mode button into its stop.
 TEST_F(Scheduler, ModeButtonCancelsAWaitWithoutSwitching) {
-    setBoxes(0, 2, 0);
-    pressStart();
-    input::click(Form1->BitBtn5);
-    EXPECT_FALSE(Form1->Timer1.enabled());
-    EXPECT_EQ(Program.ModeWork, 1);
-    EXPECT_TRUE(boxesAtZero());
-    EXPECT_EQ(Form1->Label2.caption(), "waiting...");
-    EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
-    EXPECT_FALSE(os.profile.stored(IniFileName, "Options", "ModeWork"));
+    for (const std::uint8_t kind : {std::uint8_t(1), std::uint8_t(0)}) {
+        SCOPED_TRACE(kind == 1 ? "countdown" : "time of day");
+        Program.ModeWork = kind;
+        Form1->UpDateCombos(kind);
+        setBoxes(0, 2, 0);
+        pressStart();
+        EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
+        EXPECT_EQ(Form1->BitBtn5.hint(), "cancel");
+        input::click(Form1->BitBtn5);
+        EXPECT_FALSE(Form1->Timer1.enabled());
+        EXPECT_EQ(Program.ModeWork, kind);
+        EXPECT_TRUE(boxesAtZero());
+        EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+        EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+        EXPECT_EQ(Form1->BitBtn5.hint(), Program.Lang[10]);
+        EXPECT_FALSE(os.profile.stored(IniFileName, "Options", "ModeWork"));
+    }
 }
 
 TEST_F(Scheduler, ModeButtonWhenIdleSwitchesKindStoresItAndShowsTheClock) {
@@ -278,6 +293,49 @@ TEST_F(Scheduler, ClockTickJumpingOverTheTargetSecondStillActs) {
     tk::headless::advance(1001);  // the tick was set before the delay: 14:59:59
     tk::headless::advance(2600);  // next at 15:00:01, past the target
     EXPECT_EQ(shutdowns().size(), 1u);
+}
+
+// The same late tick over midnight, where the date changes with the second.
+TEST_F(Scheduler, ClockTickJumpingOverMidnightStillActs) {
+    useClockScheduling();
+    const struct {
+        const char* what;
+        int year, month, day;
+    } rows[] = {{"within a month", 2026, 12, 14}, {"at the end of a month", 2026, 11, 30},
+                {"at the end of a year", 2026, 12, 31}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        tk::headless::delayTicks([](const tk::Timer&) { return 0u; });
+        const std::size_t before = shutdowns().size();
+        os.clock.setLocalTime(row.year, row.month, row.day, 23, 59, 58, 0);
+        setBoxes(0, 0, 0);
+        pressStart();
+        tk::headless::delayTicks([](const tk::Timer& t) { return t.name() == "Timer1" ? 1500u : 0u; });
+        tk::headless::advance(1001);  // the tick was set before the delay: 23:59:59
+        tk::headless::advance(2600);  // next at 00:00:01, past the target
+        EXPECT_EQ(shutdowns().size(), before + 1);
+        EXPECT_FALSE(Form1->Timer1.enabled());
+    }
+}
+
+// The wall clock has the last word: still in the second before the target
+// when the awake clock has reached it, it is waited for.
+TEST_F(Scheduler, ClockWaitEndsOnTheWallClocksSecond) {
+    useClockScheduling();
+    Program.SelectedMode = 9;
+    std::optional<platform::SystemTime> actedAt;
+    tk::headless::onMessageBox([&](const auto&) { actedAt = os.clock.localTime(); });
+    bool behind = false;
+    os.clock.onWait = [&](std::uint64_t) {
+        if (!std::exchange(behind, true)) os.clock.shift(-milliseconds(15));
+    };
+    os.clock.setLocalTime(2026, 12, 14, 14, 59, 59, 960);
+    setBoxes(15, 0, 0);
+    pressStart();
+    ASSERT_TRUE(actedAt.has_value());
+    EXPECT_EQ(TwoDigits(actedAt->hour) + ":" + TwoDigits(actedAt->minute) + ":" + TwoDigits(actedAt->second) + "." +
+                  std::to_string(actedAt->milliseconds),
+              "15:00:00.0");
 }
 
 // What waits is a value of the scheduler: a countdown's deadline, which the
@@ -565,6 +623,7 @@ const ClockCheck clockChecks[] = {
      msOfDay(15, 0, 0)},
     {"FortyOneMsBeforeTheSecondTicksOnceMore", msOfDay(14, 59, 59, 959), secondOfDay(15, 0, 0), {}, false,
      msOfDay(15, 0, 0)},
+    {"FortyMsBeforeMidnightWaitsItOut", msOfDay(23, 59, 59, 960), secondOfDay(0, 0, 0), {}, true, msOfDay(0, 0, 0)},
     // Set to the second the last tick showed, while it is still on the
     // clock: that tick compared it with the former target, so it is past.
     {"TheSecondJustShownIsPast", msOfDay(14, 59, 58), secondOfDay(15, 0, 5), secondOfDay(14, 59, 59), false, {}},

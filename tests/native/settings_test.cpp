@@ -98,6 +98,8 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         bool copied = false;          // the user's copy exists, holding Skin 4
         std::optional<bool> virtualized = false;
         bool noLocalAppData = false;
+        bool foldersMade = false;  // VirtualStore\Windows is there already, as other programs' copies make it
+        std::optional<long> copyRefused;
         // Then: what a read gives, and where the written Program.Opacity lands.
         std::string skin;
         std::optional<std::string> inWindows, inCopy;
@@ -122,7 +124,15 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
          .refused = true},
         {.what = "no local application data folder", .denied = true, .noLocalAppData = true, .skin = "3",
          .refused = true},
+        {.what = "denied, VirtualStore's folders there already: copied there", .denied = true, .foldersMade = true,
+         .skin = "3", .inCopy = "150"},
+        // A copy of the file alone would hold nothing else the user chose.
+        {.what = "denied, the copy refused (the file in use)", .denied = true, .copyRefused = 32, .skin = "3",
+         .refused = true},
     };
+    const std::vector<std::string> foldersOnTheWay = {
+        "profile.createDirectory(\"C:\\Users\\morvane\\AppData\\Local\\VirtualStore\")",
+        "profile.createDirectory(\"C:\\Users\\morvane\\AppData\\Local\\VirtualStore\\Windows\")"};
     for (const Row& row : rows) {
         fake::FakePlatform sys;
         sys.install();
@@ -132,6 +142,12 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         sys.profile.failWrites = row.readOnly;
         sys.profile.virtualization.fallback = row.virtualized;
         if (row.noLocalAppData) sys.profile.localAppDataDir.reset();
+        if (row.foldersMade) {
+            sys.profile.createDirectory("C:\\Users\\morvane\\AppData\\Local\\VirtualStore");
+            sys.profile.createDirectory("C:\\Users\\morvane\\AppData\\Local\\VirtualStore\\Windows");
+            sys.log.clear();
+        }
+        sys.profile.copyRefusal = row.copyRefused;
         SettingsScope ini;
         EXPECT_EQ(ini->ReadString("Options", "Skin", "1"), row.skin) << row.what;
         try {
@@ -141,7 +157,11 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
             EXPECT_TRUE(row.refused) << row.what;
             EXPECT_STREQ(e.what(), "Unable to write to Morvane7.ini") << row.what;
         }
-        if (row.refused) {
+        if (row.inCopy && !row.copied) {
+            // The folders from the user's own one down, each asked for once.
+            EXPECT_EQ(sys.calls("profile.createDirectory"), foldersOnTheWay) << row.what;
+        }
+        if (row.refused && !row.copyRefused) {
             // Nothing is left in the user's VirtualStore: no folder, no copy.
             EXPECT_EQ(sys.calls("profile.createDirectory"), std::vector<std::string>{}) << row.what;
             EXPECT_EQ(sys.calls("profile.copyFile"), std::vector<std::string>{}) << row.what;
@@ -234,6 +254,7 @@ TEST(UnicodeMark, OnlyEmptyFilesAndUtf16WithoutItGetTheMark) {
         {"[\0V\0\0\0"s, false},                             // a zero in an even place
         {"\xC3\0"s, false},                                   // no ASCII start
         {"\0\0"s, false},
+        {"[\0\0\0V\0\0\0"s, false},                             // UTF-32
     };
     for (const auto& [head, marked] : cases) EXPECT_EQ(NeedsUnicodeMark(head), marked) << testing::PrintToString(head);
 }
@@ -283,6 +304,12 @@ TEST_F(Settings, OnlyAnExistingEmptyOrUnmarkedFileIsRewritten) {
     os.profile.setHead("Ansi.ini", "[Options]\r\n");
     MarkUnicodeSettings("Ansi.ini");
     EXPECT_EQ(os.profile.readHead("Ansi.ini", 100), "[Options]\r\n");
+    // So does UTF-32 text, told by more than its first character.
+    using namespace std::string_literals;
+    const std::string wide = "[\0\0\0V\0\0\0i\0\0\0e\0\0\0w\0\0\0]\0\0\0"s;
+    os.profile.setHead("Wide.ini", wide);
+    MarkUnicodeSettings("Wide.ini");
+    EXPECT_EQ(os.profile.readHead("Wide.ini", 100), wide);
 }
 
 TEST_F(Settings, AFileThatCannotBeRewrittenStillStarts) {

@@ -186,6 +186,7 @@ TEST_F(KillProcess, EndsEveryMatchByFileOrPathWithAsciiCaseOnly) {
         {.pid = 12, .exeFile = "calc.exe"},
         {.pid = 13, .exeFile = "Блокнот.exe"},
         {.pid = 14, .exeFile = "D:notepad.exe"},
+        {.pid = 15, .exeFile = "C:\\Tools\\zip.exe"},
     };
     os.processes.running = running;
     EXPECT_EQ(tally(KillProcessByName("NOTEPAD.EXE")), Tally(3, 0));
@@ -196,7 +197,8 @@ TEST_F(KillProcess, EndsEveryMatchByFileOrPathWithAsciiCaseOnly) {
     EXPECT_EQ(tally(KillProcessByName("БЛОКНОТ.exe")), Tally(0, 0));  // only ASCII letters fold
     EXPECT_EQ(tally(KillProcessByName("c:\\windows\\notepad.exe")), Tally(1, 0));
     EXPECT_EQ(tally(KillProcessByName("-")), Tally(0, 0));
-    EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{11}));
+    EXPECT_EQ(tally(KillProcessByName("ZIP.EXE")), Tally(1, 0));  // from a to z
+    EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{11, 15}));
 }
 
 TEST_F(KillProcess, ALongNameMatchesOnlyTheWholeName) {

@@ -86,6 +86,11 @@ TEST_P(WarningInBothModes, PostponeMovesTheMomentEachTime) {
         ASSERT_TRUE(shown()) << snoozes;
         input::click(Form1->warningWindow()->BitBtn2);
         EXPECT_FALSE(shown());
+        if (countdown) {
+            // The new time is shown at once, not at the next tick.
+            EXPECT_EQ(Form1->Label2.caption(), "5 min.") << snoozes;
+            EXPECT_EQ(tk::application.title(), "Lost: 00:05:03") << snoozes;
+        }
     }
     if (!countdown) {
         EXPECT_EQ(Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "10:06");
@@ -96,6 +101,54 @@ TEST_P(WarningInBothModes, PostponeMovesTheMomentEachTime) {
     tk::headless::advance(1000);
     EXPECT_EQ(turnOffs(), 1u);
     EXPECT_EQ(actedAfterMs(), 606'000);
+}
+
+// A start again, with the same boxes, is a new moment: a warning the user
+// closed for the one before comes again.
+TEST_P(WarningInBothModes, AStartAgainWarnsAgainAfterTheCloseBox) {
+    wait(GetParam(), 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::closeBox(*Form1->warningWindow());
+    input::click(Form1->BitBtn6);
+    tk::headless::advance(2100);
+    EXPECT_TRUE(shown());
+}
+
+// Closed, it stays closed while its moment stays: a box picked again at the
+// value it had, or left as it was; in a countdown, which the boxes no longer
+// steer, any pick.
+TEST_P(WarningInBothModes, ClosedStaysClosedWhileItsMomentStays) {
+    const bool countdown = GetParam();
+    wait(countdown, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::closeBox(*Form1->warningWindow());
+    input::select(Form1->ComboBox3, countdown ? 7 : 5);
+    input::leave(Form1->ComboBox3);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+}
+
+// Another action chosen while it shows: it names that one at once.
+TEST_P(WarningInBothModes, NamesTheActionChosenWhileItShows) {
+    wait(GetParam(), 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::chooseMenuItem(Form1->Killprocess1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "Kill process in 3 s");
+}
+
+// An action that does not warn has no grace period: a start that leaves it
+// less than the warning's time keeps its moment.
+TEST_P(WarningInBothModes, AnActionThatDoesNotWarnKeepsItsMoment) {
+    Program.SelectedMode = 7;  // the task
+    wait(GetParam(), 1);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1000);
+    EXPECT_EQ(os.shell.executions.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WarningInBothModes, ::testing::Bool(),
@@ -137,6 +190,21 @@ TEST_F(Warning, PostponePastMidnightActsOnTheNextDate) {
     tk::headless::advance(200);
     EXPECT_EQ(turnOffs(), 1u);
     EXPECT_EQ(actedAfterMs(), 306'000);
+    EXPECT_EQ(os.clock.localTime().day, 15);
+}
+
+// A start just before midnight put off to the warning's end: the moment is
+// the next date's.
+TEST_F(Warning, AShortStartBeforeMidnightIsPutOffPastIt) {
+    os.clock.setLocalTime(2026, 12, 14, 23, 59, 58, 0);
+    watchTheAction();
+    wait(false, 1);  // 23:59:59, less than the warning's 3 s away
+    EXPECT_EQ(Form1->ComboBox1.text() + ":" + Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "00:00:01");
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "TurnOff in 3 s");
+    tk::headless::advance(3000);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(actedAfterMs(), 3000);
     EXPECT_EQ(os.clock.localTime().day, 15);
 }
 
@@ -186,6 +254,8 @@ TEST_F(Warning, NowPerformsAtOnce) {
     EXPECT_EQ(actedAfterMs(), 2500);
     EXPECT_FALSE(shown());
     EXPECT_FALSE(Form1->Timer1.enabled());
+    // As at the countdown's end, the boxes are back at zero.
+    EXPECT_EQ(Form1->ComboBox1.text() + ":" + Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "00:00:00");
 }
 
 // The warning is a grace period no start cuts short: a start that leaves
@@ -235,14 +305,16 @@ TEST_F(Warning, OnlyActionsThatEndTheSessionOrProgramsWarn) {
         std::uint16_t code;
         int warnSeconds;
         bool warns;
+        int waitSeconds = 2;
     };
-    const Row rows[] = {{1, 3, true}, {3, 3, true}, {4, 3, true}, {5, 3, true}, {6, 3, true}, {8, 3, true},
-                        {7, 3, false}, {9, 3, false}, {10, 3, false}, {2, 0, false}};
+    const Row rows[] = {{1, 3, true},  {3, 3, true},  {4, 3, true},   {5, 3, true},  {6, 3, true},
+                        {8, 3, true},  {7, 3, false}, {9, 3, false},  {10, 3, false}, {2, 0, false},
+                        {2, 1, true, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
         Program.SelectedMode = row.code;
         Program.WarnSeconds = row.warnSeconds;
-        wait(true, 2);
+        wait(true, row.waitSeconds);
         EXPECT_EQ(shown(), row.warns);
         input::click(Form1->BitBtn5);
     }
@@ -280,6 +352,19 @@ TEST_F(Warning, FollowsTheMomentAndTheAction) {
     tk::headless::advance(2100);
     ASSERT_TRUE(shown());
     os.clock.setLocalTime(2026, 12, 14, 11, 0, 0, 0);  // set forward over the moment
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(turnOffs(), 0u);
+}
+
+// Set to the second the clock shows, the moment is the next day's: the
+// warning goes, and never reads "in 0 s".
+TEST_F(Warning, SetToTheSecondTheClockShowsItGoes) {
+    wait(false, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::select(Form1->ComboBox3, 2);  // 10:00:02, now
+    EXPECT_FALSE(shown());
     tk::headless::advance(1000);
     EXPECT_FALSE(shown());
     EXPECT_EQ(turnOffs(), 0u);
@@ -325,6 +410,39 @@ TEST_F(Warning, StaysOnTopAndIsSeenWhateverTheMainWindowDoes) {
     EXPECT_EQ(tk::headless::flashes(warning), 2);
 }
 
+// It comes at the centre of the monitor that holds the main window, and
+// stays where the user moves it.
+TEST_F(Warning, ComesAtTheCentreOfTheMainWindowsMonitorAndStaysWhereMoved) {
+    tk::headless::setWorkAreas({{0, 0, 1920, 1040}, {1920, 0, 1280, 984}});
+    input::moved(*Form1, 2100, 300);
+    wait(true, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    TWarningForm& warning = *Form1->warningWindow();
+    EXPECT_EQ(warning.left(), 1920 + (1280 - 276) / 2);
+    EXPECT_EQ(warning.top(), (984 - 72) / 2);
+    input::moved(warning, 100, 50);
+    tk::headless::advance(1000);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(warning.left(), 100);
+    EXPECT_EQ(warning.top(), 50);
+}
+
+// Withdrawn and shown again for the same moment (another action chosen, then
+// the first again), it does not draw the eye a second time.
+TEST_F(Warning, DrawsTheEyeOncePerMoment) {
+    wait(true, 6);
+    tk::headless::advance(3100);
+    ASSERT_TRUE(shown());
+    const TWarningForm& warning = *Form1->warningWindow();
+    EXPECT_EQ(tk::headless::flashes(warning), 1);
+    input::chooseMenuItem(Form1->Nothing1);
+    EXPECT_FALSE(shown());
+    input::chooseMenuItem(Form1->urnOff2);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(tk::headless::flashes(warning), 1);
+}
+
 // WarnSeconds is read as any integer setting and kept to 0..3600.
 TEST_F(Warning, WarnSecondsFollowsTheIntegerRules) {
     const std::pair<const char*, int> rows[] = {{"57", 57}, {"0x10", 16}, {"abc", 0}, {"", 0},
@@ -351,6 +469,18 @@ TEST_F(Warning, SpeaksTheMainWindowsLanguage) {
     EXPECT_EQ(Form1->warningWindow()->BitBtn3.caption(), "Сейчас");
     wait(true, 3);
     EXPECT_EQ(text(), Program.Lang[31] + " через 3 с");
+}
+
+// Made while the program speaks Russian, it speaks Russian from the first.
+TEST_F(Warning, MadeWhileTheProgramSpeaksRussianSpeaksIt) {
+    input::chooseMenuItem(Form1->dvsdf1);
+    input::select(Form2->ComboBox1, 2);
+    input::click(Form2->BitBtn1);
+    wait(true, 2);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(Form1->warningWindow()->BitBtn1.caption(), "Отмена");
+    EXPECT_EQ(Form1->warningWindow()->BitBtn2.caption(), "+5 мин");
+    EXPECT_EQ(Form1->warningWindow()->BitBtn3.caption(), "Сейчас");
 }
 
 }  // namespace
