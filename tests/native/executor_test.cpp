@@ -90,6 +90,21 @@ TEST_F(Executor, ThePowerOffCodesAskWithoutThePrivilegeWhereItCannotBeHad) {
     }
 }
 
+// The adjustment reads back the privilege's previous state, which the system
+// allows only with a token opened to query as well as to adjust.
+TEST_F(Executor, TheTokenIsOpenedToAdjustAndToQuery) {
+    os.power.versionPlatform = platform::platformWin32Nt;
+    for (const int code : {1, 2, 3, 4}) {
+        os.log.clear();
+        Form1->Mode(std::uint16_t(code));
+        EXPECT_EQ(os.calls("power.openProcessToken"),
+                  std::vector<std::string>{"power.openProcessToken(" +
+                                           std::to_string(platform::tokenAdjustPrivileges | platform::tokenQuery) +
+                                           ")"})
+            << code;
+    }
+}
+
 TEST_F(Executor, SuspendEntryIsLookedUpAgainAfterAFailedLookupAndThenKept) {
     os.module.procs.then(0);
     EXPECT_THROW(Form1->Mode(5), base::Error);  // no function, no hibernation

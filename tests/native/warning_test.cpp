@@ -370,6 +370,20 @@ TEST_F(Warning, SetToTheSecondTheClockShowsItGoes) {
     EXPECT_EQ(turnOffs(), 0u);
 }
 
+// Once the wait has stopped, choosing another action brings no warning, how
+// near the moment that was waited for may be.
+TEST_F(Warning, AfterAStopAnotherActionBringsNoWarning) {
+    wait(false, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::click(Form1->warningWindow()->BitBtn1);
+    input::chooseMenuItem(Form1->Restart1);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1000);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(os.calls("power.exitWindowsEx"), std::vector<std::string>{});
+}
+
 // Closed, the warning stays closed for its moment only: it shows again for
 // the next one.
 TEST_F(Warning, ClosedStaysClosedForItsMomentOnly) {
