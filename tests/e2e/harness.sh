@@ -12,7 +12,12 @@
 # time limit (wait_for, wait_state, wait_window, expect_output...). A case
 # registered with `e2e_case NAME "..." unprivileged` runs its Wine processes
 # as the unprivileged user E2E_USER, in a prefix in that user's home with the
-# programs copied into it, so that the file permissions it sets hold. One sound
+# programs copied into it, so that the file permissions it sets hold. A case
+# registered with `own-network` instead gets a network namespace of its own,
+# with loopback alone, in which its wineserver runs and so every socket of
+# its Wine programs: what it binds or catches there (the wake-on-LAN packet's
+# fixed port 80) no other run on the machine sees; a Linux program of the
+# case runs there as "${MV_IN_NETWORK[@]}" PROGRAM... (scripts/lib.sh). One sound
 # server serves the whole run: what the program plays can be recorded with
 # mv_record_start and mv_record_stop and measured with mv_sound_level.
 #
@@ -32,7 +37,7 @@ E2E_USER=${E2E_USER:-morvane-e2e}
 
 E2E_CASES=()
 E2E_DESCRIPTIONS=()
-E2E_UNPRIVILEGED=()
+E2E_NEEDS=()   # "unprivileged", "own-network" or nothing, for each case
 E2E_FILES=()   # the case file each case comes from, without ".sh"
 E2E_PID=
 E2E_CASE_FAILED=0
@@ -42,7 +47,7 @@ E2E_FAILURES=0   # failed checks of the case so far
 e2e_case() {
   E2E_CASES+=("$1")
   E2E_DESCRIPTIONS+=("$2")
-  E2E_UNPRIVILEGED+=("${3:-}")
+  E2E_NEEDS+=("${3:-}")
   E2E_FILES+=("$(basename "${BASH_SOURCE[1]}" .sh)")
 }
 
@@ -55,10 +60,34 @@ prefix_wine() { mv_as_owner "$WINEPREFIX" "$MV_WINE" "$@"; }
 
 # helper ARGS...: tests/e2e/programs/show_window.cpp in the case's prefix.
 # Its arguments reach it in UTF-8, so titles may hold Cyrillic letters.
+#
+# The helper ends every answer with the line E2E_ANSWERED, which is cut off
+# here: a run without it gave no answer (a Wine process that could not start,
+# or one that died), and its empty output is no state of the program. A
+# command that only reads is asked again then; one that acts is not (it may
+# have acted). With no answer in the end, the status is 125 and the file
+# no_answer_flag is made, so that the waiting that asked (wait_for, holds)
+# counts the try as no answer at all, whatever the command made of it.
+E2E_ANSWERED="show_window: answered"
+E2E_HELPER_READS=" state closebox focus focusid page children items text messagebox list foreground menu waveouts datetime "
 helper() {
-  LC_ALL=C.UTF-8 prefix_wine "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
-  return "${PIPESTATUS[0]}"
+  local out status try tries=1
+  [[ $E2E_HELPER_READS == *" ${1:-} "* ]] && tries=3
+  for ((try = 0; try < tries; try++)); do
+    out=$(LC_ALL=C.UTF-8 prefix_wine "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'; exit "${PIPESTATUS[0]}")
+    status=$?
+    if [[ $out == "$E2E_ANSWERED" || $out == *$'\n'"$E2E_ANSWERED" ]]; then
+      printf '%s' "${out%"$E2E_ANSWERED"}"
+      return "$status"
+    fi
+  done
+  echo "helper: show_window $1 gave no answer (status $status)" >&2
+  : >"$(no_answer_flag)"
+  return 125
 }
+
+# The file that tells a waiting try that a helper run in it gave no answer.
+no_answer_flag() { echo "$E2E_PREFIX.no-answer"; }
 
 # The prefix's settings file (C:\windows\Morvane7.ini), or E2E_INI when set.
 ini_file() { echo "${E2E_INI:-$WINEPREFIX/drive_c/windows/Morvane7.ini}"; }
@@ -273,14 +302,27 @@ title_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|/]/\\&
 # it is on the screen (see mv_find_window).
 find_window() { mv_find_window "$(title_regex "$1")"; }
 
+# try COMMAND...: runs the command once; status 125 when a helper run in it
+# gave no answer (see helper), whatever the command returned: a try that
+# tells nothing either way.
+try() {
+  local flag status
+  flag=$(no_answer_flag)
+  [ -e "$flag" ] && rm -f "$flag"
+  "$@"
+  status=$?
+  [ -e "$flag" ] && return 125
+  return $status
+}
+
 # wait_window TITLE [SECONDS]: succeeds once the window shows.
 # wait_for SECONDS COMMAND...: succeeds once the command does, trying it
-# four times a second.
+# four times a second; a try without an answer is tried again.
 wait_for() {
   local t=$1 i
   shift
   for ((i = 0; i < t * 4; i++)); do
-    "$@" && return 0
+    try "$@" && return 0
     sleep 0.25
   done
   return 1
@@ -288,15 +330,24 @@ wait_for() {
 
 # holds SECONDS COMMAND...: the command succeeds at every try, four times a
 # second, for that long: what must stay so (a program that keeps running, a
-# message that does not come), failing at the first try that breaks it.
+# message that does not come), failing at the first try that breaks it. A
+# try without an answer breaks nothing, and the last try must answer.
 holds() {
-  local t=$1 i
+  local t=$1 i status
   shift
   for ((i = 0; i < t * 4; i++)); do
-    "$@" || return 1
+    try "$@"
+    status=$?
+    [ $status = 0 ] || [ $status = 125 ] || return 1
     sleep 0.25
   done
-  "$@"
+  for ((i = 0; i < 8; i++)); do
+    try "$@"
+    status=$?
+    [ $status = 125 ] || return $status
+    sleep 0.25
+  done
+  return 1
 }
 
 window_shown() { [ -n "$(find_window "$1")" ]; }
@@ -426,19 +477,21 @@ expect_window() { check "window \"$1\" shows" wait_window "$1" "${2:-}"; }
 # (the program may still be writing what the last click set off, and the
 # system rewrites the whole file for each value).
 expect_ini() {
-  local got
-  wait_for 5 ini_is "$1" "$2"
-  got=$(ini_value "$1")
-  if [ "$got" = "$2" ]; then
+  if wait_for 5 ini_is "$1" "$2"; then
     pass "$1 = \"$2\" in Morvane7.ini"
   else
-    fail "$1 = \"$2\" in Morvane7.ini (found ${got:+\"$got\"}${got:-nothing})"
+    fail "$1 = \"$2\" in Morvane7.ini (found ${E2E_GOT:+\"$E2E_GOT\"}${E2E_GOT:-nothing})"
   fi
 }
 
 # wait_ini [SECTION/]KEY VALUE [SECONDS]: succeeds once the key holds VALUE.
-ini_is() { [ "$(ini_value "$1")" = "$2" ]; }
+ini_is() { E2E_GOT=$(ini_value "$1"); [ "$E2E_GOT" = "$2" ]; }
 wait_ini() { wait_for "${3:-$E2E_TIMEOUT}" ini_is "$1" "$2"; }
+
+# ini_lacks [SECTION/]KEY: the settings file holds no such key. While the
+# program may write the file, a check of it holds a while (holds 1
+# ini_lacks KEY): a file read as the system rewrites it lacks every key.
+ini_lacks() { ! ini_value "$1" >/dev/null; }
 
 # expect_file PATH: a file exists; C:\... paths are looked up in the prefix.
 expect_file() {
@@ -464,6 +517,11 @@ expect_output() {
   fi
 }
 
+# expect_equal DESCRIPTION WANT GOT: for values that are final when it runs:
+# an exit status, a file the program can no longer change (it has ended, or
+# a capture has ended), the case's own reckoning. What the running program
+# shows or may still write is waited for instead (expect_output, wait_for,
+# wait_state, expect_ini).
 expect_equal() {
   local what=$1 want=$2 got=$3
   if [ "$want" = "$got" ]; then
@@ -524,9 +582,11 @@ e2e_case_body() {
   )
 }
 
-# e2e_run_case NAME DESCRIPTION [unprivileged]
+# e2e_run_case NAME DESCRIPTION [unprivileged|own-network]
 e2e_run_case() {
-  local name=$1 what=$2 unprivileged=${3:-} user='' home status start=$SECONDS
+  local name=$1 what=$2 unprivileged='' network='' user='' home status start=$SECONDS
+  [ "${3:-}" = unprivileged ] && unprivileged=1
+  [ "${3:-}" = own-network ] && network=1
   # Changed for an unprivileged case only; every function it calls sees these.
   local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD E2E_DPI=96
   printf '%s: %s\n' "$name" "$what"
@@ -552,10 +612,18 @@ e2e_run_case() {
       chown -R "$user:" "$E2E_PREFIX/drive_c/morvane"
       E2E_BUILD=$E2E_PREFIX/drive_c/morvane
     fi
-    mv_start_wineserver
-    e2e_case_body "$name"
-    status=$?
-    mv_stop_wineservers
+    # Named by the display, which no other run on this machine holds.
+    if [ -n "$network" ] && ! mv_start_network "e2e-${DISPLAY#:}"; then
+      say "FAIL no network namespace of its own: it takes root and ip netns"
+      status=1
+    else
+      mv_start_wineserver
+      e2e_case_body "$name"
+      status=$?
+      mv_stop_wineservers
+      mv_stop_network
+    fi
+    rm -f "$(no_answer_flag)"
     [ -n "$user" ] && remove_unprivileged_prefix
   fi
   case $status in

@@ -1,7 +1,9 @@
 # The wake-on-LAN action, set up in its dialog as a person does. A listener
 # on the Linux side of loopback (socat on UDP port 80) receives what the
 # program sends, and the network analyser tshark, capturing on loopback,
-# decodes it as a Wake-on-LAN packet by itself.
+# decodes it as a Wake-on-LAN packet by itself. The cases that listen run in
+# a network of their own (own-network), where no other run binds port 80 or
+# sends on its loopback.
 
 WOL=WOL
 WOL_MAIN="$E2E_MAIN@171x94"   # the main window, not a message box of the same title
@@ -31,9 +33,9 @@ listen_on_port_80() {
   WOL_CAPTURE=$E2E_PREFIX.pcap
   log=$E2E_PREFIX.tshark.log
   rm -f "$WOL_RECEIVED" "$WOL_CAPTURE" "$log"
-  socat -u UDP-RECV:80,bind=127.0.0.1,reuseaddr OPEN:"$WOL_RECEIVED",creat,append &
+  "${MV_IN_NETWORK[@]}" socat -u UDP-RECV:80,bind=127.0.0.1,reuseaddr OPEN:"$WOL_RECEIVED",creat,append &
   mv_track_pid $!
-  tshark -i lo -f 'udp dst port 80' -w "$WOL_CAPTURE" >/dev/null 2>"$log" &
+  "${MV_IN_NETWORK[@]}" tshark -i lo -f 'udp dst port 80' -w "$WOL_CAPTURE" >/dev/null 2>"$log" &
   WOL_TSHARK=$!
   mv_track_pid $WOL_TSHARK
   for ((i = 0; i < 100; i++)); do
@@ -78,7 +80,8 @@ wol_sends_packet() {
     "$(tshark -r "$WOL_CAPTURE" -Y wol -T fields -e wol.mac 2>/dev/null | tr ',' '\n')"
   check "the program goes on running" program_running
 }
-e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes"
+e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes" \
+  own-network
 
 # A host name that never resolves (the top-level domain .invalid is reserved).
 wol_unknown_host() {
@@ -103,7 +106,8 @@ wol_unknown_host() {
   check "the program goes on running" program_running
   check "and its main window takes input" wait_state "$WOL_MAIN" enabled 1 5
 }
-e2e_case wol_unknown_host "action 10 with a host that does not resolve shows the error and the program goes on"
+e2e_case wol_unknown_host "action 10 with a host that does not resolve shows the error and the program goes on" \
+  own-network
 
 wol_local_mac() {
   local want shown
