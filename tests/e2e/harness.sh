@@ -241,6 +241,8 @@ start_program() {
   mv_track_pid "$E2E_PID"
 }
 
+# program_running: read once it tells, as a program that has ended never
+# runs again.
 program_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; }
 
 # wait_program_exit [SECONDS]
@@ -367,6 +369,12 @@ window_state() {
 state_is() { [ "$(window_state "$1" "$2")" = "$3" ]; }
 wait_state() { wait_for "${4:-$E2E_TIMEOUT}" state_is "$1" "$2" "$3"; }
 
+# window_place TITLE: "LEFT,TOP" of the window on the screen; client_size
+# TITLE: "WIDTH,HEIGHT" of its client area.
+#   expect_output "default place left 249, top 246" 249,246 window_place "$E2E_MAIN"
+window_place() { window_state "$1" window | cut -d, -f1,2; }
+client_size() { window_state "$1" client | cut -d, -f3,4; }
+
 # pointer_to X Y: moves the pointer to a screen point and returns once it is
 # there. `mousemove --sync` waits for the pointer to move, about 15 s when
 # it already stands on the point, so that move is left out.
@@ -431,6 +439,16 @@ click_control() {
 # focused_text TITLE: the text of the control that has the keyboard focus in
 # the thread of that window.
 focused_text() { helper focus "$1" | cut -f2-; }
+
+# message_box_holds TEXT: the message box on the screen holds a text line
+# TEXT (after its caption).
+message_box_holds() { grep -qF $'\t'"$1" <<<"$(helper messagebox)"; }
+
+# no_box: the helper answers that no message box is shown (its status 2).
+no_box() {
+  helper messagebox >/dev/null
+  [ $? = 2 ]
+}
 
 # screenshot NAME [TITLE]: build/screenshots/NAME.png, cut to the window
 # when one is named and shown, else the whole screen.

@@ -59,7 +59,7 @@ warning_postpone() {
   check "+5 min hides it" wait_window_gone "$WARNING" 5
   check "the caption counts the five minutes more" wait_for 3 counting_minutes
   check "the notepad lives past the first due moment" holds 7 notepad_shown
-  check "its process too" notepads_are 1
+  check "its process too" wait_for 5 notepads_are 1
 
   # The caption changes every second, so the wait is stopped from outside.
   prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
@@ -83,7 +83,7 @@ warning_escape() {
   check "Escape closes it" wait_window_gone "$WARNING" 5
   check "and stops the wait: the caption is idle" wait_window "$E2E_MAIN" 5
   check "the notepad lives on" holds 7 notepad_shown
-  check "its process too" notepads_are 1
+  check "its process too" wait_for 5 notepads_are 1
 }
 e2e_case warning_escape "Escape on the warning stops the wait, nothing is performed; the warning in Russian"
 
@@ -103,7 +103,7 @@ command_line_kill() {
   require "the countdown starts by itself" \
     wait_for 15 eval '[ -n "$(mv_find_window "^MV 1\.28 \(00:00:0[0-3]\)$")" ]' 
   check "the notepad ends about 3 s later, with no click" wait_for 8 notepads_are 0
-  check "the choice of this run is not stored" eval '! ini_value Options/SelectedMode'
+  check "the choice of this run is not stored" holds 1 ini_lacks Options/SelectedMode
 }
 e2e_case command_line_kill "Morvane.exe /in 0:00:03 /action kill ends notepad with no click at all"
 
@@ -127,9 +127,9 @@ command_line_bad() {
   start_with /in 25:99
   message_box_shown() { box=$(helper messagebox); }
   require "a message box shows" wait_for 10 message_box_shown
-  check "it names the bad part" grep -qF 'Bad time "25:99" for /in.' <<<"$box"
+  check "it names the bad part" wait_for 5 message_box_holds 'Bad time "25:99" for /in.'
   check "and the standard error too" wait_for 5 grep -qF 'Bad time "25:99" for /in.' "$(command_errors)"
-  check "no window of the program shows" window_gone "$E2E_MAIN"
+  check "no window of the program shows" holds 1 window_gone "$E2E_MAIN"
   screenshot bad-command-line "$WARNING"
   key Return
   require "the program ends" wait_for 10 eval '! program_running'
