@@ -61,27 +61,30 @@ prefix_wine() { mv_as_owner "$WINEPREFIX" "$MV_WINE" "$@"; }
 # helper ARGS...: tests/e2e/programs/show_window.cpp in the case's prefix.
 # Its arguments reach it in UTF-8, so titles may hold Cyrillic letters.
 #
-# The helper ends every answer with the line E2E_ANSWERED, which is cut off
-# here: a run without it gave no answer (a Wine process that could not start,
-# or one that died), and its empty output is no state of the program. A
-# command that only reads is asked again then; one that acts is not (it may
-# have acted). With no answer in the end, the status is 125 and the file
-# no_answer_flag is made, so that the waiting that asked (wait_for, holds)
-# counts the try as no answer at all, whatever the command made of it.
+# The helper begins every run with the line E2E_STARTED and ends every
+# answer with E2E_ANSWERED, both cut off here. A run without the second gave
+# no answer, and its empty output is no state of the program: a run that
+# never started (a Wine process that could not start) is asked again, as is
+# one of a command that only reads; one that acts and may have acted is not.
+# With no answer in the end, the status is 125 and the file no_answer_flag
+# is made, so that the waiting that asked (wait_for, holds) counts the try
+# as no answer at all, whatever the command made of it.
+E2E_STARTED="show_window: started"
 E2E_ANSWERED="show_window: answered"
 E2E_HELPER_READS=" state closebox focus focusid page children items text messagebox list foreground menu waveouts datetime "
 helper() {
-  local out status try tries=1
-  [[ $E2E_HELPER_READS == *" ${1:-} "* ]] && tries=3
-  for ((try = 0; try < tries; try++)); do
+  local out status try
+  for ((try = 0; try < 3; try++)); do
     out=$(LC_ALL=C.UTF-8 prefix_wine "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'; exit "${PIPESTATUS[0]}")
     status=$?
-    if [[ $out == "$E2E_ANSWERED" || $out == *$'\n'"$E2E_ANSWERED" ]]; then
+    if [[ $out == "$E2E_STARTED"$'\n'*"$E2E_ANSWERED" ]]; then
+      out=${out#"$E2E_STARTED"$'\n'}
       printf '%s' "${out%"$E2E_ANSWERED"}"
       return "$status"
     fi
+    [[ $out != "$E2E_STARTED"* || $E2E_HELPER_READS == *" ${1:-} "* ]] || break
   done
-  echo "helper: show_window $1 gave no answer (status $status)" >&2
+  echo "helper: show_window ${1:-} gave no answer (status $status)" >&2
   : >"$(no_answer_flag)"
   return 125
 }

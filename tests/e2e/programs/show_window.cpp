@@ -54,9 +54,11 @@
 // program's task-bar window shares the main window's title and is small even
 // when minimized), then a visible one.
 //
-// Every run that gets to its end prints the line "show_window: answered"
-// last, after its answer: the harness tells by it an answer, even an empty
-// one, from a run that gave none (a Wine process that could not start).
+// Every run prints the line "show_window: started" first and, when it gets
+// to its end, "show_window: answered" last, around its answer: the harness
+// tells by them an answer, even an empty one, from a run that gave none, and
+// a run that never started (a Wine process that could not start), which may
+// be asked again whatever its command, from one that may have acted.
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
@@ -558,6 +560,8 @@ int answer(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::printf("show_window: started\n");
+    std::fflush(stdout);
     const int status = answer(argc, argv);
     std::printf("show_window: answered\n");
     return status;
