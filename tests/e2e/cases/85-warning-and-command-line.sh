@@ -206,7 +206,7 @@ hidden_copy_counting() {
 }
 hidden_copy_idle() { helper list | grep -qF $'Morvane 1.28 \tMorvaneForm\tvisible=0'; }
 
-running() { kill -0 "$1" 2>/dev/null; }
+pid_running() { kill -0 "$1" 2>/dev/null; }
 
 command_line_hidden_without_hotkey() {
   write_ini Options HotKey 1
@@ -220,8 +220,8 @@ command_line_hidden_without_hotkey() {
   require "a second copy counts down hidden" wait_for 15 hidden_copy_counting
   prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
   expect_equal "/cancel exits 0: one copy was waiting" 0 $?
-  check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! running '"$hidden"
-  check "the copy that holds the hot key goes on" running "$holder"
+  check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! pid_running '"$hidden"
+  check "the copy that holds the hot key goes on" pid_running "$holder"
   check "its window too" window_shown "$E2E_MAIN"
 }
 e2e_case command_line_hidden_without_hotkey "/hide while another copy holds Win+Alt+F12, then /cancel: the hidden copy ends"
