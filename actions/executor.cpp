@@ -2,7 +2,10 @@
 
 #include "core/program_state.h"
 
-bool ExitWindowsWithPrivilege(std::uint32_t flags) {
+// A token that lacks the privilege takes the adjustment all the same
+// (ERROR_NOT_ALL_ASSIGNED): the request is made anyway, and the system's
+// refusal, "A required privilege is not held by the client", is the report.
+platform::SysError ExitWindowsWithPrivilege(std::uint32_t flags) {
     auto& power = platform::os().power;
     if (power.platformId() == platform::platformWin32Nt) {
         auto token = power.openProcessToken(platform::tokenAdjustPrivileges | platform::tokenQuery);
@@ -23,9 +26,14 @@ platform::ProcAddress GetLibraryProc(const std::string& module, const std::strin
     return modules.procAddress(handle, name);
 }
 
-bool SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent) {
+platform::SysError SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent) {
     if (!Program.SetSuspendStateEntry) Program.SetSuspendStateEntry = GetLibraryProc("POWRPROF.dll", "SetSuspendState");
-    if (!Program.SetSuspendStateEntry) return false;
+    if (!Program.SetSuspendStateEntry) return {platform::errorProcNotFound, {}};
     return platform::os().power.callSetSuspendState(Program.SetSuspendStateEntry, hibernate, forceCritical,
                                                     disableWakeEvent);
+}
+
+std::string RefusalText(const std::string& action, const platform::SysError& reason) {
+    if (reason.text.empty()) return action + " (error " + std::to_string(reason.code) + ")";
+    return action + ": " + reason.text;
 }

@@ -8,9 +8,14 @@
 #include "platform/platform.h"
 
 // Enables the shutdown privilege where the system has one, then asks the
-// system to end the session; true when the request was accepted.
-bool ExitWindowsWithPrivilege(std::uint32_t flags);
-bool SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent);
+// system to end the session; the system's reason when it refused.
+platform::SysError ExitWindowsWithPrivilege(std::uint32_t flags);
+// The system's reason when it refused; errorProcNotFound, without a text,
+// when it has no SetSuspendState.
+platform::SysError SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent);
 // The address of a module's export, loading the module when it is not yet
 // loaded (and never freeing it); 0 when either is missing.
 platform::ProcAddress GetLibraryProc(const std::string& module, const std::string& name);
+// What the error report says of an action the system refused: the action,
+// then the system's reason, or its code where the system gives no text.
+std::string RefusalText(const std::string& action, const platform::SysError& reason);

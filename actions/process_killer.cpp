@@ -21,11 +21,17 @@ std::string filePart(const std::string& path) {
 
 // The program's own process is ended last: ending it ends this loop too, and
 // a copy of the same executable listed after it would survive.
-bool KillProcessByName(const std::string& name) {
+KillOutcome KillProcessByName(const std::string& name) {
     auto& processes = platform::os().processes;
-    bool result = false;
+    KillOutcome outcome;
+    const auto end = [&](std::uint32_t pid) {
+        ++outcome.matched;
+        platform::SysError refused = processes.terminate(pid, 0);
+        if (!refused) return;
+        if (outcome.refused++ == 0) outcome.reason = std::move(refused);
+    };
     const auto entries = processes.snapshot();
-    if (!entries) return false;
+    if (!entries) return outcome;
     const std::string wanted = upperAscii(name);
     const std::uint32_t self = processes.currentProcessId();
     bool selfMatches = false;
@@ -35,11 +41,11 @@ bool KillProcessByName(const std::string& name) {
         if (entry.pid == self) {
             selfMatches = true;
         } else {
-            result = processes.terminate(entry.pid, 0);
+            end(entry.pid);
         }
     }
-    if (selfMatches) result = processes.terminate(self, 0);
-    return result;
+    if (selfMatches) end(self);
+    return outcome;
 }
 
 void FillProcessList(std::vector<std::string>& list) {

@@ -4,7 +4,6 @@
 
 #include <shellapi.h>
 
-#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,22 +12,32 @@
 #include "base/win32/library.h"
 #include "base/win32/text.h"
 #include "core/command_line.h"
+#include "core/other_copies.h"
 #include "platform/win32/services.h"
 
 namespace {
 
-// Where the arguments start on the command line: after the program's name,
-// which is one quoted part or runs to the first blank, as CommandLineToArgvW
-// reads it, and the blanks that follow it.
-const wchar_t* argumentsOf(const wchar_t* line) {
-    if (*line == L'"') {
-        const wchar_t* end = std::wcschr(line + 1, L'"');
-        line = end ? end + 1 : line + std::wcslen(line);
-    } else {
-        while (*line != L'\0' && *line != L' ' && *line != L'\t') ++line;
+std::u16string utf16(std::wstring_view text) { return {text.begin(), text.end()}; }
+
+bool samePathOnSystem(std::u16string_view a, std::u16string_view b) {
+    return base::win32::samePath(std::wstring(a.begin(), a.end()), std::wstring(b.begin(), b.end()));
+}
+
+// The program's own full path, as the loader found it; empty when the system
+// does not tell. GetModuleFileNameW cuts a path that does not fit, and then
+// fills the whole buffer.
+std::wstring modulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    while (path.size() < 0x10000) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
     }
-    while (*line == L' ' || *line == L'\t') ++line;
-    return line;
+    return {};
 }
 
 // The arguments, split by the system's rules. Most starts have none, and
@@ -37,13 +46,18 @@ const wchar_t* argumentsOf(const wchar_t* line) {
 // few milliseconds of its start.
 std::vector<std::string> commandLineArguments() {
     std::vector<std::string> args;
-    const wchar_t* line = GetCommandLineW();
-    const wchar_t* arguments = argumentsOf(line);
-    if (*arguments == L'\0') return args;
+    const std::wstring_view line = GetCommandLineW();
+    const std::wstring_view arguments =
+        line.substr(ArgumentsStart(utf16(line), utf16(modulePath()), samePathOnSystem));
+    if (arguments.empty()) return args;
     static const auto split =
         base::win32::systemFunction<decltype(&CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW");
+    // CommandLineToArgvW reads its first word by the rules of a program's
+    // name: a stand-in name goes first, so that every argument is read by
+    // the rules of an argument.
+    const std::wstring words = L"Morvane " + std::wstring(arguments);
     int count = 0;
-    LPWSTR* argv = split ? split(line, &count) : nullptr;
+    LPWSTR* argv = split ? split(words.c_str(), &count) : nullptr;
     if (!argv) {
         // Unsplit, they are one argument, which no switch is: a bad command line.
         args.push_back(base::win32::narrow(arguments));
@@ -81,30 +95,6 @@ void report(const std::string& text, UINT icon) {
     MessageBoxW(nullptr, base::win32::widen(text).c_str(), L"Morvane", MB_OK | icon);
 }
 
-// Every other copy on this desktop is asked to stop waiting; true when one
-// was waiting.
-BOOL CALLBACK askToStop(HWND h, LPARAM data) {
-    static const UINT stopRequest = RegisterWindowMessageW(base::win32::widen(tk::StopRequestMessage).c_str());
-    DWORD process = 0;
-    GetWindowThreadProcessId(h, &process);
-    wchar_t className[32];
-    if (process == GetCurrentProcessId() || !GetClassNameW(h, className, 32) ||
-        std::wstring_view(className) != L"MorvaneForm") {
-        return TRUE;
-    }
-    DWORD_PTR answer = 0;
-    if (SendMessageTimeoutW(h, stopRequest, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) && answer == 1) {
-        *reinterpret_cast<bool*>(data) = true;
-    }
-    return TRUE;
-}
-
-bool stopOtherCopies() {
-    bool waiting = false;
-    EnumWindows(askToStop, reinterpret_cast<LPARAM>(&waiting));
-    return waiting;
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -118,9 +108,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         report(CommandLineUsage, MB_ICONINFORMATION);
         return 0;
     }
-    if (parsed.line->cancel) return stopOtherCopies() ? ExitWaiting : ExitNoneWaiting;
-
     platform::install(platform::win32::services());
+    if (parsed.line->cancel) return StopOtherCopies();
+
     tk::application.initialize();
     const ProgramWindows windows = CreateWindowSet();
     if (!parsed.line->empty()) windows.Form1.UseCommandLine(*parsed.line);

@@ -205,6 +205,9 @@ private:
     std::array<std::pair<tk::Form*, StoredPlace>, 4> storedPlaces();
     // Keeps the computer from falling asleep by itself while a wait runs.
     void StayAwakeWhileWaiting();
+    // The status line's hint while a wait runs: `hint`, and the note that
+    // the computer may fall asleep when the system refused to keep it awake.
+    std::string WaitingHint(std::string hint);
     tk::ComboBox& timeBox(int box);
 
     // Ends a wait for a time of day whose moment came: the idle display,
@@ -222,11 +225,17 @@ private:
     // button would.
     void StartFromCommandLine();
     void WithdrawWarning();
+    // Closes the program when it is hidden and has no hot key; the stops of
+    // a wait call it.
+    void EndIfUnreachable();
 
     std::optional<Dialogs> dialogs_;
     DueMoment due_;
     TWarningForm* warning_ = nullptr;
     std::optional<CommandLine> commandLine_;
+    // A stop request came before the command line's wait began.
+    bool startStopped_ = false;
+    bool hotKeyHeld_ = false;
 };
 
 struct ProgramWindows {

@@ -4,13 +4,26 @@
 #include "actions/executor.h"
 #include "actions/process_killer.h"
 #include "app/main_window.h"
+#include "base/error.h"
 #include "wol/wol.h"
 
 void TForm1::AlarmClock() {}
 
 namespace {
 
-void shutDown(std::uint32_t flags) { ExitWindowsWithPrivilege(flags); }
+// A refused action is raised, as a refused call is: the error report shows
+// it under the action's name in the status menu.
+void raiseRefusal(ActionCode code, const platform::SysError& reason) {
+    throw base::Error(RefusalText(Program.Lang[std::size_t(FindAction(std::uint16_t(code))->menuSlot)], reason));
+}
+
+void shutDown(ActionCode code, std::uint32_t flags) {
+    if (const platform::SysError refused = ExitWindowsWithPrivilege(flags)) raiseRefusal(code, refused);
+}
+
+void putToSleep(ActionCode code, bool hibernate) {
+    if (const platform::SysError refused = SuspendOrHibernate(hibernate, true, false)) raiseRefusal(code, refused);
+}
 
 // A forced end of the session may end the program without its close, so the
 // positions the close would store are stored first. The action goes on
@@ -29,17 +42,17 @@ using enum ExtraButton;
 
 const std::array<ActionRow, LastActionCode> Actions = {{
     {TurnOffForced, &TForm1::urnOff1,      20,  30,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(platform::ewxShutdown | platform::ewxForce); },                     true,  true},
+     [](TForm1&) { shutDown(TurnOffForced, platform::ewxShutdown | platform::ewxForce); },      true,  true},
     {TurnOff,       &TForm1::urnOff2,      21,  31,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(platform::ewxShutdown | platform::ewxPowerOff); },                  true,  true},
+     [](TForm1&) { shutDown(TurnOff, platform::ewxShutdown | platform::ewxPowerOff); },         true,  true},
     {Restart,       &TForm1::Restart1,     22,  32,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(platform::ewxReboot | platform::ewxForce); },                       true,  true},
+     [](TForm1&) { shutDown(Restart, platform::ewxReboot | platform::ewxForce); },              true,  true},
     {LogOff,        &TForm1::LogOff1,      23,  33,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(platform::ewxLogoff | platform::ewxForce); },                       true,  true},
+     [](TForm1&) { shutDown(LogOff, platform::ewxLogoff | platform::ewxForce); },               true,  true},
     {Hibernate,     &TForm1::Hibernate1,   24,  34,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { SuspendOrHibernate(true, true, false); },                                    true,  false},
+     [](TForm1&) { putToSleep(Hibernate, true); },                                             true,  false},
     {Suspend,       &TForm1::Suspend1,     25,  35,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { SuspendOrHibernate(false, true, false); },                                   true,  false},
+     [](TForm1&) { putToSleep(Suspend, false); },                                              true,  false},
     {Task,          &TForm1::ask1,         26,  36,   TaskButton, -1, -1, nullptr,
      [](TForm1& f) { f.RunTask(); },                                                            false, false},
     {KillProcess,   &TForm1::Killprocess1, 40,  50,   DialogButton, 71, 70, &TForm1::OpenProcessChooser,
@@ -59,12 +72,26 @@ const ActionRow* FindAction(std::uint16_t code) {
 
 // Nothing of the program's own holds the computer up while it hibernates,
 // suspends or ends the session; an action that left a wait running (the
-// alarm's hibernation during a countdown) asks again once it returns.
+// alarm's hibernation during a countdown) asks again once it returns, also
+// when the system refused it and the refusal goes on to the error report.
 void TForm1::ActionFallsDue(std::uint16_t code) {
     WithdrawWarning();
     Program.Awake.set(StayAwake::Waiting, false);
-    Mode(code);
+    try {
+        Mode(code);
+    } catch (...) {
+        StayAwakeWhileWaiting();
+        throw;
+    }
     StayAwakeWhileWaiting();
+}
+
+// The wait's request to stay awake is made here when not yet made: a start
+// shows its hint before it asks.
+std::string TForm1::WaitingHint(std::string hint) {
+    StayAwakeWhileWaiting();
+    if (Program.Awake.refused()) hint += "\r" + Program.Lang[112];
+    return hint;
 }
 
 void TForm1::Mode(std::uint16_t code) {
@@ -80,7 +107,17 @@ void TForm1::RunTask() {
                                       platform::swShowNormal);
 }
 
-void TForm1::KillChosenProcess() { KillProcessByName(dialogs().Form5.ChosenProgram()); }
+// A kill that matched nothing, or ended all it matched, says nothing; one
+// that ended none is a refused action; one that ended some says how many
+// are left.
+void TForm1::KillChosenProcess() {
+    const KillOutcome outcome = KillProcessByName(dialogs().Form5.ChosenProgram());
+    if (outcome.refused == 0) return;
+    if (outcome.refused == outcome.matched) raiseRefusal(ActionCode::KillProcess, outcome.reason);
+    std::string text = Program.Lang[111];
+    text.replace(text.find("{}"), 2, std::to_string(outcome.refused));
+    tk::showInformation(text);
+}
 
 void TForm1::ShowText() { tk::showInformation(dialogs().Form2.ActionText()); }
 

@@ -1,6 +1,7 @@
 // The scheduler: counts a delay down, or waits for a time of day, and then
 // performs the selected action.
 #include <algorithm>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/main_window_actions.h"
@@ -102,7 +103,8 @@ void TForm1::BitBtn6Click() {
         Program.SecondsLeft = std::max(grace, ComboBox1.itemIndex() * 3600 + ComboBox2.itemIndex() * 60 +
                                                   ComboBox3.itemIndex());
         if (Program.SecondsLeft <= 0) {
-            due_.clear();
+            // A wait that ran ends here: the stop button must not stay.
+            if (due_.kind() != DueMoment::Kind::None) EndClockWait();
             ActionFallsDue(Program.SelectedMode);
             return;
         }
@@ -159,7 +161,7 @@ void TForm1::TimeChange() {
     const std::string t = CountdownTimeText(Program.SecondsLeft, dialogs().Form2.AllInMinutes());
     tk::application.setTitle(Program.Lang[5] + ": " + t);
     setCaption("MV " MORVANE_VERSION_TEXT " (" + t + ")");
-    Label2.setHint(CountdownHint(Program.SecondsLeft));
+    Label2.setHint(WaitingHint(CountdownHint(Program.SecondsLeft)));
 }
 
 void TForm1::TimeChange2() {
@@ -180,7 +182,7 @@ void TForm1::TimeChange2() {
 void TForm1::ShowClockWait(const platform::SystemTime& now) {
     const std::string current = TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
     Label2.setCaption(" " + current);
-    Label2.setHint(Label2.caption());
+    Label2.setHint(WaitingHint(Label2.caption()));
     tk::application.setTitle(current + " -> " + due_.timeOfDay().text());
 }
 
@@ -240,6 +242,7 @@ void TForm1::RestoreFirst() {
 void TForm1::StayAwakeWhileWaiting() { Program.Awake.set(StayAwake::Waiting, due_.kind() != DueMoment::Kind::None); }
 
 void TForm1::BitBtn5Click() {
+    const bool waiting = due_.kind() != DueMoment::Kind::None;
     if (BitBtn5.caption() == Program.Lang[1]) {
         // Stored first: a refused write leaves the kind that the boxes and
         // the clock symbol show, which is the one the start button uses.
@@ -252,6 +255,7 @@ void TForm1::BitBtn5Click() {
         Image1.setVisible(Program.ModeWork != 1);
     }
     RestoreFirst();
+    if (waiting) EndIfUnreachable();
 }
 
 // The warning follows the wait: it goes as soon as the wait, its moment or
@@ -277,7 +281,9 @@ void TForm1::WithdrawWarning() {
 
 // As the user's stop: the mode button while a wait runs.
 void TForm1::CancelWait() {
-    if (due_.kind() != DueMoment::Kind::None) RestoreFirst();
+    if (due_.kind() == DueMoment::Kind::None) return;
+    RestoreFirst();
+    EndIfUnreachable();
 }
 
 // The stored settings stay as they are: in time-of-day mode the boxes show
@@ -312,9 +318,16 @@ void TForm1::PerformNow() {
 }
 
 void TForm1::StartFromCommandLine() {
+    if (std::exchange(startStopped_, false)) {
+        EndIfUnreachable();
+        return;
+    }
     if (!commandLine_ || (!commandLine_->countdown && !commandLine_->timeOfDay)) return;
     const bool countdown = commandLine_->countdown.has_value();
     const CommandLineTime t = countdown ? *commandLine_->countdown : *commandLine_->timeOfDay;
+    // Begun: a stop request now finds the wait itself.
+    commandLine_->countdown.reset();
+    commandLine_->timeOfDay.reset();
     Program.ModeWork = countdown ? 1 : 0;
     Image1.setVisible(!countdown);
     UpDateCombos(Program.ModeWork);
@@ -324,7 +337,17 @@ void TForm1::StartFromCommandLine() {
     BitBtn6Click();
 }
 
+// The first activation handles messages before the command line's wait
+// begins (a first-run question, the fade-in): a request then stops that
+// start, as it would stop the wait.
 void TForm1::StopRequest(bool& waiting) {
+    if (commandLine_ && (commandLine_->countdown || commandLine_->timeOfDay)) {
+        commandLine_->countdown.reset();
+        commandLine_->timeOfDay.reset();
+        startStopped_ = true;
+        waiting = true;
+        return;
+    }
     waiting = due_.kind() != DueMoment::Kind::None;
     CancelWait();
 }

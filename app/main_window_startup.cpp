@@ -73,12 +73,16 @@ void TForm1::FormActivate() {
         tk::markPhase("time boxes, action");
 
         d.Form2.loadSettings(*ini);
-        if (d.Form2.HotKeyStored() &&
-            !platform::os().hotkeys.registerHotKey(handle(), HotKeyId, platform::modAlt | platform::modWin,
-                                                   platform::vkF12)) {
-            tk::showPlainMessage(Program.Lang[64]);
+        // /hide takes the hot key for this run, as "Hide Morvane" checks its
+        // box, and stores nothing. Its start may be a scheduled one, with
+        // nobody to answer a box in front of it: a refusal goes unsaid.
+        const bool hiddenForThisRun = commandLine_ && commandLine_->hide;
+        if (d.Form2.HotKeyStored() || hiddenForThisRun) {
+            hotKeyHeld_ = platform::os().hotkeys.registerHotKey(handle(), HotKeyId, platform::modAlt | platform::modWin,
+                                                                platform::vkF12);
+            if (!hotKeyHeld_ && !hiddenForThisRun) tk::showPlainMessage(Program.Lang[64]);
         }
-        if (d.Form2.CheckBox3.checked() || (commandLine_ && commandLine_->hide)) {
+        if (d.Form2.CheckBox3.checked() || hiddenForThisRun) {
             hide();
             tk::application.hideTaskbarWindow();
         }
@@ -99,6 +103,13 @@ void TForm1::FormActivate() {
     }
     tk::markPhase("fade in");
     StartFromCommandLine();
+}
+
+// Hidden without the hot key, the program has no window, no task-bar button
+// and no key that shows it: once a wait it ran has stopped without an
+// action, nothing is left for it to do, and it ends as a close would.
+void TForm1::EndIfUnreachable() {
+    if (!visible() && !hotKeyHeld_) close();
 }
 
 void TForm1::SaveWindowPositions() {

@@ -25,9 +25,12 @@ add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
                     -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
 enable_language(RC)
 
-# The system libraries of every Windows program of the project.
+# The system libraries of every Windows program of the project. Not uxtheme:
+# the program finds the theme functions in the system folder at run time
+# (scripts/check-imports fails an import of a library that Windows would look
+# for in the program's folder first).
 set(MORVANE_SYSTEM_LIBS
-  comctl32 uxtheme gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
+  comctl32 gdi32 user32 shell32 advapi32 comdlg32 ws2_32 netapi32 winmm psapi msimg32 ole32)
 
 morvane_layer(base_win32 FOLDERS base/win32 USES base)
 morvane_layer(platform_win32 FOLDERS platform/win32 USES base_win32 platform)
@@ -164,7 +167,8 @@ file(GLOB BENCH_PROGRAMS CONFIGURE_DEPENDS bench/win32/*.cpp)
 foreach(src ${BENCH_PROGRAMS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} WIN32 ${src})
-  target_link_libraries(${name} PRIVATE ${MORVANE_SYSTEM_LIBS})
+  # The floors draw themed buttons with uxtheme imported, as plain programs do.
+  target_link_libraries(${name} PRIVATE ${MORVANE_SYSTEM_LIBS} uxtheme)
   # A program's own resources (a manifest) sit beside it as NAME.rc.
   get_filename_component(dir ${src} DIRECTORY)
   if(EXISTS ${dir}/${name}.rc)

@@ -146,11 +146,53 @@ std::optional<std::uint16_t> actionOf(std::string_view text) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A value of thousands of characters would make the message box wider than
+// the screen; its start tells the user which one it is. Characters, not
+// bytes: the cut comes before a byte that starts one (no UTF-8 continuation
+// byte), so no sequence is cut.
+constexpr std::size_t QuotedCharacters = 60;
+std::string quoted(std::string_view text) {
+    std::size_t end = 0;
+    for (std::size_t shown = 0; end < text.size(); ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && ++shown > QuotedCharacters) break;
+    const std::string_view ellipsis = end < text.size() ? "…" : "";
+    return "\"" + std::string(text.substr(0, end)) + std::string(ellipsis) + "\"";
+}
 
 CommandLineResult failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// The upper case the system gives these letters; the others stay as they are.
+char16_t upperCase(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0x0430 && c <= 0x044F))
+        return static_cast<char16_t>(c - 0x20);
+    if (c == 0x00FF) return 0x0178;
+    if (c >= 0x0450 && c <= 0x045F) return static_cast<char16_t>(c - 0x50);
+    return c;
+}
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
 }  // namespace
+
+bool SamePath(std::u16string_view a, std::u16string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char16_t x, char16_t y) { return upperCase(x) == upperCase(y); });
+}
+
+std::size_t ArgumentsStart(std::u16string_view line, std::u16string_view programPath, SamePathText samePath) {
+    std::size_t at = 0;
+    const std::size_t pathEnd = programPath.size();
+    if (samePath(line.substr(0, pathEnd), programPath) && (line.size() == pathEnd || isBlank(line[pathEnd]))) {
+        at = pathEnd;
+    } else if (!line.empty() && line[0] == u'"') {
+        const std::size_t close = line.find(u'"', 1);
+        at = close == std::u16string_view::npos ? line.size() : close + 1;
+    } else {
+        while (at < line.size() && !isBlank(line[at])) ++at;
+    }
+    while (at < line.size() && isBlank(line[at])) ++at;
+    return at;
+}
 
 bool CommandLine::empty() const {
     return !action && !countdown && !timeOfDay && !warnSeconds && !hide && !cancel && !usage;

@@ -2,9 +2,11 @@
 // The program's command line: which action, when, and how to start; or a
 // request to stop the copies that wait, or to show the usage.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CommandLineTime {
@@ -30,12 +32,28 @@ struct CommandLineResult {
     std::string error;
 };
 
-// args: the words after the program's name, in UTF-8.
+// args: the words after the program's name, in UTF-8. A bad word is quoted
+// by its first 60 characters at most, then "…".
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// Two paths in UTF-16 compared as the file system compares them: unit by
+// unit after upper-casing, without normalization.
+using SamePathText = bool (*)(std::u16string_view, std::u16string_view);
+// That comparison for ASCII, Latin-1 and the Cyrillic letters; other units
+// compare as they are.
+bool SamePath(std::u16string_view a, std::u16string_view b);
+
+// Where the arguments start in the command line the system gave the program:
+// past the program's name and the blanks after it. A line that begins with
+// the program's full path unquoted, followed by a blank or nothing, has that
+// whole path for its name, blanks and all; any other line has the name that
+// CommandLineToArgvW reads, one quoted part or the text up to a blank.
+std::size_t ArgumentsStart(std::u16string_view line, std::u16string_view programPath, SamePathText samePath);
 
 // Shown for /? and after an error: lines separated by "\r\n", narrow enough
 // for a message box, with every switch, the action names and two examples.
 extern const char* const CommandLineUsage;
 
-// Exit codes of a run started with a command line.
-inline constexpr int ExitWaiting = 0, ExitNoneWaiting = 1, ExitBadCommandLine = 2;
+// Exit codes of a run started with a command line; /cancel's first, second
+// and last.
+inline constexpr int ExitWaiting = 0, ExitNoneWaiting = 1, ExitBadCommandLine = 2, ExitNotAsked = 3;

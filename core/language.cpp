@@ -134,6 +134,9 @@ constexpr LanguageTexts LangEnglish = {
     /* 110 */ "Choose a value from the list.",
     // "{}" stands for the number.
     /* 111 */ "Could not end {} of the processes.",
+    // The status line's hint while waiting, when the system refused to keep
+    // the computer awake.
+    /* 112 */ "The computer may fall asleep before then.",
 };
 
 constexpr LanguageTexts LangRussian = {
@@ -268,6 +271,7 @@ constexpr LanguageTexts LangRussian = {
     /* 109 */ "",
     /* 110 */ "Выберите значение из списка.",
     /* 111 */ "Не удалось завершить процессов: {}.",
+    /* 112 */ "Компьютер может уснуть раньше.",
 };
 
 LanguageTable TableOf(const LanguageTexts& texts) {

@@ -1,12 +1,12 @@
 #pragma once
-// The language tables: the English and the Russian texts, 112 slots each
+// The language tables: the English and the Russian texts, 113 slots each
 // (109 empty). The current one is the program state's Lang.
 
 #include <array>
 #include <string>
 #include <string_view>
 
-inline constexpr int LanguageSlots = 112;
+inline constexpr int LanguageSlots = 113;
 // The two tables are constants the compiler lays out, with nothing to make
 // when the program starts; the current table holds its own copies.
 using LanguageTexts = std::array<std::string_view, LanguageSlots>;

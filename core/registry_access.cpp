@@ -50,5 +50,7 @@ bool TRegistry::DeleteValue(const std::string& name) {
 std::string AutorunValue(const std::string& exePath) { return "\"" + exePath + "\""; }
 
 bool AutorunValueMatches(const std::string& value, const std::string& exePath) {
-    return value == exePath || value == AutorunValue(exePath);
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    const std::string path = quoted ? value.substr(1, value.size() - 2) : value;
+    return platform::os().module.samePath(path, exePath);
 }

@@ -41,5 +41,6 @@ inline const std::string RunValueName = "Morvane 9";
 // a leading part of a path with blanks for another program.
 std::string AutorunValue(const std::string& exePath);
 // Whether a stored autorun value starts this program: the path quoted, or
-// unquoted as values stored earlier hold it; case counts.
+// unquoted as values stored earlier hold it, compared as Windows compares
+// paths (a shortcut or a typed path may start it cased otherwise).
 bool AutorunValueMatches(const std::string& value, const std::string& exePath);

@@ -46,10 +46,7 @@ namespace {
 // the user's copy under the file's own name. A token that does not tell
 // comes from a system without virtualization, where nothing is redirected.
 bool notVirtualized() {
-    platform::Power& power = platform::os().power;
-    const platform::Owned<platform::Power> token = power.openProcessToken(platform::tokenQuery);
-    if (!token) return false;
-    const std::optional<bool> virtualized = power.virtualizationEnabled(token.get());
+    const std::optional<bool> virtualized = platform::os().profile.virtualized();
     return virtualized && !*virtualized;
 }
 
@@ -57,10 +54,17 @@ bool withoutDirectory(const std::string& name) { return name.find_first_of("\\/:
 
 }  // namespace
 
+// The process's token and the Windows directory's file before the folder:
+// asking the system for the user's folder loads libraries that a start of a
+// virtualized process (the one the system redirects by itself), one on a
+// system without virtualization, or one that may write the Windows
+// directory's file has no use for. Where that file can be written, it is the
+// file, as it is for either build there.
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)), file_(fileName_) {
-    if (!withoutDirectory(fileName_)) return;
+    if (!withoutDirectory(fileName_) || !notVirtualized()) return;
+    if (platform::os().profile.mayWrite(fileName_) == true) return;
     const std::optional<std::string> copy = VirtualStoreFile(fileName_);
-    if (copy && platform::os().profile.attributes(*copy) && notVirtualized()) {
+    if (copy && platform::os().profile.attributes(*copy)) {
         file_ = *copy;
         inVirtualStore_ = true;
     }
@@ -74,9 +78,10 @@ bool TIniFile::moveToVirtualStore() const {
     platform::Profile& profile = platform::os().profile;
     const std::optional<std::uint32_t> attributes = profile.attributes(fileName_);
     if (attributes && (*attributes & platform::fileAttributeReadOnly)) return false;
+    if (!notVirtualized()) return false;
     const std::optional<std::string> local = profile.localAppData();
     const std::optional<std::string> copy = VirtualStoreFile(fileName_);
-    if (!local || !copy || !notVirtualized()) return false;
+    if (!local || !copy) return false;
     for (std::size_t at = copy->find('\\', local->size() + 1); at != std::string::npos;
          at = copy->find('\\', at + 1)) {
         const long made = profile.createDirectory(copy->substr(0, at));

@@ -10,10 +10,10 @@
 // user may not be allowed to write (Windows with UAC). A process that the
 // system does not virtualize (a 64-bit one, or virtualization turned off)
 // uses the file where virtualization would have put it, as Windows does for
-// a virtualized one: the user's copy under %LOCALAPPDATA%\VirtualStore is
-// read when it exists, and a write refused for want of permission copies
-// the file there and writes there. A file the user marked read-only stays
-// refused.
+// a virtualized one: the user's copy under VirtualStore in the user's local
+// application data folder is read when it exists, and a write refused for
+// want of permission copies the file there and writes there. A file the user
+// marked read-only stays refused.
 // A setting of the file: where it is and what it reads as when absent. A
 // window keeps the settings it owns in one table of these, so that each key
 // and its default are written once.
@@ -76,9 +76,10 @@ private:
     mutable bool inVirtualStore_ = false;
 };
 
-// Where virtualization puts the user's copy of a Windows-directory file:
-// %LOCALAPPDATA%\VirtualStore, the Windows directory's path without its
-// drive, the name; nullopt without a local application data folder.
+// Where virtualization puts the user's copy of a Windows-directory file: the
+// user's local application data folder (the system's, not %LOCALAPPDATA%),
+// VirtualStore, the Windows directory's path without its drive, the name;
+// nullopt without that folder.
 std::optional<std::string> VirtualStoreFile(const std::string& fileName);
 
 // One handler's settings object, freed when the handler leaves, by its end

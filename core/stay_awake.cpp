@@ -5,7 +5,7 @@
 void StayAwake::set(Reason reason, bool on) {
     const std::uint32_t before = flags();
     reasons_ = on ? std::uint8_t(reasons_ | reason) : std::uint8_t(reasons_ & ~reason);
-    if (flags() != before) platform::os().power.setThreadExecutionState(flags());
+    if (flags() != before) refused_ = platform::os().power.setThreadExecutionState(flags()) == 0;
 }
 
 std::uint32_t StayAwake::flags() const {

@@ -17,9 +17,13 @@ public:
     // Adds or removes a reason; a call that changes no flag asks nothing.
     void set(Reason reason, bool on);
     bool holds(Reason reason) const { return (reasons_ & reason) != 0; }
+    // The system refused the latest request: the thread's flags are not
+    // those the reasons ask for.
+    bool refused() const { return refused_; }
     // The continuous flags that the reasons held now ask for.
     std::uint32_t flags() const;
 
 private:
     std::uint8_t reasons_ = 0;
+    bool refused_ = false;
 };

@@ -33,6 +33,7 @@ inline constexpr long errorFileNotFound = 2;
 inline constexpr long errorPathNotFound = 3;
 inline constexpr long errorAccessDenied = 5;
 inline constexpr long errorFileExists = 80;
+inline constexpr long errorProcNotFound = 127;
 inline constexpr long errorAlreadyExists = 183;
 inline constexpr std::uint32_t fileAttributeReadOnly = 0x1;
 inline constexpr long errorHotkeyAlreadyRegistered = 1409;
@@ -108,15 +109,15 @@ public:
     virtual int platformId() = 0;  // GetVersionEx's dwPlatformId
     virtual Owned<Power> openProcessToken(std::uint32_t access) = 0;
     virtual std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) = 0;
+    // True when the token now holds the privilege as asked: false also when
+    // the call succeeds for a privilege the token does not have.
     virtual bool adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) = 0;
-    virtual bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
-    virtual bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) = 0;
+    // The system's reason when it refuses the request; none when accepted.
+    virtual SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
+    virtual SysError callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
+                                         bool disableWakeEvent) = 0;
     // SetThreadExecutionState; the previous state, 0 when refused.
     virtual std::uint32_t setThreadExecutionState(std::uint32_t flags) = 0;
-    // GetTokenInformation(TokenVirtualizationEnabled): whether the system
-    // redirects this process's refused writes to the user's VirtualStore;
-    // nullopt when the token does not tell.
-    virtual std::optional<bool> virtualizationEnabled(RawHandle token) = 0;
     virtual void close(RawHandle token) = 0;
 };
 
@@ -124,6 +125,10 @@ class Module {
 public:
     virtual ~Module() = default;
     virtual std::string exePath() = 0;
+    // Whether two paths are the same text as Windows compares file names:
+    // ordinal, without regard to case, for every letter
+    // (CompareStringOrdinal ignoring case).
+    virtual bool samePath(const std::string& a, const std::string& b) = 0;
     virtual RawHandle moduleHandle(const std::string& name) = 0;  // loaded modules only
     virtual RawHandle loadLibrary(const std::string& name) = 0;   // never freed
     virtual ProcAddress procAddress(RawHandle module, const std::string& name) = 0;
@@ -149,7 +154,9 @@ public:
     virtual std::optional<std::vector<ProcessEntry>> snapshot() = 0;  // nullopt: no snapshot
     virtual std::optional<std::vector<std::uint32_t>> enumProcesses() = 0;
     virtual std::optional<std::string> processBaseName(std::uint32_t pid) = 0;  // main module
-    virtual bool terminate(std::uint32_t pid, std::uint32_t exitCode) = 0;
+    // The system's reason when the process goes on; none when it was ended
+    // or had already ended.
+    virtual SysError terminate(std::uint32_t pid, std::uint32_t exitCode) = 0;
     virtual std::uint32_t currentProcessId() = 0;
 };
 
@@ -195,12 +202,21 @@ public:
     virtual bool prependUnicodeMark(const std::string& file) = 0;
     // GetFileAttributesW; nullopt when there is no such file.
     virtual std::optional<std::uint32_t> attributes(const std::string& file) = 0;
+    // Whether this process may write the file: it opens for writing, and
+    // nothing is written; nullopt when there is no such file.
+    virtual std::optional<bool> mayWrite(const std::string& file) = 0;
     // CopyFileW; refused when `to` exists.
     virtual long copyFile(const std::string& from, const std::string& to) = 0;
     // CreateDirectoryW: one level; errorAlreadyExists when it is there.
     virtual long createDirectory(const std::string& path) = 0;
     virtual std::string windowsDirectory() = 0;
-    // %LOCALAPPDATA%, the user's local application data; nullopt when unset.
+    // Whether the system redirects this process's refused writes to the
+    // user's VirtualStore (TokenVirtualizationEnabled of the process's
+    // token); nullopt when the token does not tell.
+    virtual std::optional<bool> virtualized() = 0;
+    // The user's local application data folder, as the system keeps it (the
+    // known folder, whatever the environment says); nullopt when the system
+    // names none.
     virtual std::optional<std::string> localAppData() = 0;
 };
 
@@ -287,6 +303,26 @@ public:
     virtual bool unregisterHotKey(WindowHandle window, int id) = 0;
 };
 
+// A top-level window of this desktop and the process that made it.
+struct TopWindow {
+    WindowHandle window = 0;
+    std::uint32_t process = 0;
+    std::string className;
+    bool operator==(const TopWindow&) const = default;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual std::vector<TopWindow> topLevelWindows() = 0;  // EnumWindows
+    // SendMessageTimeoutW of a registered message without parameters,
+    // aborted if the window's thread hangs: its answer, or nullopt when it
+    // could not be delivered (the system refused it, as it refuses a message
+    // from a lower integrity level; the time ran out; the window is gone).
+    virtual std::optional<std::intptr_t> sendRegisteredMessage(WindowHandle window, const std::string& message,
+                                                              unsigned timeoutMs) = 0;
+};
+
 struct Services {
     Power& power;
     Module& module;
@@ -301,6 +337,7 @@ struct Services {
     Media& media;
     Clock& clock;
     Hotkeys& hotkeys;
+    Desktop& desktop;
 };
 
 Services& os();  // throws base::Error before install()

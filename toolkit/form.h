@@ -2,6 +2,7 @@
 // A top-level window holding controls.
 
 #include <cstdint>
+#include <string_view>
 
 #include "toolkit/control.h"
 
@@ -44,6 +45,8 @@ struct FormArgs {
 // The name of the message by which one copy of the program asks another to
 // stop waiting; the answer is 1 when it was waiting.
 inline constexpr const char* StopRequestMessage = "Morvane.StopWaiting";
+// The window class of every form's window, by which a copy finds the others.
+inline constexpr std::string_view FormWindowClass = "MorvaneForm";
 
 class Form : public Control {
 public:

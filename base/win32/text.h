@@ -23,4 +23,11 @@ inline std::string narrow(std::wstring_view w) {
     return s;
 }
 
+// Paths compare as the file system compares them: ordinal, after the
+// system's upper-casing of each unit, for every letter.
+inline bool samePath(std::wstring_view a, std::wstring_view b) {
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
 }  // namespace base::win32

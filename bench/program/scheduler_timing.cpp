@@ -51,14 +51,13 @@ public:
     platform::Owned<platform::Power> openProcessToken(std::uint32_t) override { return {}; }
     std::optional<std::int64_t> lookupPrivilegeValue(const std::string& n) override { return real_.lookupPrivilegeValue(n); }
     bool adjustTokenPrivileges(platform::RawHandle, std::int64_t, std::uint32_t) override { return true; }
-    bool exitWindowsEx(std::uint32_t, std::uint32_t) override {
+    platform::SysError exitWindowsEx(std::uint32_t, std::uint32_t) override {
         firedAt = nowMs();
         firedOfDay = msOfDay();
-        return true;
+        return {};
     }
-    bool callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return true; }
+    platform::SysError callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return {}; }
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return real_.setThreadExecutionState(flags); }
-    std::optional<bool> virtualizationEnabled(platform::RawHandle t) override { return real_.virtualizationEnabled(t); }
     void close(platform::RawHandle) override {}
 
 private:
@@ -292,7 +291,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     StampedClock clock(real.clock);
     platform::Services services{power,       real.module, real.shell,   real.processes, real.registry,
                                 real.profile, real.udp,    real.netbios, real.timers,    real.sound,
-                                real.media,  clock,       real.hotkeys};
+                                real.media,  clock,       real.hotkeys,  real.desktop};
     platform::install(services);
     tk::application.initialize();
     Form1 = &CreateWindowSet().Form1;

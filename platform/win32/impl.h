@@ -29,6 +29,8 @@ using base::win32::systemLibrary;
 using base::win32::widen;
 
 SysError sysError(DWORD code);
+// The reason of a call that failed, GetLastError's code as a rule; never none.
+SysError refusal(DWORD code);
 
 Power& power();
 Module& module();
@@ -43,5 +45,6 @@ Sound& sound();
 Media& media();
 Clock& clock();
 Hotkeys& hotkeys();
+Desktop& desktop();
 
 }  // namespace platform::win32

@@ -15,6 +15,10 @@ public:
         }
     }
 
+    bool samePath(const std::string& a, const std::string& b) override {
+        return base::win32::samePath(widen(a), widen(b));
+    }
+
     RawHandle moduleHandle(const std::string& name) override {
         return reinterpret_cast<RawHandle>(GetModuleHandleW(widen(name).c_str()));
     }

@@ -32,31 +32,28 @@ public:
         wanted.Privileges[0].Attributes = attributes;
         TOKEN_PRIVILEGES previous{};
         DWORD returnLength = 0;
-        return AdjustTokenPrivileges(toHandle(token), FALSE, &wanted, sizeof previous, &previous, &returnLength) != 0;
+        // Success with ERROR_NOT_ALL_ASSIGNED: the token lacks the privilege.
+        return AdjustTokenPrivileges(toHandle(token), FALSE, &wanted, sizeof previous, &previous, &returnLength) &&
+               GetLastError() != ERROR_NOT_ALL_ASSIGNED;
     }
 
-    bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override {
-        return ExitWindowsEx(flags, reason) != 0;
+    SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override {
+        if (ExitWindowsEx(flags, reason)) return {};
+        return refusal(GetLastError());
     }
 
-    bool callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) override {
+    SysError callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
+                                 bool disableWakeEvent) override {
         // Each flag goes out as a full 32-bit value, all bits set for true; only
         // the low byte of the BOOLEAN result is defined.
         using SetSuspendState = BOOLEAN(WINAPI*)(LONG, LONG, LONG);
         const auto call = reinterpret_cast<SetSuspendState>(entry);
         const auto flag = [](bool b) -> LONG { return b ? -1 : 0; };
-        return call(flag(hibernate), flag(forceCritical), flag(disableWakeEvent)) != 0;
+        if (call(flag(hibernate), flag(forceCritical), flag(disableWakeEvent)) != 0) return {};
+        return refusal(GetLastError());
     }
 
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return SetThreadExecutionState(flags); }
-
-    std::optional<bool> virtualizationEnabled(RawHandle token) override {
-        DWORD enabled = 0;
-        DWORD size = 0;
-        if (!GetTokenInformation(toHandle(token), TokenVirtualizationEnabled, &enabled, sizeof enabled, &size))
-            return std::nullopt;
-        return enabled != 0;
-    }
 
     void close(RawHandle token) override { CloseHandle(toHandle(token)); }
 };

@@ -74,9 +74,20 @@ public:
         return narrow(std::wstring_view(name, n));
     }
 
-    bool terminate(std::uint32_t pid, std::uint32_t exitCode) override {
-        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, pid));
-        return process && TerminateProcess(process.get(), exitCode) != 0;
+    // A process may end between the snapshot and this call (ending one
+    // process can end others): then the identifier names no process any
+    // more (ERROR_INVALID_PARAMETER), or TerminateProcess refuses the ended
+    // process with access denied. Either way it is not running.
+    SysError terminate(std::uint32_t pid, std::uint32_t exitCode) override {
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid));
+        if (!process) {
+            const DWORD code = GetLastError();
+            return code == ERROR_INVALID_PARAMETER ? SysError{} : refusal(code);
+        }
+        if (TerminateProcess(process.get(), exitCode)) return {};
+        const DWORD code = GetLastError();
+        if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) return {};
+        return refusal(code);
     }
 
     std::uint32_t currentProcessId() override { return GetCurrentProcessId(); }

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "platform/win32/impl.h"
+// These two need windows.h before them.
+#include <knownfolders.h>
+#include <shlobj.h>
 
 namespace platform::win32 {
 namespace {
@@ -85,6 +88,18 @@ public:
         return found;
     }
 
+    // Only asked where the system does not virtualize the process, whose
+    // opening for writing would copy the file into the VirtualStore.
+    std::optional<bool> mayWrite(const std::string& file) override {
+        const UniqueHandle h(CreateFileW(profilePath(widen(file)).c_str(), GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (h.get() != INVALID_HANDLE_VALUE) return true;
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
+        return false;
+    }
+
     long copyFile(const std::string& from, const std::string& to) override {
         if (CopyFileW(profilePath(widen(from)).c_str(), profilePath(widen(to)).c_str(), TRUE)) return 0;
         return failure();
@@ -102,11 +117,34 @@ public:
         return narrow(std::wstring_view(dir, n));
     }
 
+    std::optional<bool> virtualized() override {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return std::nullopt;
+        const UniqueHandle owned(token);
+        DWORD enabled = 0;
+        DWORD size = 0;
+        if (!GetTokenInformation(token, TokenVirtualizationEnabled, &enabled, sizeof enabled, &size))
+            return std::nullopt;
+        return enabled != 0;
+    }
+
+    // The folder the system keeps for the user, not %LOCALAPPDATA%: a process
+    // may be started without that variable (by a service, or a scheduled task
+    // with a bare environment), or with another value in it. Found when first
+    // wanted: shell32, and what it loads, would cost about 1 MB to a start
+    // that never asks. Systems without the call (before Vista) have no
+    // VirtualStore either.
     std::optional<std::string> localAppData() override {
-        wchar_t value[MAX_PATH];
-        const DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", value, MAX_PATH);
-        if (n == 0 || n >= MAX_PATH) return std::nullopt;
-        return narrow(std::wstring_view(value, n));
+        static const auto knownFolder =
+            systemFunction<decltype(&SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
+        static const auto release = systemFunction<decltype(&CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
+        if (!knownFolder || !release) return std::nullopt;
+        PWSTR path = nullptr;
+        const HRESULT found = knownFolder(FOLDERID_LocalAppData, 0, nullptr, &path);
+        std::optional<std::string> folder;
+        if (SUCCEEDED(found) && path) folder = narrow(path);
+        release(path);  // the call's buffer, which a failed call leaves too
+        return folder;
     }
 
 private:

@@ -16,6 +16,7 @@ static_assert(errorFileNotFound == ERROR_FILE_NOT_FOUND && errorAccessDenied == 
 static_assert(errorPathNotFound == ERROR_PATH_NOT_FOUND && errorFileExists == ERROR_FILE_EXISTS &&
               errorAlreadyExists == ERROR_ALREADY_EXISTS && fileAttributeReadOnly == FILE_ATTRIBUTE_READONLY);
 static_assert(errorHotkeyAlreadyRegistered == ERROR_HOTKEY_ALREADY_REGISTERED);
+static_assert(errorProcNotFound == ERROR_PROC_NOT_FOUND);
 static_assert(ewxLogoff == EWX_LOGOFF && ewxShutdown == EWX_SHUTDOWN && ewxReboot == EWX_REBOOT &&
               ewxForce == EWX_FORCE && ewxPowerOff == EWX_POWEROFF);
 static_assert(pbtApmResumeAutomatic == PBT_APMRESUMEAUTOMATIC);
@@ -24,9 +25,13 @@ static_assert(esContinuous == ES_CONTINUOUS && esSystemRequired == ES_SYSTEM_REQ
 
 SysError sysError(DWORD code) { return {static_cast<long>(code), errorText(code)}; }
 
+// A refusal must never read as success, and a call may fail without setting
+// a reason: that one is the system's "Unspecified error".
+SysError refusal(DWORD code) { return sysError(code != 0 ? code : static_cast<DWORD>(E_FAIL)); }
+
 Services& services() {
     static Services all{power(), module(), shell(),  processes(), registry(), profile(), udp(),
-                        netbios(), timers(), sound(), media(),     clock(),    hotkeys()};
+                        netbios(), timers(), sound(), media(),     clock(),    hotkeys(), desktop()};
     return all;
 }
 

@@ -100,30 +100,26 @@ bool FakePower::adjustTokenPrivileges(RawHandle token, std::int64_t privilege, s
     return true;
 }
 
-bool FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+SysError FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     record("exitWindowsEx", flags, reason);
     onExitWindows();
     exitRequests.push_back({flags, reason, enabledPrivileges.contains("SeShutdownPrivilege")});
-    return exits.next();
+    return exitErrors.next();
 }
 
-bool FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical, bool disableWakeEvent) {
+SysError FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
+                                        bool disableWakeEvent) {
     record("callSetSuspendState", entry, hibernate, forceCritical, disableWakeEvent);
     suspendRequests.push_back({entry, hibernate, forceCritical, disableWakeEvent});
-    return suspends.next();
+    return suspendErrors.next();
 }
 
 std::uint32_t FakePower::setThreadExecutionState(std::uint32_t flags) {
     record("setThreadExecutionState", flags);
+    if (!executionStateTaken.next()) return 0;
     const std::uint32_t previous = executionState;
     if (flags & esContinuous) executionState = flags;
     return previous;
-}
-
-std::optional<bool> FakePower::virtualizationEnabled(RawHandle token) {
-    record("virtualizationEnabled", token);
-    if (!tokens_.contains(token)) return std::nullopt;
-    return virtualization.next();
 }
 
 void FakePower::close(RawHandle token) {
@@ -136,6 +132,44 @@ void FakePower::close(RawHandle token) {
 std::string FakeModule::exePath() {
     record("exePath");
     return path;
+}
+
+namespace {
+
+// The next code point of UTF-8 text; a byte that starts no sequence stands
+// for itself.
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > text.size()) {
+        ++at;
+        return lead;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (byte(at + i) & 0x3F);
+    at += length;
+    return code;
+}
+
+// Windows' upper case of the letters the tests name: Latin (with Latin-1's
+// accented ones) and Cyrillic.
+char32_t upperCase(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F))
+        return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
+}  // namespace
+
+bool FakeModule::samePath(const std::string& a, const std::string& b) {
+    record("samePath", a, b);
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (upperCase(nextCodePoint(a, i)) != upperCase(nextCodePoint(b, j))) return false;
+    }
+    return i == a.size() && j == b.size();
 }
 
 RawHandle FakeModule::moduleHandle(const std::string& name) {
@@ -195,14 +229,15 @@ std::optional<std::string> FakeProcesses::processBaseName(std::uint32_t pid) {
     return p == running.end() ? std::nullopt : p->baseName;
 }
 
-bool FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
+SysError FakeProcesses::terminate(std::uint32_t pid, std::uint32_t exitCode) {
     record("terminate", pid, exitCode);
     const auto p = std::find_if(running.begin(), running.end(), [&](const Process& q) { return q.pid == pid; });
-    if (p == running.end() || !p->terminable) return false;
+    if (p == running.end()) return {};
+    if (!p->terminable) return refusals.next();
     running.erase(p);
     terminated.push_back(pid);
     if (pid == selfPid) throw ProcessEnded{};
-    return true;
+    return {};
 }
 
 std::uint32_t FakeProcesses::currentProcessId() {
@@ -396,6 +431,12 @@ std::optional<std::uint32_t> FakeProfile::attributes(const std::string& file) {
     return failWrites ? archive | fileAttributeReadOnly : archive;
 }
 
+std::optional<bool> FakeProfile::mayWrite(const std::string& file) {
+    record("mayWrite", file);
+    if (!exists(file) && !heads_.contains(trim(file))) return std::nullopt;
+    return writable(file);
+}
+
 long FakeProfile::copyFile(const std::string& from, const std::string& to) {
     record("copyFile", from, to);
     const auto source = files_.find(trim(from));
@@ -421,6 +462,11 @@ long FakeProfile::createDirectory(const std::string& path) {
 std::string FakeProfile::windowsDirectory() {
     record("windowsDirectory");
     return windowsDir;
+}
+
+std::optional<bool> FakeProfile::virtualized() {
+    record("virtualized");
+    return virtualization.next();
 }
 
 std::optional<std::string> FakeProfile::localAppData() {
@@ -711,9 +757,27 @@ bool FakeHotkeys::unregisterHotKey(WindowHandle window, int id) {
     return registered.erase({window, id}) == 1;
 }
 
+// --- desktop
+
+std::vector<TopWindow> FakeDesktop::topLevelWindows() {
+    record("topLevelWindows");
+    std::vector<TopWindow> tops;
+    for (const Window& w : windows) tops.push_back(w.top);
+    return tops;
+}
+
+std::optional<std::intptr_t> FakeDesktop::sendRegisteredMessage(WindowHandle window, const std::string& message,
+                                                                unsigned timeoutMs) {
+    record("sendRegisteredMessage", window, message, timeoutMs);
+    for (const Window& w : windows)
+        if (w.top.window == window) return w.answer ? w.answer(message) : std::nullopt;
+    return std::nullopt;
+}
+
 // --- all
 
 FakePlatform::FakePlatform()
-    : services_{power, module, shell, processes, registry, profile, udp, netbios, timers, sound, media, clock, hotkeys} {}
+    : services_{power,  module, shell, processes, registry, profile, udp,
+                netbios, timers, sound, media,     clock,    hotkeys, desktop} {}
 
 }  // namespace fake

@@ -90,10 +90,10 @@ public:
     Script<bool> tokenOpens{true};
     Script<std::optional<std::int64_t>> luid{std::int64_t{0x13}};
     Script<bool> adjusts{true};
-    Script<bool> exits{true};
-    Script<bool> suspends{true};
-    // The token's virtualization: off, as for a 64-bit process.
-    Script<std::optional<bool>> virtualization{false};
+    Script<platform::SysError> exitErrors;     // none: the request is accepted
+    Script<platform::SysError> suspendErrors;  // likewise
+    // false: the system refuses the call (it returns 0) and the state stays.
+    Script<bool> executionStateTaken{true};
     int openTokens = 0;
     // The calling thread's state, as the system keeps one per thread: the
     // flags of its latest call with esContinuous (a call without it only
@@ -107,11 +107,10 @@ public:
     platform::Owned<platform::Power> openProcessToken(std::uint32_t access) override;
     std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) override;
     bool adjustTokenPrivileges(platform::RawHandle token, std::int64_t luid, std::uint32_t attributes) override;
-    bool exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
-    bool callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
-                             bool disableWakeEvent) override;
+    platform::SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    platform::SysError callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
+                                           bool disableWakeEvent) override;
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override;
-    std::optional<bool> virtualizationEnabled(platform::RawHandle token) override;
     void close(platform::RawHandle token) override;
 
 private:
@@ -132,6 +131,7 @@ public:
     std::vector<std::string> loadedByProgram;      // modules loaded (a reference the program holds)
 
     std::string exePath() override;
+    bool samePath(const std::string& a, const std::string& b) override;
     platform::RawHandle moduleHandle(const std::string& name) override;
     platform::RawHandle loadLibrary(const std::string& name) override;
     platform::ProcAddress procAddress(platform::RawHandle module, const std::string& name) override;
@@ -164,7 +164,9 @@ public:
 // so the fake's terminate() of selfPid throws this instead of returning.
 struct ProcessEnded {};
 
-// Running processes; terminate() ends a terminable one.
+// Running processes; terminate() ends a terminable one, refuses the others
+// with the next of `refusals`, and ends nothing, successfully, for an
+// identifier that names no running process, as the system's call does.
 class FakeProcesses final : public platform::Processes, Group {
 public:
     struct Process {
@@ -178,12 +180,13 @@ public:
     bool snapshotFails = false;
     bool enumFails = false;
     std::uint32_t selfPid = 4242;
+    Script<platform::SysError> refusals{platform::SysError{platform::errorAccessDenied, "Access is denied."}};
     std::vector<std::uint32_t> terminated;
 
     std::optional<std::vector<platform::ProcessEntry>> snapshot() override;
     std::optional<std::vector<std::uint32_t>> enumProcesses() override;
     std::optional<std::string> processBaseName(std::uint32_t pid) override;
-    bool terminate(std::uint32_t pid, std::uint32_t exitCode) override;
+    platform::SysError terminate(std::uint32_t pid, std::uint32_t exitCode) override;
     std::uint32_t currentProcessId() override;
 };
 
@@ -243,6 +246,8 @@ public:
     bool windowsDirectoryDenied = false;
     std::string windowsDir = "C:\\Windows";
     std::optional<std::string> localAppDataDir = "C:\\Users\\morvane\\AppData\\Local";
+    // The process's virtualization: off, as for a 64-bit process.
+    Script<std::optional<bool>> virtualization{false};
 
     // The stored text, as the file holds it; nullopt when the key is absent.
     std::optional<std::string> stored(const std::string& file, const std::string& section,
@@ -267,9 +272,11 @@ public:
     std::optional<std::string> readHead(const std::string& file, std::size_t max) override;
     bool prependUnicodeMark(const std::string& file) override;
     std::optional<std::uint32_t> attributes(const std::string& file) override;
+    std::optional<bool> mayWrite(const std::string& file) override;
     long copyFile(const std::string& from, const std::string& to) override;
     long createDirectory(const std::string& path) override;
     std::string windowsDirectory() override;
+    std::optional<bool> virtualized() override;
     std::optional<std::string> localAppData() override;
 
 private:
@@ -462,6 +469,23 @@ public:
     bool unregisterHotKey(platform::WindowHandle window, int id) override;
 };
 
+// The top-level windows of the desktop, each answering a registered message
+// as its handler says; the handlers see the message's name.
+class FakeDesktop final : public platform::Desktop, Group {
+public:
+    struct Window {
+        platform::TopWindow top;
+        // nullopt: the message is refused (a lower integrity level, no answer in time).
+        std::function<std::optional<std::intptr_t>(const std::string& message)> answer;
+    };
+    explicit FakeDesktop(CallLog& log) : Group(log, "desktop") {}
+    std::vector<Window> windows;
+
+    std::vector<platform::TopWindow> topLevelWindows() override;
+    std::optional<std::intptr_t> sendRegisteredMessage(platform::WindowHandle window, const std::string& message,
+                                                      unsigned timeoutMs) override;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -486,6 +510,7 @@ public:
     FakeMedia media{log};
     FakeClock clock{log};
     FakeHotkeys hotkeys{log};
+    FakeDesktop desktop{log};
 
 private:
     platform::Services services_;

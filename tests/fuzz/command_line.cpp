@@ -1,14 +1,15 @@
 // The command line: the input is its words, one per line. A line gives a
 // parsed line or an error, never both; a parsed line's values lie within
 // their ranges and its switches go together; an error quotes only a word of
-// the line; the case of the letters and "/" or "-" before a switch change
-// nothing; a parsed line written back as switches parses to itself; and the
-// usage's examples parse.
+// the line, or the first 60 characters of a longer one; the case of the
+// letters and "/" or "-" before a switch change nothing; a parsed line
+// written back as switches parses to itself; and the usage's examples parse.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/command_line.h"
@@ -38,6 +39,13 @@ std::string shown(const CommandLineResult& r) {
     if (l.cancel) out += " cancel";
     if (l.usage) out += " usage";
     return out;
+}
+
+// UTF-8 characters: the bytes that start one.
+std::size_t characters(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
 }
 
 bool within(const CommandLineTime& t, int maxHours) {
@@ -75,13 +83,23 @@ void checkResult(const std::vector<std::string>& args, const CommandLineResult& 
     FUZZ_CHECK(r.line.has_value() == r.error.empty(), shown(args) + " gives " + shown(r));
     if (!r.line) {
         FUZZ_CHECK(r.error.back() == '.', shown(args) + " gives " + shown(r));
-        // A quoted part is one of the words, as given.
+        // A quoted part is one of the words as given, or the first 60
+        // characters of a longer one followed by "…".
         const std::size_t open = r.error.find('"');
         if (open != std::string::npos) {
             const std::size_t close = r.error.rfind('"');
             const std::string quoted = r.error.substr(open + 1, close - open - 1);
+            const std::string_view ellipsis = "…";
+            const bool cut = quoted.ends_with(ellipsis);
+            const std::string start = cut ? quoted.substr(0, quoted.size() - ellipsis.size()) : quoted;
             bool found = false;
-            for (const std::string& a : args) found = found || a == quoted;
+            for (const std::string& a : args) {
+                const bool whole = a == quoted && characters(a) <= 60;
+                const bool started = cut && a.size() > start.size() && a.starts_with(start) &&
+                                     characters(start) == 60 &&
+                                     (static_cast<unsigned char>(a[start.size()]) & 0xC0) != 0x80;
+                found = found || whole || started;
+            }
             FUZZ_CHECK(close > open && found, shown(args) + " gives " + shown(r));
         }
         return;

@@ -173,11 +173,17 @@ TEST_F(Activation, LowerOpacityIsPreviewedByTheBarBeforeTheFade) {
     EXPECT_EQ(Form1->alphaBlendValue(), 180);
 }
 
+// A hand-edited opacity outside the bar's range is cut to its nearest end.
 TEST_F(Activation, OpacityOutsideTheBarsRangeIsKeptVisible) {
-    store("Options", "Opacity", "0");
-    start();
-    EXPECT_EQ(Program.Opacity, 100);
-    EXPECT_EQ(Form1->alphaBlendValue(), 100);
+    const std::pair<const char*, int> rows[] = {{"0", 100},   {"-5", 100},  {"99", 100},  {"100", 100},
+                                                {"255", 255}, {"256", 255}, {"1000", 255}};
+    for (const auto& [stored, opacity] : rows) {
+        store("Options", "Opacity", stored);
+        restart();
+        EXPECT_EQ(Program.Opacity, opacity) << stored;
+        EXPECT_EQ(Form1->alphaBlendValue(), opacity) << stored;
+        EXPECT_EQ(Form2->TrackBar1.position(), opacity) << stored;
+    }
 }
 
 TEST_F(Activation, CloseWritesAllEightPositionsFadesOutAndEnds) {
@@ -261,21 +267,39 @@ TEST_F(Activation, PolicyResetNeedsTheKeyAndIsTriedAgainAtTheNextStart) {
     EXPECT_TRUE(Form2->CheckBox1.checked());
 }
 
+// The stored path names this program as Windows compares paths: ordinal and
+// without regard to case, for Cyrillic letters as for Latin ones (a shortcut
+// or a typed path may start it cased otherwise than the stored value).
 TEST_F(Activation, AutorunBoxFollowsTheStoredPath) {
-    const std::string path = os.module.path;
-    std::string upper = path;
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    const std::pair<fake::FakeRegistry::Value, bool> cases[] = {
-        {path, true},
-        {"\"" + path + "\"", true},
-        {upper, false},
-        {"C:\\Old place\\Morvane.exe", false},
-        {std::int32_t(1), false},
+    const std::string latin = os.module.path;  // C:\Program Files\Morvane\Morvane.exe
+    const std::string cyrillic = "C:\\Users\\Иван\\Загрузки\\Ёлка\\Morvane.exe";
+    struct Row {
+        std::string exe;
+        fake::FakeRegistry::Value value;
+        bool checked;
     };
-    for (const auto& [value, checked] : cases) {
-        os.registry.set(RunKey, RunValueName, value);
+    const Row rows[] = {
+        {latin, latin, true},
+        {latin, "\"" + latin + "\"", true},
+        {latin, "C:\\PROGRAM FILES\\MORVANE\\MORVANE.EXE", true},
+        {latin, "\"c:\\program files\\morvane\\morvane.exe\"", true},
+        {cyrillic, cyrillic, true},
+        {cyrillic, "c:\\users\\ИВАН\\загрузки\\ёЛКА\\MORVANE.EXE", true},
+        {cyrillic, "\"C:\\USERS\\иван\\ЗАГРУЗКИ\\ЁЛКА\\morvane.exe\"", true},
+        {cyrillic, "C:\\Users\\Иваш\\Загрузки\\Ёлка\\Morvane.exe", false},  // another letter
+        {cyrillic, "C:\\Users\\Иван\\Загрузки\\Елка\\Morvane.exe", false},  // Е is not Ё
+        {latin, "C:\\Old place\\Morvane.exe", false},
+        {latin, "\"" + latin, false},
+        {latin, latin + " /hide", false},
+        {latin, "\"" + latin + "\" /hide", false},
+        {latin, std::int32_t(1), false},
+    };
+    for (const Row& row : rows) {
+        os.module.path = row.exe;
+        os.registry.set(RunKey, RunValueName, row.value);
         restart();
-        EXPECT_EQ(Form2->CheckBox2.checked(), checked) << (value.index() == 1 ? std::get<1>(value) : "number");
+        EXPECT_EQ(Form2->CheckBox2.checked(), row.checked)
+            << (row.value.index() == 1 ? std::get<1>(row.value) : "number");
     }
 }
 

@@ -482,6 +482,31 @@ TEST_F(Ring, ARingAndAWaitKeepTheirRequestsApart) {
     }
 }
 
+// A hibernation the system refuses is reported, and the wait it interrupted
+// goes on, asking again to keep the computer awake.
+TEST_F(Ring, ARefusedHibernationDuringAWaitIsReportedAndTheWaitStillHoldsTheComputerUp) {
+    using namespace platform;
+    const std::uint32_t idle = esContinuous, waiting = idle | esSystemRequired;
+    Program.Lang = TableOf(LangEnglish);
+    input::chooseMenuItem(Form1->ask1);
+    setBoxes(0, 0, 30);
+    input::click(Form1->BitBtn6);
+    input::chooseMenuItem(Form1->AlarmClock1);
+    setBoxes(7, 0, 0);
+    open();
+    input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
+    os.power.suspendErrors.then({errorAccessDenied, "Access is denied."});
+    const std::size_t before = tk::headless::messageBoxes().size();
+    os.log.clear();
+    input::click(Form8->BitBtn6);  // arm and hibernate
+    EXPECT_EQ(powerRequests(),
+              (std::vector<std::string>{executionState(idle), "power.callSetSuspendState", executionState(waiting)}));
+    ASSERT_EQ(shownSince(before), std::vector<std::string>{"Hibernate: Access is denied."});
+    EXPECT_EQ(tk::headless::messageBoxes().back().kind, tk::MessageKind::Error);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::Countdown);
+    EXPECT_TRUE(Form1->Timer1.enabled());
+}
+
 TEST_F(Ring, AChosenSongPlaysAndStopEndsIt) {
     os.media.playable.insert("C:\\Music\\wake up.mp3");
     armForTomorrow();

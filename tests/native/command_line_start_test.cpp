@@ -1,4 +1,5 @@
 // A run started with a command line: what it chooses holds for the run only.
+#include "core/other_copies.h"
 #include "native/window_set_fixture.h"
 
 namespace {
@@ -29,6 +30,26 @@ TEST_F(CommandLineStart, CountdownStartsWithTheActionOfThisRunOnly) {
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
 }
 
+// The clock symbol shows the kind of this run's wait, whatever kind is stored.
+TEST_F(CommandLineStart, TheClockSymbolFollowsTheKindOfTheWait) {
+    os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+    const struct {
+        const char* storedKind;
+        std::vector<std::string> args;
+        bool clockShown;
+    } rows[] = {{"0", {"/in", "5"}, false}, {"1", {"/in", "5"}, false},
+                {"0", {"/at", "11:00"}, true}, {"1", {"/at", "11:00"}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.storedKind) + " " + row.args[0]);
+        tk::application.destroyForms();
+        newProcess();
+        os.profile.set(IniFileName, "Options", "ModeWork", row.storedKind);
+        startWith(row.args);
+        EXPECT_EQ(Form1->Image1.visible(), row.clockShown);
+        EXPECT_EQ(Form1->ComboBox1.items().size(), row.clockShown ? 24u : 100u);
+    }
+}
+
 TEST_F(CommandLineStart, TimeOfDayWaitsHiddenAndAnotherCopyStopsIt) {
     os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
     startWith({"-AT", "23:15", "-hide"});
@@ -38,6 +59,215 @@ TEST_F(CommandLineStart, TimeOfDayWaitsHiddenAndAnotherCopyStopsIt) {
     EXPECT_TRUE(input::stopRequest(*Form1));
     EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
     EXPECT_FALSE(input::stopRequest(*Form1));  // nothing waits now
+}
+
+// Win+Alt+F12, as this run holds it.
+class HiddenStart : public CommandLineStart {
+protected:
+    bool holdsHotKey() const { return os.hotkeys.registered.contains({Form1->handle(), 1}); }
+    void takeHotKeyElsewhere() { os.hotkeys.takenElsewhere.insert({platform::modAlt | platform::modWin, platform::vkF12}); }
+    std::optional<std::string> stored(const char* section, const char* key) const {
+        return os.profile.stored(IniFileName, section, key);
+    }
+};
+
+TEST_F(HiddenStart, HideTakesTheHotKeyForThisRunAndStoresNothing) {
+    startWith({"/hide"});
+    EXPECT_FALSE(Form1->visible());
+    EXPECT_TRUE(holdsHotKey());
+    EXPECT_FALSE(Form2->CheckBox4.checked());
+    EXPECT_FALSE(Form2->CheckBox3.checked());
+    EXPECT_EQ(stored("Options", "HotKey"), std::nullopt);
+    EXPECT_EQ(stored("Options", "HideMV"), std::nullopt);
+    input::hotKey(*Form1, 1);
+    EXPECT_TRUE(Form1->visible());
+    // Options' OK stores what its boxes say, as it always did.
+    input::click(Form1->BitBtn2);
+    input::click(Form2->BitBtn1);
+    EXPECT_EQ(stored("Options", "HotKey"), "0");
+    EXPECT_EQ(stored("Options", "HideMV"), "0");
+}
+
+TEST_F(HiddenStart, ARefusedHotKeyGoesUnsaidAndTheStartGoesOn) {
+    os.profile.set(IniFileName, "Options", "HotKey", "1");
+    takeHotKeyElsewhere();
+    startWith({"/hide", "/in", "10"});
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    EXPECT_FALSE(holdsHotKey());
+    EXPECT_FALSE(Form1->visible());
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::Countdown);
+}
+
+// How the wait of a hidden run stops, and whether the program ends then.
+struct HiddenStop {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> options;  // stored before the start
+    std::vector<std::string> args;
+    bool hotKeyTaken;
+    const char* stop;  // "request", "warning", "mode button", "action"
+    bool ends;
+};
+
+void PrintTo(const HiddenStop& r, std::ostream* os) { *os << r.name; }
+
+const HiddenStop HiddenStopRows[] = {
+    {"RefusedHotKeyStopRequest", {}, {"/hide", "/in", "10"}, true, "request", true},
+    {"RefusedHotKeyWarningsCancel", {}, {"/hide", "/in", "0:00:30", "/action", "kill", "/warn", "60"}, true,
+     "warning", true},
+    {"RefusedHotKeyItsStop", {}, {"/hide", "/in", "10"}, true, "mode button", true},
+    {"RefusedHotKeyTheActionCame", {}, {"/hide", "/in", "0:00:02", "/action", "kill"}, true, "action", false},
+    {"TheHotKeyHeld", {}, {"/hide", "/in", "10"}, false, "request", false},
+    {"HiddenByTheSettingsWithoutTheHotKey", {{"HideMV", "1"}, {"HotKey", "0"}}, {"/in", "10"}, false, "request",
+     true},
+    {"HiddenByTheSettingsWithTheHotKey", {{"HideMV", "1"}, {"HotKey", "1"}}, {"/in", "10"}, false, "request",
+     false},
+    {"ShownWithoutTheHotKey", {}, {"/in", "10"}, true, "request", false},
+};
+
+class HiddenStops : public HiddenStart, public ::testing::WithParamInterface<HiddenStop> {};
+
+TEST_P(HiddenStops, WithoutTheHotKeyTheProgramEndsWhenItsWaitStopsWithoutAnAction) {
+    const HiddenStop& row = GetParam();
+    for (const auto& [key, value] : row.options) os.profile.set(IniFileName, "Options", key, value);
+    if (row.hotKeyTaken) takeHotKeyElsewhere();
+    startWith(row.args);
+    ASSERT_NE(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    Form1->setLeft(321);
+    const std::string stop = row.stop;
+    if (stop == "request") {
+        EXPECT_TRUE(input::stopRequest(*Form1));
+    } else if (stop == "warning") {
+        ASSERT_TRUE(Form1->warningWindow() && Form1->warningWindow()->visible());
+        input::click(Form1->warningWindow()->BitBtn1);
+    } else if (stop == "mode button") {
+        Form1->BitBtn5Click();
+    } else {
+        tk::headless::advance(3000);
+    }
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(tk::application.terminated(), row.ends);
+    // Its places are stored as the close stores them.
+    EXPECT_EQ(stored("View", "Left1"), row.ends ? std::optional<std::string>("321") : std::nullopt);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    if (row.ends) {
+        EXPECT_TRUE(os.hotkeys.registered.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HiddenStops, ::testing::ValuesIn(HiddenStopRows),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(HiddenStart, AHiddenRunThatNeverWaitedStaysOnARequest) {
+    os.profile.set(IniFileName, "Options", "HideMV", "1");
+    os.profile.set(IniFileName, "Options", "HotKey", "0");
+    startWith({"/action", "kill"});
+    EXPECT_FALSE(input::stopRequest(*Form1));
+    EXPECT_FALSE(tk::application.terminated());
+    // The mode button, with no wait to stop, changes the kind of wait only.
+    const std::uint8_t kind = Program.ModeWork;
+    Form1->BitBtn5Click();
+    EXPECT_NE(Program.ModeWork, kind);
+    EXPECT_FALSE(tk::application.terminated());
+}
+
+// The first activation handles messages before the command line's wait
+// begins: here during its fade-in.
+TEST_F(CommandLineStart, ARequestBeforeTheStartStopsItAndIsAnsweredAsAStop) {
+    std::vector<bool> answers;
+    tk::headless::onProcessMessages([&] {
+        if (answers.size() < 2) answers.push_back(input::stopRequest(*Form1));
+    });
+    startWith({"/action", "kill", "/in", "10", "/warn", "60"});
+    // The second request finds nothing waiting: only one start was stopped.
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_FALSE(Form1->Timer1.enabled());
+    EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+    EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+    EXPECT_EQ(Form1->warningWindow(), nullptr);
+    EXPECT_TRUE(os.calls("power.setThreadExecutionState").empty());
+    EXPECT_FALSE(tk::application.terminated());
+    // The action of this run stays chosen; a later request finds nothing.
+    EXPECT_EQ(Program.SelectedMode, 8);
+    EXPECT_FALSE(input::stopRequest(*Form1));
+}
+
+TEST_F(HiddenStart, ARequestBeforeTheStartEndsAHiddenRunWithoutTheHotKey) {
+    takeHotKeyElsewhere();
+    bool answered = false;
+    tk::headless::onProcessMessages([&] {
+        if (!answered) answered = input::stopRequest(*Form1);
+    });
+    startWith({"/hide", "/at", "23:15"});
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_TRUE(tk::application.terminated());
+}
+
+// /cancel asks every window of the program's class in other processes; a
+// copy answers through its main window, 1 when it was waiting, 0 when not,
+// and its other windows answer 0. A refused request (a copy of a higher
+// integrity level, one that did not answer in time) has no answer.
+struct CancelWindow {
+    std::uint32_t process;
+    const char* className;
+    std::optional<std::intptr_t> answer;
+};
+struct CancelRow {
+    const char* name;
+    std::vector<CancelWindow> windows;
+    int exitCode;
+};
+
+constexpr std::uint32_t Self = 4242;  // the fake's own process
+const CancelRow CancelRows[] = {
+    {"no other copy", {}, ExitNoneWaiting},
+    {"one idle", {{7, "MorvaneForm", 0}, {7, "MorvaneForm", 0}}, ExitNoneWaiting},
+    {"one waiting", {{7, "MorvaneForm", 0}, {7, "MorvaneForm", 1}}, ExitWaiting},
+    {"one refusing", {{7, "MorvaneForm", std::nullopt}, {7, "MorvaneForm", std::nullopt}}, ExitNotAsked},
+    {"one refusing, one waiting", {{7, "MorvaneForm", std::nullopt}, {8, "MorvaneForm", 1}}, ExitWaiting},
+    {"one waiting, one refusing", {{8, "MorvaneForm", 1}, {7, "MorvaneForm", std::nullopt}}, ExitWaiting},
+    {"one refusing, one idle", {{8, "MorvaneForm", 0}, {7, "MorvaneForm", std::nullopt}}, ExitNotAsked},
+    // An elevated copy lets the request through to its main window only.
+    {"an elevated idle copy", {{7, "MorvaneForm", 0}, {7, "MorvaneForm", std::nullopt}}, ExitNoneWaiting},
+    {"an elevated waiting copy", {{7, "MorvaneForm", std::nullopt}, {7, "MorvaneForm", 1}}, ExitWaiting},
+    {"this process's own windows", {{Self, "MorvaneForm", 1}, {Self, "MorvaneForm", std::nullopt}},
+     ExitNoneWaiting},
+    {"windows of other classes", {{7, "Notepad", 1}, {8, "MorvaneFormX", std::nullopt}}, ExitNoneWaiting},
+};
+
+TEST(Cancel, AnswersOfTheCopiesGiveTheExitCode) {
+    for (const CancelRow& row : CancelRows) {
+        SCOPED_TRACE(row.name);
+        fake::FakePlatform os;
+        os.install();
+        platform::WindowHandle handle = 0x500;
+        std::vector<platform::WindowHandle> ours;
+        for (const CancelWindow& w : row.windows) {
+            ++handle;
+            const bool asked = w.process != Self && std::string_view(w.className) == "MorvaneForm";
+            if (asked) ours.push_back(handle);
+            os.desktop.windows.push_back(
+                {{handle, w.process, w.className}, [answer = w.answer](const std::string&) { return answer; }});
+        }
+        EXPECT_EQ(StopOtherCopies(), row.exitCode);
+        // Each window of another copy is asked once, by the stop request's name.
+        std::vector<std::string> expected;
+        for (const platform::WindowHandle h : ours)
+            expected.push_back("desktop.sendRegisteredMessage(" + std::to_string(h) + ", \"Morvane.StopWaiting\", 5000)");
+        EXPECT_EQ(os.calls("desktop.send"), expected);
+    }
+}
+
+TEST_F(CommandLineStart, CancelStopsTheWaitOfAnotherCopy) {
+    startWith({"/in", "10"});
+    os.desktop.windows.push_back({{0x501, 7, "MorvaneForm"}, [this](const std::string& message) {
+                                      EXPECT_EQ(message, tk::StopRequestMessage);
+                                      return std::optional<std::intptr_t>(input::stopRequest(*Form1) ? 1 : 0);
+                                  }});
+    EXPECT_EQ(StopOtherCopies(), ExitWaiting);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(StopOtherCopies(), ExitNoneWaiting);
 }
 
 }  // namespace

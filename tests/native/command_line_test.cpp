@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/command_line.h"
+#include "fakes/command_line_cases.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ std::string describe(const CommandLine& line) {
     if (line.cancel) add("cancel");
     if (line.usage) add("usage");
     return out.empty() ? "nothing" : out;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 struct Row {
@@ -151,6 +158,15 @@ const Row Rows[] = {
     {{"/action", "wol", "-cancel"}, "/cancel cannot be given with other switches."},
     {{"/?", "/in", "5"}, "/? cannot be given with other switches."},
     {{"/in", "5", "-help"}, "/? cannot be given with other switches."},
+    // A bad word is quoted by its first 60 characters.
+    {{"/in", std::string(60, '1')}, "Bad time \"" + std::string(60, '1') + "\" for /in."},
+    {{"/in", std::string(61, '1')}, "Bad time \"" + std::string(60, '1') + "…\" for /in."},
+    {{"/warn", std::string(10000, '9') + "x"}, "Bad value \"" + std::string(60, '9') + "…\" for /warn."},
+    {{"/action", repeated("я", 61)}, "Unknown action \"" + repeated("я", 60) + "…\"."},
+    {{"/at", std::string(59, '1') + "яя"}, "Bad time \"" + std::string(59, '1') + "я…\" for /at."},
+    {{"/" + std::string(100, 'z')}, "Unknown switch \"/" + std::string(59, 'z') + "…\"."},
+    {{"/hide", repeated("слово", 12)}, "Unexpected word \"" + repeated("слово", 12) + "\"."},
+    {{"/hide", repeated("слово", 12) + "!"}, "Unexpected word \"" + repeated("слово", 12) + "…\"."},
 };
 
 std::string joined(const std::vector<std::string>& args) {
@@ -196,6 +212,29 @@ TEST(CommandLine, UsageFitsAMessageBoxNamesEverythingAndItsExamplesParse) {
     for (const char* word : {"/action", "/in", "/at", "/warn", "/hide", "/cancel", "/?", "/help", "turnoff-force",
                              "turnoff,", "restart", "logoff", "hibernate", "suspend", "task", "kill", "text", "wol"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+std::string shown(std::u16string_view text) {
+    std::string out;
+    for (const char16_t c : text) out += c < 0x80 ? std::string(1, char(c)) : "\\u" + std::to_string(unsigned(c));
+    return out;
+}
+
+TEST(CommandLine, ArgumentsStartAfterTheProgramsPathQuotedOrNot) {
+    for (const fake::ArgumentsRow& row : fake::ArgumentsRows) {
+        SCOPED_TRACE(shown(row.line));
+        const std::size_t start = ArgumentsStart(row.line, row.program, SamePath);
+        ASSERT_LE(start, row.line.size());
+        EXPECT_EQ(shown(row.line.substr(start)), shown(row.arguments));
+    }
+}
+
+TEST(CommandLine, PathsCompareUnitByUnitWithoutRegardToCase) {
+    for (const fake::SamePathRow& row : fake::SamePathRows) {
+        SCOPED_TRACE(shown(row.a) + " / " + shown(row.b));
+        EXPECT_EQ(SamePath(row.a, row.b), row.same);
+        EXPECT_EQ(SamePath(row.b, row.a), row.same);
+    }
 }
 
 }  // namespace

@@ -225,13 +225,18 @@ TEST(FakeNetBios, AdaptersAnswerAfterAResetForTheLocalName) {
     EXPECT_EQ(status(3, local, 60), std::make_pair(std::uint8_t(0x40), none));
 }
 
+// An identifier that names no process any more is no refusal: the system's
+// call treats a process that has already ended so.
 TEST(FakeProcesses, TerminateEndsOnlyTerminableProcesses) {
     fake::FakePlatform os;
     os.processes.running = {{10, "C:\\WINDOWS\\NOTEPAD.EXE", "notepad.exe", true},
                             {11, "System", std::nullopt, false}};
-    EXPECT_FALSE(os.processes.terminate(11, 0));
-    EXPECT_TRUE(os.processes.terminate(10, 0));
+    os.processes.refusals.then({87, "The parameter is incorrect."});
+    EXPECT_EQ(os.processes.terminate(11, 0).code, 87);
+    EXPECT_EQ(os.processes.terminate(11, 0).code, platform::errorAccessDenied);
     EXPECT_FALSE(os.processes.terminate(10, 0));
+    EXPECT_FALSE(os.processes.terminate(10, 0));
+    EXPECT_EQ(os.processes.terminated, std::vector<std::uint32_t>{10});
     EXPECT_EQ(os.processes.snapshot(), (std::vector<platform::ProcessEntry>{{11, "System"}}));
 }
 

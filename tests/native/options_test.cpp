@@ -151,6 +151,25 @@ TEST_F(Options, CancelReadsTheAutorunValueOfThisCopyOnly) {
     }
 }
 
+// A program started through a path cased otherwise than the stored one (a
+// shortcut, a typed path) shows the box checked, and OK keeps the value.
+TEST_F(Options, OkKeepsTheAutorunValueOfThisProgramStoredCasedOtherwise) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Program Files\\Morvane\\Morvane.exe", "\"C:\\PROGRAM FILES\\morvane\\MORVANE.exe\""},
+        {"D:\\Программы\\Morvane.exe", "d:\\пРОГРАММЫ\\morvane.EXE"},
+    };
+    for (const auto& [exe, stored] : cases) {
+        os.module.path = exe;
+        os.registry.set(RunKey, RunValueName, stored);
+        input::click(Form2->BitBtn2);  // cancel reads the stored value again
+        EXPECT_TRUE(Form2->CheckBox2.checked()) << stored;
+        open();
+        input::click(Form2->BitBtn1);
+        EXPECT_EQ(os.registry.get(RunKey, RunValueName), fake::FakeRegistry::Value(AutorunValue(exe))) << stored;
+        open();
+    }
+}
+
 TEST_F(Options, CancelShowsTheStoredLanguageAndRefillsTheBoxesInTheCurrentOne) {
     os.profile.set(IniFileName, "Options", "Languadge", "2");
     input::click(Form2->BitBtn2);
@@ -355,6 +374,35 @@ TEST_F(FirstRun, EnglishAndTheButterflyApplySkinFourAndShowInOptions) {
     EXPECT_EQ(Form1->BitBtn6.caption(), "start");
     EXPECT_EQ(Form2->ComboBox1.itemIndex(), 1);
     EXPECT_EQ(Form2->ComboBox2.itemIndex(), 4);
+}
+
+// Each of the five skins offered stores its number and is applied.
+TEST_F(FirstRun, EachSkinStoresAndAppliesItsNumber) {
+    const tk::Picture sun{1, 1, {0x000001}}, dice{1, 1, {0x000002}}, butterfly{1, 1, {0x000003}},
+        swirl{1, 1, {0x000004}};
+    Form4->Image1.setPicture(sun);
+    Form4->Image2.setPicture(dice);
+    Form4->Image6.setPicture(butterfly);
+    Form4->Image7.setPicture(swirl);
+    const struct {
+        tk::RadioButton TForm6::*button;
+        int skin;
+        const tk::Picture* background;  // none for the standard look
+    } rows[] = {{&TForm6::RadioButton7, 1, nullptr},
+                {&TForm6::RadioButton3, 2, &sun},
+                {&TForm6::RadioButton4, 3, &dice},
+                {&TForm6::RadioButton5, 4, &butterfly},
+                {&TForm6::RadioButton6, 5, &swirl}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.skin);
+        if (!Form6->visible()) Form6->showOver(*Form1);
+        input::click(Form6->*row.button);
+        input::click(Form6->BitBtn1);
+        EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Skin"), std::to_string(row.skin));
+        EXPECT_EQ(Form2->ComboBox2.itemIndex(), row.skin);
+        EXPECT_EQ(Form1->Image2.visible(), row.background != nullptr);
+        if (row.background) EXPECT_EQ(Form1->Image2.picture(), *row.background);
+    }
 }
 
 TEST_F(FirstRun, ClosingOtherwiseStoresNothingAndItComesAgain) {

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> readFile(const std::string& name) {
 
 TEST(LanguageTables, HaveAllSlotsWithTheLastEmpty) {
     for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
-        EXPECT_EQ(table->size(), 112u);
+        EXPECT_EQ(table->size(), 113u);
         for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
     }
 }

@@ -45,6 +45,23 @@ TEST_F(Scheduler, ZeroCountdownActsAtOnceAndChangesNoDisplay) {
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
 }
 
+// A start at 00:00:00 while a wait runs ends that wait: the action comes at
+// once, and the idle texts return, the boxes as they are.
+TEST_F(Scheduler, ZeroCountdownDuringAWaitEndsItWithTheIdleTexts) {
+    setBoxes(0, 1, 0);
+    pressStart();
+    setBoxes(0, 0, 0);
+    pressStart();
+    EXPECT_EQ(shutdowns().size(), 1u);
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
+    EXPECT_EQ(Form1->Label2.caption(), "waiting...");
+    EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
+    EXPECT_TRUE(boxesAtZero());
+    tk::headless::advance(61'000);
+    EXPECT_EQ(shutdowns().size(), 1u);
+}
+
 TEST_F(Scheduler, OneSecondCountdownShowsItThenRestoresIdleBeforeActing) {
     Program.SelectedMode = 9;
     Form2->Edit1.setText("Time is up");
@@ -419,6 +436,32 @@ const ClockJump clockJumps[] = {
 };
 
 void PrintTo(const ClockJump& c, std::ostream* os) { *os << c.name; }
+
+// The edges of the short gap: the target second lies between two checks
+// that are this far apart on the wall clock and on the awake clock.
+TEST(ClockWatchEdges, ShortGapIsAtMostFiveWallAndSixAwakeSeconds) {
+    constexpr std::uint64_t second = 10'000'000;
+    const struct {
+        const char* what;
+        int wallGap;
+        std::uint64_t awakeGap;
+        bool reaches;
+    } rows[] = {
+        {"5 s on both", 5, 5 * second, true},
+        {"5 s on the wall clock, exactly 6 s awake", 5, 6 * second, true},
+        {"6 s on the wall clock", 6, 6 * second, false},
+        {"more than 6 s awake", 5, 6 * second + 1, false},
+    };
+    for (const auto& row : rows) {
+        ClockWatch watch;
+        const int target = 15 * 3600;  // 15:00:00, 3 s after the first check
+        const std::uint64_t mono = 1'000 * second;
+        EXPECT_FALSE(watch.passed(target, {2026, 12, 1, 14, 14, 59, 57, 0}, mono)) << row.what;
+        const int later = 14 * 3600 + 59 * 60 + 57 + row.wallGap;
+        const platform::SystemTime now{2026, 12, 1, 14, later / 3600, later / 60 % 60, later % 60, 0};
+        EXPECT_EQ(watch.passed(target, now, mono + row.awakeGap), row.reaches) << row.what;
+    }
+}
 
 class ClockJumps : public Scheduler, public ::testing::WithParamInterface<ClockJump> {};
 

@@ -108,7 +108,12 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         {.what = "no file yet, writable", .stored = false, .skin = "1", .inWindows = "150"},
         {.what = "denied: copied, then written there", .denied = true, .skin = "3", .inCopy = "150"},
         {.what = "denied, no file yet: made there", .denied = true, .stored = false, .skin = "1", .inCopy = "150"},
-        {.what = "the copy exists: read and written there", .copied = true, .skin = "4", .inCopy = "150"},
+        // Where the Windows directory's file can be written it is the file, as
+        // it is for a process of either build there (an elevated one).
+        {.what = "the copy exists, the Windows directory's file writable", .copied = true, .skin = "3",
+         .inWindows = "150"},
+        {.what = "the copy exists, no file in the Windows directory", .stored = false, .copied = true, .skin = "4",
+         .inCopy = "150"},
         {.what = "the copy exists, denied", .denied = true, .copied = true, .skin = "4", .inCopy = "150"},
         {.what = "a file marked read-only keeps its error", .readOnly = true, .skin = "3", .refused = true},
         {.what = "a virtualized process: the system redirects, not the program",
@@ -125,7 +130,7 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         if (row.copied) sys.profile.set(copy, "Options", "Skin", "4");
         sys.profile.windowsDirectoryDenied = row.denied;
         sys.profile.failWrites = row.readOnly;
-        sys.power.virtualization.fallback = row.virtualized;
+        sys.profile.virtualization.fallback = row.virtualized;
         if (row.noLocalAppData) sys.profile.localAppDataDir.reset();
         SettingsScope ini;
         EXPECT_EQ(ini->ReadString("Options", "Skin", "1"), row.skin) << row.what;
@@ -135,6 +140,11 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         } catch (const base::Error& e) {
             EXPECT_TRUE(row.refused) << row.what;
             EXPECT_STREQ(e.what(), "Unable to write to Morvane7.ini") << row.what;
+        }
+        if (row.refused) {
+            // Nothing is left in the user's VirtualStore: no folder, no copy.
+            EXPECT_EQ(sys.calls("profile.createDirectory"), std::vector<std::string>{}) << row.what;
+            EXPECT_EQ(sys.calls("profile.copyFile"), std::vector<std::string>{}) << row.what;
         }
         EXPECT_EQ(sys.profile.stored(IniFileName, "Options", "Opacity"), row.inWindows) << row.what;
         EXPECT_EQ(sys.profile.stored(copy, "Options", "Opacity"), row.inCopy) << row.what;
@@ -147,6 +157,41 @@ TEST_F(Settings, AWindowsDirectoryTheUserMayNotWriteSendsTheFileToTheVirtualStor
         }
     }
     os.install();
+}
+
+// Asking the system for the user's local application data folder loads
+// libraries that a start does not otherwise need: only a process whose
+// writes the system does not redirect by itself, and that may not write the
+// Windows directory's file, asks, at its start, to find the user's copy. A
+// virtualized process, or one on a system without virtualization (a token
+// that does not tell), asks neither at its start nor when a write is refused.
+TEST_F(Settings, OnlyAProcessTheSystemDoesNotVirtualizeAsksForTheUsersFolder) {
+    const struct {
+        std::optional<bool> virtualized;
+        bool denied;  // the Windows directory's file cannot be written
+        bool asks;
+    } rows[] = {{true, true, false}, {std::nullopt, true, false}, {false, true, true}, {false, false, false}};
+    os.profile.set(IniFileName, "Tools", "NoClose", "1");  // the policy was reset once: a start writes nothing
+    bool started = false;
+    for (const auto& [virtualized, denied, asks] : rows) {
+        const std::string what = std::string(virtualized ? (*virtualized ? "virtualized" : "not virtualized")
+                                                         : "no answer") +
+                                 (denied ? ", denied" : ", writable");
+        os.profile.virtualization.fallback = virtualized;
+        os.profile.windowsDirectoryDenied = denied;
+        os.log.clear();
+        if (started) {
+            restart();
+        } else {
+            start();
+            started = true;
+        }
+        EXPECT_EQ(os.calls("profile.localAppData").empty(), !asks) << what << ", at the start";
+        const std::size_t boxes = tk::headless::messageBoxes().size();
+        tk::input::click(Form1->BitBtn4);  // the status button stores the next action: refused, or in the copy
+        EXPECT_EQ(os.calls("profile.localAppData").empty(), !asks) << what << ", at a refused write";
+        EXPECT_EQ(tk::headless::messageBoxes().size() - boxes, asks || !denied ? 0u : 1u) << what;
+    }
 }
 
 // Preferences chosen once are there at the next start, from the user's copy,
@@ -209,6 +254,21 @@ TEST_F(Settings, Utf16FileWithoutAMarkKeepsItsValuesAcrossAStartAndAClose) {
     restart();
     EXPECT_EQ(Form2->TrackBar1.position(), 150);
     EXPECT_EQ(os.calls("profile.prependUnicodeMark").size(), 1u);
+}
+
+// The user's copy is the file then, and gets the mark as the Windows
+// directory's file would.
+TEST_F(Settings, AUtf16CopyWithoutAMarkInTheVirtualStoreGetsTheMark) {
+    using namespace std::string_literals;
+    const std::string copy = "C:\\Users\\morvane\\AppData\\Local\\VirtualStore\\Windows\\Morvane7.ini";
+    os.profile.windowsDirectoryDenied = true;
+    os.profile.set(copy, "Options", "Opacity", "150");
+    const std::string head = "[\0O\0p\0t\0i\0o\0n\0s\0]\0"s;
+    os.profile.setHead(copy, head);
+    start();
+    EXPECT_EQ(os.calls("profile.prependUnicodeMark"), std::vector<std::string>{"profile.prependUnicodeMark(\"" + copy + "\")"});
+    EXPECT_EQ(os.profile.readHead(copy, 100), "\xFF\xFE" + head);
+    EXPECT_EQ(Form2->TrackBar1.position(), 150);
 }
 
 TEST_F(Settings, OnlyAnExistingEmptyOrUnmarkedFileIsRewritten) {

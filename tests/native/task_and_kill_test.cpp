@@ -172,7 +172,12 @@ TEST_F(ProcessChooser, TheInitialDashKillsNothing) {
     EXPECT_TRUE(os.processes.terminated.empty());
 }
 
-class KillProcess : public WindowSet {};
+class KillProcess : public WindowSet {
+protected:
+    // How many processes a kill matched, and how many of them went on.
+    static std::pair<int, int> tally(const KillOutcome& outcome) { return {outcome.matched, outcome.refused}; }
+    using Tally = std::pair<int, int>;
+};
 
 TEST_F(KillProcess, EndsEveryMatchByFileOrPathWithAsciiCaseOnly) {
     const std::vector<fake::FakeProcesses::Process> running = {
@@ -183,21 +188,21 @@ TEST_F(KillProcess, EndsEveryMatchByFileOrPathWithAsciiCaseOnly) {
         {.pid = 14, .exeFile = "D:notepad.exe"},
     };
     os.processes.running = running;
-    EXPECT_TRUE(KillProcessByName("NOTEPAD.EXE"));
+    EXPECT_EQ(tally(KillProcessByName("NOTEPAD.EXE")), Tally(3, 0));
     EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{10, 11, 14}));
 
     os.processes.running = running;
     os.processes.terminated.clear();
-    EXPECT_FALSE(KillProcessByName("БЛОКНОТ.exe"));  // only ASCII letters fold
-    EXPECT_TRUE(KillProcessByName("c:\\windows\\notepad.exe"));
-    EXPECT_FALSE(KillProcessByName("-"));
+    EXPECT_EQ(tally(KillProcessByName("БЛОКНОТ.exe")), Tally(0, 0));  // only ASCII letters fold
+    EXPECT_EQ(tally(KillProcessByName("c:\\windows\\notepad.exe")), Tally(1, 0));
+    EXPECT_EQ(tally(KillProcessByName("-")), Tally(0, 0));
     EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{11}));
 }
 
 TEST_F(KillProcess, ALongNameMatchesOnlyTheWholeName) {
     const std::string name(300, 'a');
     os.processes.running = {{.pid = 30, .exeFile = name.substr(0, 260)}, {.pid = 31, .exeFile = "C:\\" + name}};
-    EXPECT_TRUE(KillProcessByName(name));
+    EXPECT_EQ(tally(KillProcessByName(name)), Tally(1, 0));
     EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{31}));
 }
 
@@ -219,14 +224,25 @@ TEST_F(KillProcess, TheProgramsOwnProcessEndsLastAfterEveryOtherCopy) {
     }
     // Without a match of its own, the process goes on.
     os.processes.running = {{.pid = self, .exeFile = "Morvane.exe"}, {.pid = 72, .exeFile = "notepad.exe"}};
-    EXPECT_TRUE(KillProcessByName("notepad.exe"));
+    EXPECT_EQ(tally(KillProcessByName("notepad.exe")), Tally(1, 0));
 }
 
-TEST_F(KillProcess, ResultIsThatOfTheLastTermination) {
-    os.processes.running = {{.pid = 20, .exeFile = "a.exe"}, {.pid = 21, .exeFile = "a.exe", .terminable = false}};
-    EXPECT_FALSE(KillProcessByName("a.exe"));
+// Every match is tried, whatever the system answered for the ones before;
+// the reason kept is that of the first refusal.
+TEST_F(KillProcess, EveryRefusalIsCountedWithTheFirstReason) {
+    os.processes.running = {{.pid = 20, .exeFile = "a.exe", .terminable = false},
+                            {.pid = 21, .exeFile = "a.exe"},
+                            {.pid = 22, .exeFile = "a.exe", .terminable = false},
+                            {.pid = 23, .exeFile = "a.exe"}};
+    os.processes.refusals.then({5, "Access is denied."}).then({6, "The handle is invalid."});
+    const KillOutcome outcome = KillProcessByName("a.exe");
+    EXPECT_EQ(tally(outcome), Tally(4, 2));
+    EXPECT_EQ(outcome.reason.code, 5);
+    EXPECT_EQ(outcome.reason.text, "Access is denied.");
+    EXPECT_EQ(os.processes.terminated, (std::vector<std::uint32_t>{21, 23}));
+
     os.processes.snapshotFails = true;
-    EXPECT_FALSE(KillProcessByName("a.exe"));
+    EXPECT_EQ(tally(KillProcessByName("a.exe")), Tally(0, 0));
 }
 
 }  // namespace

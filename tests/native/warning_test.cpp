@@ -123,6 +123,59 @@ TEST_F(Warning, CancelEscapeAndEnterStopTheWait) {
     }
 }
 
+// The new moment of a time of day put off past midnight is the next date's.
+TEST_F(Warning, PostponePastMidnightActsOnTheNextDate) {
+    Program.WarnSeconds = 6;
+    os.clock.setLocalTime(2026, 12, 14, 23, 59, 50, 0);
+    watchTheAction();
+    wait(false, 6);  // 23:59:56
+    ASSERT_TRUE(shown());
+    input::click(Form1->warningWindow()->BitBtn2);
+    EXPECT_EQ(Form1->ComboBox1.text() + ":" + Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "00:04:56");
+    tk::headless::advance(305'900);
+    EXPECT_EQ(turnOffs(), 0u);
+    tk::headless::advance(200);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(actedAfterMs(), 306'000);
+    EXPECT_EQ(os.clock.localTime().day, 15);
+}
+
+// Waiting from before midnight for a time just after it, the warning counts
+// the seconds across midnight.
+TEST_F(Warning, WarnsAcrossMidnight) {
+    os.clock.setLocalTime(2026, 12, 14, 23, 59, 57, 0);
+    wait(false, 5);  // 00:00:02
+    tk::headless::advance(1100);
+    EXPECT_FALSE(shown());
+    tk::headless::advance(1000);  // 23:59:59
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "TurnOff in 3 s");
+}
+
+// Now on a time of day acts at once and leaves the boxes at the time waited for.
+TEST_F(Warning, NowOnATimeOfDayKeepsTheBoxes) {
+    wait(false, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::click(Form1->warningWindow()->BitBtn3);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(Form1->ComboBox1.text() + ":" + Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "10:00:05");
+    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+}
+
+// A wait stopped after the user closed its warning, then started again,
+// warns again.
+TEST_F(Warning, TheNextWaitWarnsAfterTheCloseBox) {
+    wait(true, 5);
+    tk::headless::advance(2100);
+    ASSERT_TRUE(shown());
+    input::closeBox(*Form1->warningWindow());
+    input::click(Form1->BitBtn5);
+    wait(true, 5);
+    tk::headless::advance(2100);
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(Warning, NowPerformsAtOnce) {
     watchTheAction();
     wait(true, 5);
@@ -286,6 +339,9 @@ TEST_F(Warning, WarnSecondsFollowsTheIntegerRules) {
 TEST_F(Warning, SpeaksTheMainWindowsLanguage) {
     wait(true, 2);
     ASSERT_TRUE(shown());
+    EXPECT_EQ(Form1->warningWindow()->BitBtn1.caption(), "Cancel");
+    EXPECT_EQ(Form1->warningWindow()->BitBtn2.caption(), "+5 min");
+    EXPECT_EQ(Form1->warningWindow()->BitBtn3.caption(), "Now");
     input::click(Form1->BitBtn5);
     input::chooseMenuItem(Form1->dvsdf1);
     input::select(Form2->ComboBox1, 2);

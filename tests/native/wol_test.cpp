@@ -206,6 +206,17 @@ TEST_F(WolDialog, OkStoresBothFieldsAsTypedUnderTheKeyWithItsBlank) {
     EXPECT_EQ(Form7->Edit2.text(), "no such host");
 }
 
+// The refusal is reported, and the main window takes input again.
+TEST_F(WolDialog, ARefusedWriteOnOkLeavesTheMainWindowTakingInput) {
+    os.profile.failWrites = true;
+    input::click(Form7->BitBtn3);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
+    EXPECT_TRUE(Form1->enabled());
+    input::contextClick(Form1->BitBtn4, 1, 1);
+    EXPECT_EQ(tk::headless::lastPopup(), &Form1->PopupMenu1);
+}
+
 TEST_F(WolDialog, TheCloseBoxKeepsTheEditsForTheRunOnly) {
     input::type(Form7->Edit1, "00:1A:2B:3C:4D:5E");
     input::type(Form7->Edit2, "localhost");

@@ -1,7 +1,8 @@
 // The Win32 base against the real system: refused window classes and
 // windows raise the system's reason, libraries come from the system folder
 // only, optional functions can be refused only before any is looked up, and
-// calendar fields keep their places in a SYSTEMTIME.
+// calendar fields keep their places in a SYSTEMTIME; paths compare as the
+// file system compares them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "base/win32/system_time.h"
 #include "base/win32/text.h"
 #include "base/win32/window.h"
+#include "core/command_line.h"
+#include "fakes/command_line_cases.h"
 #include "platform/platform.h"
 
 namespace {
@@ -136,6 +139,30 @@ TEST(Win32Base, CalendarFieldsKeepTheirPlacesInASystemTime) {
     EXPECT_EQ(st.wSecond, 30);
     EXPECT_EQ(st.wMilliseconds, 250);
     EXPECT_EQ(bw::fromSystemTime<platform::SystemTime>(st), t);
+}
+
+std::wstring wide(std::u16string_view text) { return {text.begin(), text.end()}; }
+
+// The system's comparison, as the program's start uses it, against the rows
+// the portable one is tested with.
+bool systemSamePath(std::u16string_view a, std::u16string_view b) { return bw::samePath(wide(a), wide(b)); }
+
+TEST(Win32Base, PathsCompareAsTheSystemComparesThem) {
+    for (const fake::SamePathRow& row : fake::SamePathRows) {
+        SCOPED_TRACE(bw::narrow(wide(row.a)) + " / " + bw::narrow(wide(row.b)));
+        EXPECT_EQ(systemSamePath(row.a, row.b), row.same);
+        EXPECT_EQ(systemSamePath(row.b, row.a), row.same);
+        EXPECT_EQ(SamePath(row.a, row.b), row.same);
+    }
+}
+
+TEST(Win32Base, ArgumentsStartAfterTheProgramsPathByTheSystemsComparison) {
+    for (const fake::ArgumentsRow& row : fake::ArgumentsRows) {
+        SCOPED_TRACE(bw::narrow(wide(row.line)));
+        const std::size_t start = ArgumentsStart(row.line, row.program, systemSamePath);
+        ASSERT_LE(start, row.line.size());
+        EXPECT_EQ(bw::narrow(wide(row.line.substr(start))), bw::narrow(wide(row.arguments)));
+    }
 }
 
 }  // namespace

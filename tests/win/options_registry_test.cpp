@@ -47,6 +47,32 @@ TEST_F(OptionsRegistry, PolicyAndAutorunRoundTripAndTheAutorunValueGoes) {
     EXPECT_FALSE(reg.DeleteValue(RunValueName));
 }
 
+// The stored path is compared with the program's as the system compares
+// paths: ordinal and without regard to case, for every letter.
+TEST_F(OptionsRegistry, TheAutorunValueMatchesThePathCasedOtherwise) {
+    struct Row {
+        const char* stored;
+        const char* exe;
+        bool matches;
+    };
+    const Row rows[] = {
+        {"\"C:\\PROGRAM FILES\\MORVANE TEST\\MORVANE.EXE\"", "C:\\Program Files\\Morvane Test\\Morvane.exe", true},
+        {"c:\\program files\\morvane test\\morvane.exe", "C:\\Program Files\\Morvane Test\\Morvane.exe", true},
+        {"C:\\Users\\ИВАН\\ЗАГРУЗКИ\\ЁЛКА\\Morvane.exe", "C:\\Users\\Иван\\Загрузки\\ёлка\\Morvane.exe", true},
+        {"\"D:\\ΠΡΟΓΡΆΜΜΑΤΑ\\ÉTÉ\\Morvane.exe\"", "D:\\προγράμματα\\été\\Morvane.exe", true},
+        {"C:\\Users\\Иван\\Загрузки\\Елка\\Morvane.exe", "C:\\Users\\Иван\\Загрузки\\Ёлка\\Morvane.exe", false},
+        {"C:\\Straße\\Morvane.exe", "C:\\STRASSE\\Morvane.exe", false},  // ordinal: one letter is not two
+        {"C:\\Program Files\\Morvane Test\\Morvane.exe /hide", "C:\\Program Files\\Morvane Test\\Morvane.exe",
+         false},
+    };
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(RunKey, true));
+    for (const Row& row : rows) {
+        reg.WriteString(RunValueName, row.stored);
+        EXPECT_EQ(AutorunValueMatches(reg.ReadString(RunValueName), row.exe), row.matches) << row.stored;
+    }
+}
+
 TEST_F(OptionsRegistry, ValuesOfTheWrongTypeAreErrors) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer",

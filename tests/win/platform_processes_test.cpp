@@ -46,10 +46,28 @@ TEST(PlatformProcesses, ShellStartsAProgramThatTerminateEnds) {
     for (int i = 0; i < 100 && !pid; ++i, Sleep(50)) pid = findByName(os.processes, "notepad.exe");
     ASSERT_TRUE(pid) << "notepad never appeared in the snapshot";
 
-    EXPECT_TRUE(os.processes.terminate(*pid, 0));
+    EXPECT_FALSE(os.processes.terminate(*pid, 0));
     bool gone = false;
     for (int i = 0; i < 100 && !gone; ++i, Sleep(50)) gone = !findByName(os.processes, "notepad.exe");
     EXPECT_TRUE(gone);
+}
+
+// A process that ended between the snapshot and the kill is no refusal: its
+// identifier names no process any more.
+TEST(PlatformProcesses, AnIdentifierOfNoProcessIsNothingToEnd) {
+    platform::Services& os = platform::win32::services();
+    const auto entries = os.processes.snapshot();
+    ASSERT_TRUE(entries);
+    std::uint32_t unused = 4;
+    const auto listed = [&](std::uint32_t pid) {
+        return std::any_of(entries->begin(), entries->end(), [&](const platform::ProcessEntry& e) { return e.pid == pid; });
+    };
+    while (listed(unused)) unused += 4;
+    SetLastError(0);
+    ASSERT_EQ(OpenProcess(PROCESS_TERMINATE, FALSE, unused), nullptr);
+    ASSERT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    const platform::SysError refused = os.processes.terminate(unused, 0);
+    EXPECT_FALSE(refused) << refused.code << " " << refused.text;
 }
 
 }  // namespace

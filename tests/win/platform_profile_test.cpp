@@ -1,11 +1,15 @@
 // Private-profile files through the real system calls; the same table also
 // runs against the fake, so native tests rest on the system's real rules.
 #include <windows.h>
+// These two need windows.h before them.
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/settings.h"
 #include "fakes/fake_platform.h"
 #include "fakes/profile_cases.h"
 #include "base/win32/text.h"
@@ -155,12 +159,39 @@ TEST(PlatformProfileFolders, TheWindowsDirectoryAndTheUsersLocalApplicationData)
     EXPECT_TRUE(found != INVALID_FILE_ATTRIBUTES && (found & FILE_ATTRIBUTE_DIRECTORY)) << *local;
 }
 
-// A 64-bit process is never virtualized; the token tells so.
-TEST(PlatformPower, TheTokenTellsThatThisProcessIsNotVirtualized) {
-    platform::Power& power = platform::win32::services().power;
-    const auto token = power.openProcessToken(platform::tokenQuery);
-    ASSERT_TRUE(token);
-    EXPECT_EQ(power.virtualizationEnabled(token.get()), std::optional<bool>(false));
+// The user's folder is the one the system keeps, whatever the process's
+// environment says: a process may be started without LOCALAPPDATA (by a
+// service, or a scheduled task with a bare environment) or with another
+// value in it. The settings' VirtualStore file lies in that folder.
+TEST(PlatformProfileFolders, TheUsersLocalApplicationDataIsNotTakenFromTheEnvironment) {
+    PWSTR known = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known), S_OK);
+    const std::string folder = base::win32::narrow(known);
+    CoTaskMemFree(known);
+    wchar_t windows[MAX_PATH];
+    const UINT w = GetWindowsDirectoryW(windows, MAX_PATH);
+    ASSERT_TRUE(w > 2 && windows[1] == L':');
+    const std::string copy = folder + "\\VirtualStore" + base::win32::narrow(std::wstring_view(windows + 2, w - 2)) +
+                             "\\Morvane7.ini";
+
+    platform::install(platform::win32::services());
+    platform::Profile& profile = platform::win32::services().profile;
+    wchar_t saved[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH);
+    ASSERT_TRUE(n > 0 && n < MAX_PATH);
+    for (const wchar_t* value : {static_cast<const wchar_t*>(nullptr), L"C:\\Elsewhere"}) {
+        SCOPED_TRACE(value ? "LOCALAPPDATA=C:\\Elsewhere" : "no LOCALAPPDATA");
+        ASSERT_TRUE(SetEnvironmentVariableW(L"LOCALAPPDATA", value));
+        EXPECT_EQ(profile.localAppData(), folder);
+        EXPECT_EQ(VirtualStoreFile("Morvane7.ini"), copy);
+    }
+    SetEnvironmentVariableW(L"LOCALAPPDATA", saved);
+}
+
+// A 64-bit process is never virtualized; its token tells so.
+TEST(PlatformProfileFolders, TheTokenTellsThatThisProcessIsNotVirtualized) {
+    platform::Profile& profile = platform::win32::services().profile;
+    EXPECT_EQ(profile.virtualized(), std::optional<bool>(false));
 }
 
 TEST_F(PlatformProfile, MissingFileHasNoHeadAndCannotBeMarked) {

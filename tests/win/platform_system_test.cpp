@@ -115,6 +115,17 @@ TEST(PlatformPower, ShutdownPrivilegeCanBeEnabled) {
     EXPECT_TRUE(privilegeEnabled(token.get(), *luid));
 }
 
+// AdjustTokenPrivileges succeeds for a privilege the token lacks, with
+// ERROR_NOT_ALL_ASSIGNED; only the system's own services hold this one.
+TEST(PlatformPower, APrivilegeTheTokenLacksIsNotReportedAsEnabled) {
+    auto token = os().power.openProcessToken(platform::tokenAdjustPrivileges | platform::tokenQuery);
+    ASSERT_TRUE(token);
+    const auto luid = os().power.lookupPrivilegeValue("SeCreateTokenPrivilege");
+    ASSERT_TRUE(luid);
+    EXPECT_FALSE(os().power.adjustTokenPrivileges(token.get(), *luid, platform::sePrivilegeEnabled));
+    EXPECT_FALSE(privilegeEnabled(token.get(), *luid));
+}
+
 // Read back as the next call reports it. The system-wide state is not read:
 // Wine 8 answers CallNtPowerInformation(SystemExecutionState) with
 // ES_USER_PRESENT alone whatever is held (and keeps one state per process).

@@ -76,11 +76,13 @@ TEST_F(ProcessKiller, ListsEveryCopyOfARunningProgramAndEndsThemAll) {
     EXPECT_EQ(std::count(list.begin(), list.end(), "stale entry"), 0);
     EXPECT_EQ(std::count(list.begin(), list.end(), "morvane_win_tests.exe"), 1);
 
-    EXPECT_TRUE(KillProcessByName("NOTEPAD.EXE"));
+    const KillOutcome outcome = KillProcessByName("NOTEPAD.EXE");
+    EXPECT_EQ(outcome.matched, 2);
+    EXPECT_EQ(outcome.refused, 0);
     EXPECT_TRUE(first.endsWithin(5000));
     EXPECT_TRUE(second.endsWithin(5000));
     EXPECT_EQ(copiesOf("notepad.exe"), 0);
-    EXPECT_FALSE(KillProcessByName("notepad.exe"));  // nothing left to match
+    EXPECT_EQ(KillProcessByName("notepad.exe").matched, 0);  // nothing left to match
 }
 
 TEST_F(ProcessKiller, ClosesEveryHandleItOpens) {
@@ -94,7 +96,9 @@ TEST_F(ProcessKiller, ClosesEveryHandleItOpens) {
         runningPrograms();
         KillProcessByName("no such program.exe");
     }
-    EXPECT_TRUE(KillProcessByName("notepad.exe"));  // opens the process to end it
+    const KillOutcome outcome = KillProcessByName("notepad.exe");  // opens the process to end it
+    EXPECT_EQ(outcome.matched, 1);
+    EXPECT_EQ(outcome.refused, 0);
     EXPECT_TRUE(program.endsWithin(5000));
     EXPECT_EQ(handleCount(), before);
     HANDLE leaked = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentProcessId());

@@ -9,10 +9,12 @@
 #include <commctrl.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "contract/driver.h"
+#include "platform/win32/services.h"
 #include "toolkit/input.h"
 #include "toolkit/picture.h"
 #include "toolkit/win32/metrics.h"
@@ -362,6 +364,27 @@ TEST_F(Win32Toolkit, HotKeyAndPowerBroadcastMessagesReachTheForm) {
     wininput::settle();
     EXPECT_EQ(keys, std::vector<int>{1});
     EXPECT_EQ(events, std::vector<unsigned>{PBT_APMRESUMEAUTOMATIC});
+}
+
+// As another copy asks, through the system services: the answer is the handler's.
+TEST_F(Win32Toolkit, AStopRequestReachesTheFormAndItsAnswerComesBack) {
+    SmallTool f;
+    bool waiting = true;
+    int requests = 0;
+    f.onStopRequest = [&](bool& w) {
+        ++requests;
+        w = waiting;
+    };
+    platform::Desktop& desktop = platform::win32::services().desktop;
+    EXPECT_EQ(desktop.sendRegisteredMessage(f.handle(), tk::StopRequestMessage, 1000), 1);
+    waiting = false;
+    EXPECT_EQ(desktop.sendRegisteredMessage(f.handle(), tk::StopRequestMessage, 1000), 0);
+    EXPECT_EQ(requests, 2);
+    // Found among the desktop's windows by its class.
+    const std::vector<platform::TopWindow> tops = desktop.topLevelWindows();
+    EXPECT_NE(std::find(tops.begin(), tops.end(),
+                        platform::TopWindow{f.handle(), GetCurrentProcessId(), std::string(tk::FormWindowClass)}),
+              tops.end());
 }
 
 TEST_F(Win32Toolkit, SessionEndIsAllowedAndClosesOnlyTheMainForm) {

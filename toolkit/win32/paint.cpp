@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/win32/library.h"
 #include "base/win32/text.h"
 #include "toolkit/win32/kinds.h"
 #include "toolkit/win32/metrics.h"
@@ -124,9 +125,38 @@ void paintGroupFrame(Control& g, HDC dc, const RECT& client) {
 
 namespace {
 
-bool themed() {
-    static const bool active = IsAppThemed() && IsThemeActive();
-    return active;
+// The theme functions, from the system folder's uxtheme when the first button
+// is drawn. Imported, uxtheme.dll would be looked for in the program's folder
+// first: it is no library that Windows always takes from its own folder.
+// Without all of them the buttons are drawn classic, as without a theme.
+class Theme {
+public:
+    Theme() {
+        const auto isAppThemed = function<decltype(&IsAppThemed)>("IsAppThemed");
+        const auto isThemeActive = function<decltype(&IsThemeActive)>("IsThemeActive");
+        active_ = open && close && drawBackground && contentRect && isAppThemed && isThemeActive &&
+                  isAppThemed() && isThemeActive();
+    }
+    bool active() const { return active_; }
+
+    const decltype(&OpenThemeData) open = function<decltype(&OpenThemeData)>("OpenThemeData");
+    const decltype(&CloseThemeData) close = function<decltype(&CloseThemeData)>("CloseThemeData");
+    const decltype(&DrawThemeBackground) drawBackground =
+        function<decltype(&DrawThemeBackground)>("DrawThemeBackground");
+    const decltype(&GetThemeBackgroundContentRect) contentRect =
+        function<decltype(&GetThemeBackgroundContentRect)>("GetThemeBackgroundContentRect");
+
+private:
+    template <class F>
+    static F function(const char* name) {
+        return base::win32::systemFunction<F>(L"uxtheme.dll", name);
+    }
+    bool active_ = false;
+};
+
+const Theme& theme() {
+    static const Theme loaded;
+    return loaded;
 }
 
 }  // namespace
@@ -187,13 +217,14 @@ void drawButton(Control& button, const DRAWITEMSTRUCT& item) {
     HDC dc = buffer.dc();
     RECT face{0, 0, w, h};
     RECT content = face;
-    HTHEME theme = themed() ? OpenThemeData(item.hwndItem, L"BUTTON") : nullptr;
-    if (theme) {
+    const Theme& themes = theme();
+    HTHEME look = themes.active() ? themes.open(item.hwndItem, L"BUTTON") : nullptr;
+    if (look) {
         const int state = disabled ? PBS_DISABLED : pressed ? PBS_PRESSED : focused ? PBS_DEFAULTED : PBS_NORMAL;
         fill(dc, face, backgroundOf(b));
-        DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
-        GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &face, &content);
-        CloseThemeData(theme);
+        themes.drawBackground(look, dc, BP_PUSHBUTTON, state, &face, nullptr);
+        themes.contentRect(look, dc, BP_PUSHBUTTON, state, &face, &content);
+        themes.close(look);
     } else {
         DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
         InflateRect(&content, -2, -2);

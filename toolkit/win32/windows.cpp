@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/win32/library.h"
 #include "base/win32/text.h"
 #include "base/win32/window.h"
 #include "toolkit/application.h"
@@ -30,7 +31,28 @@ namespace {
 
 using base::win32::widen;
 
+// The class toolkit/form.h names, by which copies find each other.
 constexpr wchar_t kFormClass[] = L"MorvaneForm";
+static_assert([] {
+    for (std::size_t i = 0; i < FormWindowClass.size(); ++i)
+        if (kFormClass[i] != wchar_t(FormWindowClass[i])) return false;
+    return kFormClass[FormWindowClass.size()] == L'\0';
+}());
+
+UINT stopRequestMessage() {
+    static const UINT id = RegisterWindowMessageW(widen(StopRequestMessage).c_str());
+    return id;
+}
+
+// Windows refuses a registered message sent from a lower integrity level:
+// the main window of a copy that runs elevated lets the stop request of the
+// user's /cancel through. Found at run time, as the functions beyond the
+// plainest are: a system without it keeps its refusal.
+void acceptStopRequestsFromBelow(HWND h) {
+    static const auto allow = base::win32::systemFunction<decltype(&ChangeWindowMessageFilterEx)>(
+        L"user32.dll", "ChangeWindowMessageFilterEx");
+    if (allow && stopRequestMessage()) allow(h, stopRequestMessage(), MSGFLT_ALLOW, nullptr);
+}
 
 // Child ids start above the dialog manager's IDOK and IDCANCEL, which it
 // sends to the form on Enter and Escape.
@@ -158,7 +180,7 @@ void dpiChanged(Form& f, HWND h, UINT dpi, const RECT& suggested) {
 
 bool formMessage(Form& f, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     result = 0;
-    static const UINT stopRequest = RegisterWindowMessageW(widen(StopRequestMessage).c_str());
+    const UINT stopRequest = stopRequestMessage();
     if (msg == stopRequest && stopRequest) {
         result = input::stopRequest(f) ? 1 : 0;
         return true;
@@ -326,6 +348,7 @@ void createFormWindow(Form& f) {
         s = formSize(f, style, ex, dpi);
         SetWindowPos(h, nullptr, 0, 0, s.cx, s.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (f.isMainForm()) acceptStopRequestsFromBelow(h);
     // A layered window stays invisible until its attributes are set.
     if (f.alphaBlend()) SetLayeredWindowAttributes(h, 0, BYTE(f.alphaBlendValue()), LWA_ALPHA);
     markPhase("form window");

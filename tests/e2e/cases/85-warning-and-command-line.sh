@@ -7,7 +7,8 @@ NOTEPAD_EXE=notepad.exe
 notepads() { prefix_processes | awk 'tolower($2) == "notepad.exe"' | wc -l; }
 notepads_are() { [ "$(notepads)" -eq "$1" ]; }
 # Cheaper to ask four times a second than the process list.
-notepad_shown() { window_shown "Untitled - Notepad"; }
+NOTEPAD_WINDOW="Untitled - Notepad"
+notepad_shown() { window_shown "$NOTEPAD_WINDOW"; }
 
 start_notepad() {
   "$MV_WINE" notepad.exe >/dev/null 2>&1 &
@@ -138,3 +139,107 @@ command_line_bad() {
   expect_equal "the settings file is byte-identical" "$before" "$(md5sum <"$(ini_file)")"
 }
 e2e_case command_line_bad "a bad command line exits 2 with its message, and the settings file stays byte-identical"
+
+# The message box's width on the screen, from its window=L,T,R,B.
+box_width() { window_state "$WARNING" window | awk -F, '{ print $3 - $1 }'; }
+
+command_line_long_value() {
+  preferences_chosen
+  local value quoted box=
+  value=$(printf '1%.0s' $(seq 1 10000))
+  quoted="Bad time \"${value:0:60}…\" for /in."
+  start_with /in "$value"
+  message_box_shown() { box=$(helper messagebox); }
+  require "a message box shows" wait_for 10 message_box_shown
+  check "it quotes the first 60 characters of the value" grep -qF "$quoted" <<<"$box"
+  check "and so does the standard error" wait_for 5 grep -qF "$quoted" "$(command_errors)"
+  local width
+  width=$(box_width)
+  check "the box fits the screen (it is $width pixels wide)" test "${width:-99999}" -le 1280
+  screenshot long-command-line-value "$WARNING"
+  key Return
+  require "the program ends" wait_for 10 eval '! program_running'
+  wait "$E2E_PID"
+  expect_equal "it exits with 2" 2 $?
+}
+e2e_case command_line_long_value "a bad value of 10,000 characters is quoted by its first 60 in a box that fits the screen"
+
+# install_copy FOLDER: a copy of the program in C:\FOLDER of the prefix
+# (FOLDER with backslashes); prints its Windows path.
+install_copy() {
+  local dir=$WINEPREFIX/drive_c/${1//\\//}
+  mkdir -p "$dir" && cp "$E2E_BUILD/Morvane.exe" "$dir/" && chown -R --reference="$WINEPREFIX" "$dir" &&
+    printf 'C:\\%s\\Morvane.exe' "$1"
+}
+
+# start_unquoted PATH [ARGS]: the copy at PATH, started by a command line
+# that begins with its path unquoted, as a Run value of an older version or
+# a launcher starts it.
+start_unquoted() {
+  (cd "$E2E_BUILD" && helper run "$1" "$1${2:+ $2}") >/dev/null 2>&1 &
+  E2E_PID=$!
+  mv_track_pid "$E2E_PID"
+}
+
+command_line_unquoted_path() {
+  preferences_chosen
+  local folder exe
+  for folder in 'Program Files\Morvane' 'Program Files\Morvane Tools'; do
+    exe=$(install_copy "$folder")
+    require "a copy in C:\\$folder" test -n "$exe"
+    start_unquoted "$exe"
+    check "$exe, unquoted, shows its main window" wait_window "$E2E_MAIN"
+    require "it closes" close_program
+    start_unquoted "$exe" "-in 5"
+    check "followed by -in 5, it counts down" wait_for 15 counting_minutes
+    prefix_wine "$exe" /cancel </dev/null >/dev/null 2>&1
+    require "it stops" wait_window "$E2E_MAIN" 5
+    require "and closes" close_program
+  done
+}
+e2e_case command_line_unquoted_path "the program in a folder with one blank, or two, started by its path unquoted shows its main window and reads the switches after it"
+
+# A copy that hid itself by /hide and counts down; its main window keeps
+# the caption of the countdown.
+hidden_copy_counting() {
+  helper list | grep -qE $'^MV 1\\.28 \\(00:[0-9]{2}:[0-9]{2}\\)\tMorvaneForm\tvisible=0'
+}
+hidden_copy_idle() { helper list | grep -qF $'Morvane 1.28 \tMorvaneForm\tvisible=0'; }
+
+pid_running() { kill -0 "$1" 2>/dev/null; }
+
+command_line_hidden_without_hotkey() {
+  write_ini Options HotKey 1
+  start_main
+  local holder=$E2E_PID hidden
+  # The first copy holds the key; the second one asks for it for its run
+  # only, and is refused.
+  write_ini Options HotKey 0
+  start_with /hide /in 10
+  hidden=$E2E_PID
+  require "a second copy counts down hidden" wait_for 15 hidden_copy_counting
+  prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
+  expect_equal "/cancel exits 0: one copy was waiting" 0 $?
+  check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! pid_running '"$hidden"
+  check "the copy that holds the hot key goes on" pid_running "$holder"
+  check "its window too" window_shown "$E2E_MAIN"
+}
+e2e_case command_line_hidden_without_hotkey "/hide while another copy holds Win+Alt+F12, then /cancel: the hidden copy ends"
+
+command_line_hidden_with_hotkey() {
+  preferences_chosen
+  start_with /hide /in 10
+  require "the copy counts down hidden" wait_for 15 hidden_copy_counting
+  prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
+  expect_equal "/cancel exits 0: one copy was waiting" 0 $?
+  require "the copy stops, still hidden" wait_for 5 hidden_copy_idle
+  check "and goes on" holds 2 program_running
+  # As in 50-hotkey: Wine sees the key only in a key event to one of its windows.
+  start_notepad
+  click_at "$NOTEPAD_WINDOW" 100 100
+  require "Notepad has the focus" wait_for 5 output_is "$NOTEPAD_WINDOW" helper foreground
+  xdotool key --delay 40 super+alt+F12
+  check "Win+Alt+F12, held for this run, shows the main window" wait_state "$E2E_MAIN" visible 1 10
+  check "nothing of the run was stored" eval '! ini_value Options/HotKey && ! ini_value Options/HideMV'
+}
+e2e_case command_line_hidden_with_hotkey "/hide takes Win+Alt+F12 for the run: after /cancel the hidden copy stays, and the key shows it"

@@ -166,6 +166,43 @@ windows_dir_read_only() {
 }
 e2e_case windows_dir_read_only "a Windows directory that cannot be written: the settings go to the user's VirtualStore in silence and are there at the next start" unprivileged
 
+# start_with_localappdata VALUE: starts the program as start_program does,
+# but from cmd, with the LOCALAPPDATA variable set to VALUE ("" removes it),
+# as a service or a scheduled task with an environment of its own would.
+start_with_localappdata() {
+  (cd "$E2E_BUILD" && prefix_wine cmd /c "set LOCALAPPDATA=$1&& C:\morvane\Morvane.exe") \
+    </dev/null >/dev/null 2>"${E2E_WINE_LOG:-/dev/null}" &
+  E2E_PID=$!
+  mv_track_pid "$E2E_PID"
+}
+
+# The user's VirtualStore is where the system keeps the user's local
+# application data, whatever the variable says: started without it, the
+# program stores the preferences there in silence, and started with the
+# variable naming another folder, it finds them there.
+store_without_localappdata() {
+  chmod 555 "$(dirname "$(ini_file)")"
+  start_with_localappdata ""
+  require "main window shows, started without LOCALAPPDATA" wait_window "$E2E_MAIN"
+  require "the first-run window asks for the preferences" wait_window "$FIRST_RUN" 10
+  sleep 0.5
+  click_at "$FIRST_RUN" 265 272   # "ok"
+  check "\"ok\" stores the preferences in the user's copy" in_store wait_ini Options/OnlyOnePref 1 5
+  check "without a message" holds 1 no_box
+  require "the program ends at a close request" close_program
+
+  start_with_localappdata 'C:\elsewhere'
+  require "main window shows again, with LOCALAPPDATA=C:\\elsewhere" wait_window "$E2E_MAIN"
+  check "it fades in to the opacity 233" wait_state "$E2E_MAIN@171x94" alpha 233 10
+  check "the first-run window does not come back" holds 2 first_run_absent
+  click_at "$E2E_MAIN" 17 9   # the status button steps to action 2 and stores it
+  check "action 2 is stored in the user's copy" in_store wait_ini Options/SelectedMode 2 5
+  check "without a message" holds 1 no_box
+  require "the program ends at a close request" close_program
+  check "nothing was made where the variable pointed" test ! -e "$WINEPREFIX/drive_c/elsewhere"
+}
+e2e_case store_without_localappdata "a program started without LOCALAPPDATA, or with it naming another folder: the settings are in the user's VirtualStore all the same" unprivileged
+
 # ---- 3. registry keys that cannot be opened --------------------------------
 
 POLICY_SUBKEY='Software\Microsoft\Windows\CurrentVersion\Policies\Explorer'

@@ -47,6 +47,11 @@
 //   show_window denykey KEY           gives HKEY_CURRENT_USER\KEY (made when
 //                                     missing) an empty access list: no program
 //                                     opens it while the wineserver runs
+//   show_window run PROGRAM LINE      starts PROGRAM with the command line LINE
+//                                     as written: CreateProcessW is given the
+//                                     program's name, so Wine passes the line
+//                                     as it stands, as Windows always does;
+//                                     waits for it and exits with its exit code
 //
 // Titles compare without regard to case, and "*" matches any; "TITLE@WxH"
 // also asks for a client area of that size, and "TITLE@shown" for a visible
@@ -63,7 +68,8 @@
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
 // message was not handled in time, 8 the text is not shown, 9 the system
-// refused the moment, 1 bad usage.
+// refused the moment, 10 the program could not be started, 1 bad usage; for
+// run, the program's own exit code.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -481,6 +487,23 @@ int dateTime(char** fields) {
     return 0;
 }
 
+// Exit status 10 when the program cannot be started.
+int run(const std::wstring& program, std::wstring line) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        std::fprintf(stderr, "show_window: the program was not started: error %lu\n", GetLastError());
+        return 10;
+    }
+    CloseHandle(pi.hThread);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    return int(code);
+}
+
 // Exit status 7 when the window did not answer in time.
 int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     DWORD_PTR result = 0;
@@ -495,7 +518,8 @@ int usage() {
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
                          "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n"
-                         "       show_window datetime Y M D h m s\n");
+                         "       show_window datetime Y M D h m s\n"
+                         "       show_window run PROGRAM LINE\n");
     return 1;
 }
 
@@ -521,6 +545,7 @@ int answer(int argc, char** argv) {
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
     if (cmd == "waveouts") return std::printf("%u\n", waveOutGetNumDevs()), 0;
     if (cmd == "datetime" && argc >= 8) return dateTime(argv + 2);
+    if (cmd == "run" && argc >= 4) return run(widen(argv[2]), widen(argv[3]));
     if (argc < 3) return usage();
     HWND h = findWindow(argv[2]);
     if (!h) {
