@@ -151,11 +151,12 @@ command_line_long_value() {
   start_with /in "$value"
   message_box_shown() { box=$(helper messagebox); }
   require "a message box shows" wait_for 10 message_box_shown
-  check "it quotes the first 60 characters of the value" grep -qF "$quoted" <<<"$box"
+  check "it quotes the first 60 characters of the value" wait_for 5 message_box_holds "$quoted"
   check "and so does the standard error" wait_for 5 grep -qF "$quoted" "$(command_errors)"
-  local width
-  width=$(box_width)
-  check "the box fits the screen (it is $width pixels wide)" test "${width:-99999}" -le 1280
+  local width=
+  box_fits() { width=$(box_width) && [ -n "$width" ] && [ "$width" -le 1280 ]; }
+  check "the box fits the screen" wait_for 5 box_fits
+  say "     it is ${width:-how many} pixels wide"
   screenshot long-command-line-value "$WARNING"
   key Return
   require "the program ends" wait_for 10 eval '! program_running'
@@ -222,7 +223,7 @@ command_line_hidden_without_hotkey() {
   expect_equal "/cancel exits 0: one copy was waiting" 0 $?
   check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! pid_running '"$hidden"
   check "the copy that holds the hot key goes on" pid_running "$holder"
-  check "its window too" window_shown "$E2E_MAIN"
+  check "its window too" wait_window "$E2E_MAIN" 5
 }
 e2e_case command_line_hidden_without_hotkey "/hide while another copy holds Win+Alt+F12, then /cancel: the hidden copy ends"
 
@@ -240,6 +241,6 @@ command_line_hidden_with_hotkey() {
   require "Notepad has the focus" wait_for 5 output_is "$NOTEPAD_WINDOW" helper foreground
   xdotool key --delay 40 super+alt+F12
   check "Win+Alt+F12, held for this run, shows the main window" wait_state "$E2E_MAIN" visible 1 10
-  check "nothing of the run was stored" eval '! ini_value Options/HotKey && ! ini_value Options/HideMV'
+  check "nothing of the run was stored" holds 1 eval 'ini_lacks Options/HotKey && ini_lacks Options/HideMV'
 }
 e2e_case command_line_hidden_with_hotkey "/hide takes Win+Alt+F12 for the run: after /cancel the hidden copy stays, and the key shows it"
