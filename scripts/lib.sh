@@ -329,11 +329,20 @@ mv_as_owner() {
 }
 
 # Starts a persistent wineserver for the current WINEPREFIX: without it,
-# every process start costs seconds.
+# every process start costs seconds. Wine's sockets live in the wineserver's
+# network namespace, so with mv_start_network before, every socket of the
+# prefix's programs is in that network (their other calls stay here: host
+# names resolve, the adapters are this machine's).
 mv_start_wineserver() {
   # A server left from an earlier run may hold another DISPLAY.
   mv_stop_wineserver_of "$WINEPREFIX"
-  mv_as_owner "$WINEPREFIX" "$MV_WINESERVER" -p
+  if [ -n "$MV_NETNS" ]; then
+    # ip netns exec needs root: a network of its own is for a prefix of the
+    # user who runs this.
+    "${MV_IN_NETWORK[@]}" "$MV_WINESERVER" -p
+  else
+    mv_as_owner "$WINEPREFIX" "$MV_WINESERVER" -p
+  fi
   MV_SERVER_PREFIXES+=("$WINEPREFIX")
   # The first Wine process starts the prefix's services, which inherit its
   # standard handles and outlive it: started here on /dev/null, they cannot
@@ -356,6 +365,43 @@ mv_stop_wineservers() {
   MV_SERVER_PREFIXES=()
 }
 
+# ---- a network of one's own ----------------------------------------------
+
+# The wake-on-LAN packet must go to UDP port 80, which one socket of the
+# machine may bind at a time, and a capture on loopback sees every run's
+# datagrams. A run that binds it makes a network namespace of its own, with
+# loopback alone (root only), and starts its wineserver in it.
+
+MV_NETNS=
+# The command words that run a program in that network, before the program:
+#   "${MV_IN_NETWORK[@]}" socat ... &
+# (none when there is no such network); $! is then the program's own process.
+MV_IN_NETWORK=()
+
+# mv_start_network NAME: makes the network namespace morvane-NAME, loopback
+# up, and puts the wineservers started next into it. Name it by something
+# no other run holds (its display): a namespace of that name left by an
+# earlier run that was killed is made afresh.
+mv_start_network() {
+  local ns=morvane-$1
+  mv_stop_network
+  ip netns delete "$ns" 2>/dev/null || true
+  if ! ip netns add "$ns" 2>/dev/null; then
+    mv_log "error: cannot make the network namespace $ns (ip netns needs root)"
+    return 1
+  fi
+  MV_NETNS=$ns
+  MV_IN_NETWORK=(ip netns exec "$ns")
+  ip -n "$ns" link set lo up || { mv_stop_network; return 1; }
+}
+
+mv_stop_network() {
+  [ -n "$MV_NETNS" ] || return 0
+  ip netns delete "$MV_NETNS" 2>/dev/null || true
+  MV_NETNS=
+  MV_IN_NETWORK=()
+}
+
 # The C: drive of the current prefix.
 mv_drive_c() { echo "$WINEPREFIX/drive_c"; }
 
@@ -369,6 +415,7 @@ mv_cleanup() {
   for pid in "${MV_EXTRA_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   MV_EXTRA_PIDS=()
   mv_stop_wineservers
+  mv_stop_network
   mv_stop_sound
   mv_stop_display
 }

@@ -34,11 +34,13 @@ picture() {
 }
 
 # mask NAME TITLE CLASS: the first control of that class in the window is
-# left out of NAME's comparison.
+# left out of NAME's comparison; fails, to be tried again, when the window or
+# the control cannot be read.
 mask() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN client at
+  local WINDOW X= Y WIDTH HEIGHT SCREEN client at
   eval "$(xdotool getwindowgeometry --shell "$(find_window "$2")")"
-  client=$(window_state "$2" client)
+  [ -n "$X" ] || return 1
+  client=$(window_state "$2" client) && [ -n "$client" ] || return 1
   at=$(helper children "$2" | awk -F '\t' -v c="$3" '$1 == c { print $3; exit }' |
     tr ' ' '\n' | sed -n 's/^at=//p')
   [ -n "$at" ] || return 1
@@ -52,7 +54,7 @@ picture_with_menu() {
   local WINDOW X Y WIDTH HEIGHT SCREEN menu
   status_menu || return
   rest_mouse
-  menu=$(helper menu | sed -n 's/^window=//p')
+  wait_for 5 eval 'menu=$(helper menu | sed -n "s/^window=//p") && [ -n "$menu" ]' || return
   eval "$(xdotool getwindowgeometry --shell "$(find_window "$E2E_MAIN")")"
   # The smallest rectangle holding both.
   read -r X Y WIDTH HEIGHT < <(awk -F, -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" '{
@@ -66,11 +68,13 @@ picture_with_menu() {
 }
 
 # mask_line NAME TITLE X Y W H: that rectangle of the window's client area
-# (96-dpi pixels) is left out of NAME's comparison.
+# (96-dpi pixels) is left out of NAME's comparison; fails, to be tried
+# again, when the window cannot be read.
 mask_line() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN client
+  local WINDOW X= Y WIDTH HEIGHT SCREEN client
   eval "$(xdotool getwindowgeometry --shell "$(find_window "$2")")"
-  client=$(window_state "$2" client) || return 1
+  [ -n "$X" ] || return 1
+  client=$(window_state "$2" client) && [ -n "$client" ] || return 1
   awk -F, -v x="$X" -v y="$Y" -v c="$client" -v r="$3,$4,$5,$6" 'BEGIN {
     split(c, o, ","); split(r, m, ",")
     print o[1] - x + m[1] "," o[2] - y + m[2] "," m[3] "," m[4] }' >"$E2E_SCREENSHOTS/$1.mask"
@@ -86,7 +90,7 @@ warning_picture() {
   require "the warning shows" wait_window Morvane 10
   sleep 0.5
   picture "$1" Morvane
-  require "its line is marked as changing" mask_line "$1" Morvane 12 12 250 16
+  require "its line is marked as changing" wait_for 5 mask_line "$1" Morvane 12 12 250 16
   prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
   require "the wait stops" wait_window "$E2E_MAIN" 10
   require "the program ends at a close request" close_program
@@ -101,7 +105,7 @@ gallery_picture() {
   [ "$1" = alarm-clock ] && type_date $GALLERY_DATE
   picture "$1" "${2%@*}"
   if [ "$1" = process-chooser ]; then
-    require "the process chooser's list is marked as changing" mask "$1" "$2" ListBox
+    require "the process chooser's list is marked as changing" wait_for 5 mask "$1" "$2" ListBox
   fi
 }
 

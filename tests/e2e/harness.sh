@@ -12,7 +12,12 @@
 # time limit (wait_for, wait_state, wait_window, expect_output...). A case
 # registered with `e2e_case NAME "..." unprivileged` runs its Wine processes
 # as the unprivileged user E2E_USER, in a prefix in that user's home with the
-# programs copied into it, so that the file permissions it sets hold. One sound
+# programs copied into it, so that the file permissions it sets hold. A case
+# registered with `own-network` instead gets a network namespace of its own,
+# with loopback alone, in which its wineserver runs and so every socket of
+# its Wine programs: what it binds or catches there (the wake-on-LAN packet's
+# fixed port 80) no other run on the machine sees; a Linux program of the
+# case runs there as "${MV_IN_NETWORK[@]}" PROGRAM... (scripts/lib.sh). One sound
 # server serves the whole run: what the program plays can be recorded with
 # mv_record_start and mv_record_stop and measured with mv_sound_level.
 #
@@ -32,7 +37,7 @@ E2E_USER=${E2E_USER:-morvane-e2e}
 
 E2E_CASES=()
 E2E_DESCRIPTIONS=()
-E2E_UNPRIVILEGED=()
+E2E_NEEDS=()   # "unprivileged", "own-network" or nothing, for each case
 E2E_FILES=()   # the case file each case comes from, without ".sh"
 E2E_PID=
 E2E_CASE_FAILED=0
@@ -42,7 +47,7 @@ E2E_FAILURES=0   # failed checks of the case so far
 e2e_case() {
   E2E_CASES+=("$1")
   E2E_DESCRIPTIONS+=("$2")
-  E2E_UNPRIVILEGED+=("${3:-}")
+  E2E_NEEDS+=("${3:-}")
   E2E_FILES+=("$(basename "${BASH_SOURCE[1]}" .sh)")
 }
 
@@ -55,10 +60,37 @@ prefix_wine() { mv_as_owner "$WINEPREFIX" "$MV_WINE" "$@"; }
 
 # helper ARGS...: tests/e2e/programs/show_window.cpp in the case's prefix.
 # Its arguments reach it in UTF-8, so titles may hold Cyrillic letters.
+#
+# The helper begins every run with the line E2E_STARTED and ends every
+# answer with E2E_ANSWERED, both cut off here. A run without the second gave
+# no answer, and its empty output is no state of the program: a run that
+# never started (a Wine process that could not start) is asked again, as is
+# one of a command that only reads; one that acts and may have acted is not.
+# With no answer in the end, the status is 125 and the file no_answer_flag
+# is made, so that the waiting that asked (wait_for, holds) counts the try
+# as no answer at all, whatever the command made of it.
+E2E_STARTED="show_window: started"
+E2E_ANSWERED="show_window: answered"
+E2E_HELPER_READS=" state closebox focus focusid page children items text messagebox list foreground menu waveouts datetime "
 helper() {
-  LC_ALL=C.UTF-8 prefix_wine "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'
-  return "${PIPESTATUS[0]}"
+  local out status try
+  for ((try = 0; try < 3; try++)); do
+    out=$(LC_ALL=C.UTF-8 prefix_wine "$E2E_BUILD/show_window.exe" "$@" | tr -d '\r'; exit "${PIPESTATUS[0]}")
+    status=$?
+    if [[ $out == "$E2E_STARTED"$'\n'*"$E2E_ANSWERED" ]]; then
+      out=${out#"$E2E_STARTED"$'\n'}
+      printf '%s' "${out%"$E2E_ANSWERED"}"
+      return "$status"
+    fi
+    [[ $out != "$E2E_STARTED"* || $E2E_HELPER_READS == *" ${1:-} "* ]] || break
+  done
+  echo "helper: show_window ${1:-} gave no answer (status $status)" >&2
+  : >"$(no_answer_flag)"
+  return 125
 }
+
+# The file that tells a waiting try that a helper run in it gave no answer.
+no_answer_flag() { echo "$E2E_PREFIX.no-answer"; }
 
 # The prefix's settings file (C:\windows\Morvane7.ini), or E2E_INI when set.
 ini_file() { echo "${E2E_INI:-$WINEPREFIX/drive_c/windows/Morvane7.ini}"; }
@@ -212,6 +244,8 @@ start_program() {
   mv_track_pid "$E2E_PID"
 }
 
+# program_running: read once it tells, as a program that has ended never
+# runs again.
 program_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; }
 
 # wait_program_exit [SECONDS]
@@ -273,14 +307,27 @@ title_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|/]/\\&
 # it is on the screen (see mv_find_window).
 find_window() { mv_find_window "$(title_regex "$1")"; }
 
+# try COMMAND...: runs the command once; status 125 when a helper run in it
+# gave no answer (see helper), whatever the command returned: a try that
+# tells nothing either way.
+try() {
+  local flag status
+  flag=$(no_answer_flag)
+  [ -e "$flag" ] && rm -f "$flag"
+  "$@"
+  status=$?
+  [ -e "$flag" ] && return 125
+  return $status
+}
+
 # wait_window TITLE [SECONDS]: succeeds once the window shows.
 # wait_for SECONDS COMMAND...: succeeds once the command does, trying it
-# four times a second.
+# four times a second; a try without an answer is tried again.
 wait_for() {
   local t=$1 i
   shift
   for ((i = 0; i < t * 4; i++)); do
-    "$@" && return 0
+    try "$@" && return 0
     sleep 0.25
   done
   return 1
@@ -288,15 +335,24 @@ wait_for() {
 
 # holds SECONDS COMMAND...: the command succeeds at every try, four times a
 # second, for that long: what must stay so (a program that keeps running, a
-# message that does not come), failing at the first try that breaks it.
+# message that does not come), failing at the first try that breaks it. A
+# try without an answer breaks nothing, and the last try must answer.
 holds() {
-  local t=$1 i
+  local t=$1 i status
   shift
   for ((i = 0; i < t * 4; i++)); do
-    "$@" || return 1
+    try "$@"
+    status=$?
+    [ $status = 0 ] || [ $status = 125 ] || return 1
     sleep 0.25
   done
-  "$@"
+  for ((i = 0; i < 8; i++)); do
+    try "$@"
+    status=$?
+    [ $status = 125 ] || return $status
+    sleep 0.25
+  done
+  return 1
 }
 
 window_shown() { [ -n "$(find_window "$1")" ]; }
@@ -315,6 +371,12 @@ window_state() {
 # wait_state TITLE KEY VALUE [SECONDS]
 state_is() { [ "$(window_state "$1" "$2")" = "$3" ]; }
 wait_state() { wait_for "${4:-$E2E_TIMEOUT}" state_is "$1" "$2" "$3"; }
+
+# window_place TITLE: "LEFT,TOP" of the window on the screen; client_size
+# TITLE: "WIDTH,HEIGHT" of its client area.
+#   expect_output "default place left 249, top 246" 249,246 window_place "$E2E_MAIN"
+window_place() { window_state "$1" window | cut -d, -f1,2; }
+client_size() { window_state "$1" client | cut -d, -f3,4; }
 
 # pointer_to X Y: moves the pointer to a screen point and returns once it is
 # there. `mousemove --sync` waits for the pointer to move, about 15 s when
@@ -381,6 +443,16 @@ click_control() {
 # the thread of that window.
 focused_text() { helper focus "$1" | cut -f2-; }
 
+# message_box_holds TEXT: the message box on the screen holds a text line
+# TEXT (after its caption).
+message_box_holds() { grep -qF $'\t'"$1" <<<"$(helper messagebox)"; }
+
+# no_box: the helper answers that no message box is shown (its status 2).
+no_box() {
+  helper messagebox >/dev/null
+  [ $? = 2 ]
+}
+
 # screenshot NAME [TITLE]: build/screenshots/NAME.png, cut to the window
 # when one is named and shown, else the whole screen.
 screenshot() {
@@ -426,19 +498,21 @@ expect_window() { check "window \"$1\" shows" wait_window "$1" "${2:-}"; }
 # (the program may still be writing what the last click set off, and the
 # system rewrites the whole file for each value).
 expect_ini() {
-  local got
-  wait_for 5 ini_is "$1" "$2"
-  got=$(ini_value "$1")
-  if [ "$got" = "$2" ]; then
+  if wait_for 5 ini_is "$1" "$2"; then
     pass "$1 = \"$2\" in Morvane7.ini"
   else
-    fail "$1 = \"$2\" in Morvane7.ini (found ${got:+\"$got\"}${got:-nothing})"
+    fail "$1 = \"$2\" in Morvane7.ini (found ${E2E_GOT:+\"$E2E_GOT\"}${E2E_GOT:-nothing})"
   fi
 }
 
 # wait_ini [SECTION/]KEY VALUE [SECONDS]: succeeds once the key holds VALUE.
-ini_is() { [ "$(ini_value "$1")" = "$2" ]; }
+ini_is() { E2E_GOT=$(ini_value "$1"); [ "$E2E_GOT" = "$2" ]; }
 wait_ini() { wait_for "${3:-$E2E_TIMEOUT}" ini_is "$1" "$2"; }
+
+# ini_lacks [SECTION/]KEY: the settings file holds no such key. While the
+# program may write the file, a check of it holds a while (holds 1
+# ini_lacks KEY): a file read as the system rewrites it lacks every key.
+ini_lacks() { ! ini_value "$1" >/dev/null; }
 
 # expect_file PATH: a file exists; C:\... paths are looked up in the prefix.
 expect_file() {
@@ -464,6 +538,11 @@ expect_output() {
   fi
 }
 
+# expect_equal DESCRIPTION WANT GOT: for values that are final when it runs:
+# an exit status, a file the program can no longer change (it has ended, or
+# a capture has ended), the case's own reckoning. What the running program
+# shows or may still write is waited for instead (expect_output, wait_for,
+# wait_state, expect_ini).
 expect_equal() {
   local what=$1 want=$2 got=$3
   if [ "$want" = "$got" ]; then
@@ -524,9 +603,11 @@ e2e_case_body() {
   )
 }
 
-# e2e_run_case NAME DESCRIPTION [unprivileged]
+# e2e_run_case NAME DESCRIPTION [unprivileged|own-network]
 e2e_run_case() {
-  local name=$1 what=$2 unprivileged=${3:-} user='' home status start=$SECONDS
+  local name=$1 what=$2 unprivileged='' network='' user='' home status start=$SECONDS
+  [ "${3:-}" = unprivileged ] && unprivileged=1
+  [ "${3:-}" = own-network ] && network=1
   # Changed for an unprivileged case only; every function it calls sees these.
   local E2E_PREFIX=$E2E_PREFIX E2E_BUILD=$E2E_BUILD E2E_DPI=96
   printf '%s: %s\n' "$name" "$what"
@@ -552,10 +633,18 @@ e2e_run_case() {
       chown -R "$user:" "$E2E_PREFIX/drive_c/morvane"
       E2E_BUILD=$E2E_PREFIX/drive_c/morvane
     fi
-    mv_start_wineserver
-    e2e_case_body "$name"
-    status=$?
-    mv_stop_wineservers
+    # Named by the display, which no other run on this machine holds.
+    if [ -n "$network" ] && ! mv_start_network "e2e-${DISPLAY#:}"; then
+      say "FAIL no network namespace of its own: it takes root and ip netns"
+      status=1
+    else
+      mv_start_wineserver
+      e2e_case_body "$name"
+      status=$?
+      mv_stop_wineservers
+      mv_stop_network
+    fi
+    rm -f "$(no_answer_flag)"
     [ -n "$user" ] && remove_unprivileged_prefix
   fi
   case $status in

@@ -29,7 +29,7 @@ source "$HERE/harness.sh"
 for f in "$HERE"/cases/*.sh; do source "$f"; done
 if [ -n "$gallery" ]; then
   # The cases' helpers stay; their cases give way to the gallery's.
-  E2E_CASES=() E2E_DESCRIPTIONS=() E2E_UNPRIVILEGED=() E2E_FILES=()
+  E2E_CASES=() E2E_DESCRIPTIONS=() E2E_NEEDS=() E2E_FILES=()
   source "$HERE/gallery.sh"
 fi
 
@@ -65,7 +65,7 @@ selected() {
 
 for i in "${!E2E_CASES[@]}"; do
   selected "${E2E_CASES[$i]}" "${E2E_FILES[$i]}" "$@" || continue
-  e2e_run_case "${E2E_CASES[$i]}" "${E2E_DESCRIPTIONS[$i]}" "${E2E_UNPRIVILEGED[$i]}"
+  e2e_run_case "${E2E_CASES[$i]}" "${E2E_DESCRIPTIONS[$i]}" "${E2E_NEEDS[$i]}"
 done
 
 rm -rf "$E2E_PREFIX"

@@ -401,7 +401,9 @@ TEST_F(FirstRun, EachSkinStoresAndAppliesItsNumber) {
         EXPECT_EQ(os.profile.stored(IniFileName, "Options", "Skin"), std::to_string(row.skin));
         EXPECT_EQ(Form2->ComboBox2.itemIndex(), row.skin);
         EXPECT_EQ(Form1->Image2.visible(), row.background != nullptr);
-        if (row.background) EXPECT_EQ(Form1->Image2.picture(), *row.background);
+        if (row.background) {
+            EXPECT_EQ(Form1->Image2.picture(), *row.background);
+        }
     }
 }
 

@@ -275,8 +275,12 @@ TEST_P(WarningInBothModes, ShortStartIsPutOffToTheWarningsEnd) {
         wait(countdown, row.seconds);
         EXPECT_EQ(turnOffs(), 0u);
         EXPECT_EQ(shown(), row.seconds < 4);
-        if (shown()) EXPECT_EQ(text(), "TurnOff in 3 s");
-        if (!countdown) EXPECT_EQ(Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), row.boxes);
+        if (shown()) {
+            EXPECT_EQ(text(), "TurnOff in 3 s");
+        }
+        if (!countdown) {
+            EXPECT_EQ(Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), row.boxes);
+        }
         tk::headless::advance(std::uint64_t(row.actsAfterMs));
         EXPECT_EQ(actedAfterMs(), row.actsAfterMs);
         os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);

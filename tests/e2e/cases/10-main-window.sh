@@ -6,10 +6,9 @@ main_window() {
   start_program
   require "main window \"$E2E_MAIN\" shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN" alpha 233 10
-  check "it takes input" test "$(window_state "$E2E_MAIN" enabled)" = 1
-  expect_equal "client area 171 x 94" "171,94" "$(window_state "$E2E_MAIN" client | cut -d, -f3,4)"
-  expect_equal "default place left 249, top 246" "249,246" \
-    "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
+  check "it takes input" wait_state "$E2E_MAIN" enabled 1 5
+  expect_output "client area 171 x 94" "171,94" client_size "$E2E_MAIN"
+  expect_output "default place left 249, top 246" "249,246" window_place "$E2E_MAIN"
   screenshot main "$E2E_MAIN"
   click_at "$E2E_MAIN" 156 9   # "x": 148, 1, 17 x 17
   require "the \"x\" button ends the program" wait_program_exit 15

@@ -103,11 +103,11 @@ options_language_by_input() {
   close_box "$OPTIONS"
   require "its close box closes Options" wait_window_gone "$OPTIONS" 10
   wait_state "$E2E_MAIN" enabled 1 5
-  check "nothing is applied before the next language application" test -n "$(control "$E2E_MAIN" Button start)"
+  check "nothing is applied before the next language application" wait_for 5 has_control "$E2E_MAIN" Button start
   require "action 8 is chosen in the status menu" choose_action 8
   check "choosing an action applies Russian: \"start\" reads \"пуск\"" wait_for 5 has_control "$E2E_MAIN" Button пуск
   check "and the kill-process button reads \"уп\"" wait_for 5 has_control "$E2E_MAIN" Button уп
-  check "the language is not stored without OK" test -z "$(ini_value Options/Languadge)"
+  check "the language is not stored without OK" holds 1 ini_lacks Options/Languadge
   screenshot options-language-russian "$E2E_MAIN"
 }
 e2e_case options_language_by_input "a language picked by mouse and keys, Options closed by its close box, applies at the next language application"

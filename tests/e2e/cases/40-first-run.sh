@@ -11,8 +11,7 @@ first_start_defaults() {
   start_program
   require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN" alpha 233 10
-  expect_equal "the main window stands at left 249, top 246" "249,246" \
-    "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
+  expect_output "the main window stands at left 249, top 246" "249,246" window_place "$E2E_MAIN"
   require "the first-run window shows" wait_window "$FIRST_RUN" 10
   check "the main window is disabled meanwhile" wait_state "$E2E_MAIN" enabled 0 5
   sleep 0.5
@@ -50,7 +49,7 @@ first_run_choices() {
   require "main window shows at the next start" wait_window "$E2E_MAIN"
   # The first activation, which would show it, comes before the fade-in.
   require "it fades in" wait_state "$E2E_MAIN" alpha 233 10
-  check "the first-run window does not come again" first_run_not_shown
+  check "the first-run window does not come again" holds 1 first_run_not_shown
 }
 # client_colours TITLE: how many colours the window's client area shows on
 # the screen.

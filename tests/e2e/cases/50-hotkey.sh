@@ -18,12 +18,11 @@ main_off_screen() { ! main_on_screen; }
 
 hotkey() {
   start_main
-  local before after
-  before=$(helper state "$E2E_MAIN")
+  local before
+  require "the helper reads the main window's state" wait_for 5 eval 'before=$(helper state "$E2E_MAIN")'
   # Sent: the program has handled it when the helper returns.
   require "WM_HOTKEY with identifier 2 is handled" helper hotkey "$E2E_MAIN" 2
-  after=$(helper state "$E2E_MAIN")
-  expect_equal "WM_HOTKEY with identifier 2 changes nothing" "$before" "$after"
+  check "WM_HOTKEY with identifier 2 changes nothing" holds 1 output_is "$before" helper state "$E2E_MAIN"
   click_at "$E2E_MAIN" 124 9   # minimize: 116, 1, 17 x 17
   require "the minimize button hides the main window" wait_state "$E2E_MAIN" visible 0 10
   check "and takes it off the screen" wait_for 5 main_off_screen
@@ -51,7 +50,7 @@ hotkey_by_key_press() {
   require "Notepad shows" wait_window "$NOTEPAD"
   click_at "$NOTEPAD" 100 100
   require "Notepad has the focus" wait_for 5 output_is "$NOTEPAD" helper foreground
-  check "the main window is still hidden" test "$(window_state "$E2E_MAIN" visible)" = 0
+  check "the main window is still hidden" wait_state "$E2E_MAIN" visible 0 5
   xdotool key --delay 40 super+alt+F12
   check "Win+Alt+F12 shows the main window" wait_state "$E2E_MAIN" visible 1 10
   check "at its place on the screen" wait_for 5 main_on_screen

@@ -1,7 +1,9 @@
 # The wake-on-LAN action, set up in its dialog as a person does. A listener
 # on the Linux side of loopback (socat on UDP port 80) receives what the
 # program sends, and the network analyser tshark, capturing on loopback,
-# decodes it as a Wake-on-LAN packet by itself.
+# decodes it as a Wake-on-LAN packet by itself. The cases that listen run in
+# a network of their own (own-network), where no other run binds port 80 or
+# sends on its loopback.
 
 WOL=WOL
 WOL_MAIN="$E2E_MAIN@171x94"   # the main window, not a message box of the same title
@@ -31,9 +33,9 @@ listen_on_port_80() {
   WOL_CAPTURE=$E2E_PREFIX.pcap
   log=$E2E_PREFIX.tshark.log
   rm -f "$WOL_RECEIVED" "$WOL_CAPTURE" "$log"
-  socat -u UDP-RECV:80,bind=127.0.0.1,reuseaddr OPEN:"$WOL_RECEIVED",creat,append &
+  "${MV_IN_NETWORK[@]}" socat -u UDP-RECV:80,bind=127.0.0.1,reuseaddr OPEN:"$WOL_RECEIVED",creat,append &
   mv_track_pid $!
-  tshark -i lo -f 'udp dst port 80' -w "$WOL_CAPTURE" >/dev/null 2>"$log" &
+  "${MV_IN_NETWORK[@]}" tshark -i lo -f 'udp dst port 80' -w "$WOL_CAPTURE" >/dev/null 2>"$log" &
   WOL_TSHARK=$!
   mv_track_pid $WOL_TSHARK
   for ((i = 0; i < 100; i++)); do
@@ -64,7 +66,7 @@ wol_sends_packet() {
   require "OK closes the dialog" wait_window_gone "$WOL" 10
   expect_ini Options/WOLMAC 00:1a:2b:3c:4d:5e
   expect_ini "Options/WOLIP " 127.0.0.1   # the key ends in a blank
-  check "and no five-letter key WOLIP" test -z "$(ini_value Options/WOLIP)"
+  check "and no five-letter key WOLIP" holds 1 ini_lacks Options/WOLIP
   wait_state "$WOL_MAIN" enabled 1 5
   start_countdown_of_two_seconds
   check "the listener receives one datagram of 102 bytes" wait_for 10 output_is 102 received_bytes
@@ -73,12 +75,14 @@ wol_sends_packet() {
   check "the capture holds one datagram" wait_for 10 output_is 1 captured_datagrams
   stop_capture
   # tshark lists the address of each of the packet's sixteen copies.
+  # Final: the capture has ended.
   expect_equal "tshark decodes it as Wake-on-LAN for the typed MAC, sixteen times" \
     "$(printf '00:1a:2b:3c:4d:5e\n%.0s' {1..16})" \
     "$(tshark -r "$WOL_CAPTURE" -Y wol -T fields -e wol.mac 2>/dev/null | tr ',' '\n')"
   check "the program goes on running" program_running
 }
-e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes"
+e2e_case wol_sends_packet "action 10: the MAC and host typed in the dialog get one magic packet that tshark decodes" \
+  own-network
 
 # A host name that never resolves (the top-level domain .invalid is reserved).
 wol_unknown_host() {
@@ -93,31 +97,34 @@ wol_unknown_host() {
   message_box_shown() { box=$(helper messagebox); }
   require "an error box shows when the countdown ends" wait_for 10 message_box_shown
   say "     it reads \"$(cut -f2- <<<"$box" | tr '\r\t' '  ')\""
-  check "it tells the socket error" grep -q $'\tSocket Error # ' <<<"$box"
+  check "it tells the socket error" wait_for 5 message_box_holds "Socket Error # "
   screenshot wol-error
   key Return
   # The program gave up on the datagram before it showed the box.
   stop_capture
-  check "nothing was sent" test "$(received_bytes)" = 0
+  check "nothing was sent" holds 1 output_is 0 received_bytes
   check "and the capture holds no datagram" test "$(captured_datagrams)" = 0
   check "the program goes on running" program_running
   check "and its main window takes input" wait_state "$WOL_MAIN" enabled 1 5
 }
-e2e_case wol_unknown_host "action 10 with a host that does not resolve shows the error and the program goes on"
+e2e_case wol_unknown_host "action 10 with a host that does not resolve shows the error and the program goes on" \
+  own-network
 
 wol_local_mac() {
   local want shown
   require "\"w\" opens the wake-on-LAN dialog" open_wol_dialog
   click_at "$WOL" 68 127   # "Get MAC on this PC": 8, 117, 121 x 20
   require "an information box shows" wait_window Information 10
-  shown=$(helper children Information | awk -F '\t' '$1 == "Static" && $2 ~ /^First Network Adapter MAC address: / { print $2 }')
-  say "     it reads \"$shown\""
   want=$(cat /sys/class/net/*/address | grep -v '^00:00:00:00:00:00$' | tr a-f A-F | paste -sd'|')
-  check "with the address of one of this machine's network adapters" \
+  mac_shown() {
+    shown=$(helper children Information | awk -F '\t' '$1 == "Static" && $2 ~ /^First Network Adapter MAC address: / { print $2 }')
     grep -qE "^First Network Adapter MAC address: ($want)\$" <<<"$shown"
+  }
+  check "with the address of one of this machine's network adapters" wait_for 5 mac_shown
+  say "     it reads \"$shown\""
   screenshot wol-local-mac Information
   click_control Information Button OK
-  check "the MAC field is unchanged" test -n "$(control "$WOL" Edit 00:00:00:00:00:00)"
+  check "the MAC field is unchanged" wait_for 5 has_control "$WOL" Edit 00:00:00:00:00:00
 }
 e2e_case wol_local_mac "\"Get MAC on this PC\" shows the adapter address Wine reports"
 

@@ -44,7 +44,7 @@ kill_process() {
   require "action 8 is chosen in the status menu" choose_action 8
   require "\"kp\" opens the chooser" open_chooser
   check "the chooser lists both notepads" wait_for 5 output_is 2 entries_named notepad.exe
-  check "and the program itself" test "$(entries_named Morvane.exe)" = 1
+  check "and the program itself" wait_for 5 output_is 1 entries_named Morvane.exe
   require "a click chooses notepad.exe" click_entry notepad.exe
   sleep 0.3
   screenshot kp-entries "$KP"
@@ -77,14 +77,14 @@ chooser_refresh() {
   require "action 8 is chosen in the status menu" choose_action 8
   require "\"kp\" opens the chooser" open_chooser
   check "it lists notepad.exe" wait_for 5 output_is 1 entries_named notepad.exe
-  check "and no clock.exe" test "$(entries_named clock.exe)" = 0
+  check "and no clock.exe" wait_for 5 output_is 0 entries_named clock.exe
   helper close "$NOTEPAD" >/dev/null
   require "the notepad ends" wait_running notepad.exe 0
   start_in_prefix clock.exe
   require "the clock runs" wait_running clock.exe 1
   click_control "$KP" Button Refresh
   check "Refresh lists clock.exe" wait_for 5 output_is 1 entries_named clock.exe
-  check "and drops notepad.exe" test "$(entries_named notepad.exe)" = 0
+  check "and drops notepad.exe" wait_for 5 output_is 0 entries_named notepad.exe
 }
 e2e_case chooser_refresh "Refresh in the chooser drops an ended program and lists a new one"
 
@@ -99,6 +99,8 @@ install_task_program() {
   local dir=$WINEPREFIX/drive_c/Program\ Files/Morvane\ Test
   mkdir -p "$dir" && cp "$E2E_BUILD/write_args.exe" "$dir/write args.exe"
 }
+# task_output: what args.txt holds, final once it is there (it is written
+# once, whole).
 task_output() { cat "$WINEPREFIX/drive_c/Program Files/Morvane Test/args.txt" 2>/dev/null; }
 
 wait_task_output() { wait_for 10 test -f "$WINEPREFIX/drive_c/Program Files/Morvane Test/args.txt"; }

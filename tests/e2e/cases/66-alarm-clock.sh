@@ -13,8 +13,9 @@ RING="Alarm Clock@194x69"   # the ring window has the dialog's title; its client
 # type_date MONTH DAY YEAR: types the date into the picker's fields, in the
 # order the picker shows them (month first in the prefix's US English).
 type_date() {
-  local shown digits
-  shown=$(control_line "$ALARM" SysDateTimePick32 | cut -f2)
+  local shown= digits
+  picker_text() { shown=$(control_line "$ALARM" SysDateTimePick32 | cut -f2) && [ -n "$shown" ]; }
+  wait_for 5 picker_text || return
   click_at "$ALARM" 110 47   # the picker's first field: 104, 37, 89 x 20
   sleep 0.3
   digits() { sed 's/./& /g' <<<"$1"; }
@@ -42,7 +43,7 @@ open_alarm_dialog() {
 # system_datetime Y M D h m s: the moment as the prefix's user's regional
 # settings write it (short date, long time), from the system itself, in the
 # environment the program runs in.
-system_datetime() { prefix_wine "$E2E_BUILD/show_window.exe" datetime "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+system_datetime() { helper datetime "$@" </dev/null 2>/dev/null; }
 
 ring_not_shown() { ! helper state "$RING" 2>/dev/null | grep -q 'visible=1'; }
 
@@ -60,18 +61,18 @@ alarm_rings() {
   screenshot alarm-armed "$ALARM"
   click_control "$ALARM" Button "Activate timer"
   expect_ini Options/PlaySongOnWakeUpOrNo 1
-  local armed
+  local armed=
   # shellcheck disable=SC2046  # year month day
-  armed=$(system_datetime $(date -d tomorrow +'%Y %-m %-d') 7 0 0)
-  require "the system writes tomorrow 07:00:00 as its settings say" test -n "$armed"
+  require "the system writes tomorrow 07:00:00 as its settings say" \
+    wait_for 5 eval 'armed=$(system_datetime $(date -d tomorrow +"%Y %-m %-d") 7 0 0) && [ -n "$armed" ]'
   say "     the system writes tomorrow 07:00:00 as \"$armed\""
   expect_ini Options/SetWaitbleTimer "$armed"
-  check "arming tomorrow 07:00 showed no message" test -z "$(helper messagebox)"
+  check "arming tomorrow 07:00 showed no message" wait_for 5 no_box
   click_control "$ALARM" Button cancel
   require "cancel closes the dialog" wait_window_gone "$ALARM" 10
 
   require "PBT_APMRESUMESUSPEND is handled" helper power "$E2E_MAIN" 7
-  check "and shows no ring window" ring_not_shown
+  check "and shows no ring window" holds 1 ring_not_shown
   require "the recording starts" mv_record_start "$recording"
   require "PBT_APMRESUMEAUTOMATIC is handled" helper power "$E2E_MAIN" 18
   require "the resume shows the ring window" wait_state "$RING" visible 1 10
@@ -102,10 +103,9 @@ alarm_past_moment() {
   require "the extra button opens the alarm clock dialog" open_alarm_dialog
   click_control "$ALARM" Button "Activate timer"   # today 00:00:00 has passed
   require "a message box shows" wait_window Information 10
-  check "it tells the moment has passed" \
-    grep -qF $'\tImpossible to set, because time out...' <<<"$(helper messagebox)"
+  check "it tells the moment has passed" wait_for 5 message_box_holds "Impossible to set, because time out..."
   screenshot alarm-past Information
   click_control Information Button OK
-  check "nothing is armed" test -z "$(ini_value Options/PlaySongOnWakeUpOrNo)"
+  check "nothing is armed" holds 1 ini_lacks Options/PlaySongOnWakeUpOrNo
 }
 e2e_case alarm_past_moment "action 11: arming a moment that has passed says so and arms nothing"

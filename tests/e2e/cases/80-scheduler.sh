@@ -69,7 +69,7 @@ countdown_stays_awake() {
   local E2E_WINE_LOG=$E2E_SCREENSHOTS/stays-awake-wine.log
   local main="*@171x94"   # whatever its caption shows
   WINEDEBUG=-all,warn+ntdll start_main
-  check "nothing is asked before a countdown" output_is "" execution_states
+  check "nothing is asked before a countdown" holds 1 output_is "" execution_states
   require "the boxes hold 00:01:00" set_time 00 01 00
   start_button
   expect_output "the countdown asks to stay awake, the display free: ES_CONTINUOUS | ES_SYSTEM_REQUIRED" \
@@ -79,6 +79,7 @@ countdown_stays_awake() {
   require "the caption is back to \"$E2E_MAIN\"" wait_window "$E2E_MAIN" 5
   expect_output "stopping it gives that back: ES_CONTINUOUS alone" "0x80000001 0x80000000" execution_states
   require "the program closes" close_program
+  # Final: the program has ended.
   check "its close asks nothing more" output_is "0x80000001 0x80000000" execution_states
 }
 e2e_case countdown_stays_awake "a countdown keeps the computer awake, the display free; stopping it gives that back"

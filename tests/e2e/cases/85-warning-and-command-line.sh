@@ -60,7 +60,7 @@ warning_postpone() {
   check "+5 min hides it" wait_window_gone "$WARNING" 5
   check "the caption counts the five minutes more" wait_for 3 counting_minutes
   check "the notepad lives past the first due moment" holds 7 notepad_shown
-  check "its process too" notepads_are 1
+  check "its process too" wait_for 5 notepads_are 1
 
   # The caption changes every second, so the wait is stopped from outside.
   prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
@@ -84,7 +84,7 @@ warning_escape() {
   check "Escape closes it" wait_window_gone "$WARNING" 5
   check "and stops the wait: the caption is idle" wait_window "$E2E_MAIN" 5
   check "the notepad lives on" holds 7 notepad_shown
-  check "its process too" notepads_are 1
+  check "its process too" wait_for 5 notepads_are 1
 }
 e2e_case warning_escape "Escape on the warning stops the wait, nothing is performed; the warning in Russian"
 
@@ -104,7 +104,7 @@ command_line_kill() {
   require "the countdown starts by itself" \
     wait_for 15 eval '[ -n "$(mv_find_window "^MV 1\.28 \(00:00:0[0-3]\)$")" ]' 
   check "the notepad ends about 3 s later, with no click" wait_for 8 notepads_are 0
-  check "the choice of this run is not stored" eval '! ini_value Options/SelectedMode'
+  check "the choice of this run is not stored" holds 1 ini_lacks Options/SelectedMode
 }
 e2e_case command_line_kill "Morvane.exe /in 0:00:03 /action kill ends notepad with no click at all"
 
@@ -128,9 +128,9 @@ command_line_bad() {
   start_with /in 25:99
   message_box_shown() { box=$(helper messagebox); }
   require "a message box shows" wait_for 10 message_box_shown
-  check "it names the bad part" grep -qF 'Bad time "25:99" for /in.' <<<"$box"
+  check "it names the bad part" wait_for 5 message_box_holds 'Bad time "25:99" for /in.'
   check "and the standard error too" wait_for 5 grep -qF 'Bad time "25:99" for /in.' "$(command_errors)"
-  check "no window of the program shows" window_gone "$E2E_MAIN"
+  check "no window of the program shows" holds 1 window_gone "$E2E_MAIN"
   screenshot bad-command-line "$WARNING"
   key Return
   require "the program ends" wait_for 10 eval '! program_running'
@@ -151,11 +151,12 @@ command_line_long_value() {
   start_with /in "$value"
   message_box_shown() { box=$(helper messagebox); }
   require "a message box shows" wait_for 10 message_box_shown
-  check "it quotes the first 60 characters of the value" grep -qF "$quoted" <<<"$box"
+  check "it quotes the first 60 characters of the value" wait_for 5 message_box_holds "$quoted"
   check "and so does the standard error" wait_for 5 grep -qF "$quoted" "$(command_errors)"
-  local width
-  width=$(box_width)
-  check "the box fits the screen (it is $width pixels wide)" test "${width:-99999}" -le 1280
+  local width=
+  box_fits() { width=$(box_width) && [ -n "$width" ] && [ "$width" -le 1280 ]; }
+  check "the box fits the screen" wait_for 5 box_fits
+  say "     it is ${width:-how many} pixels wide"
   screenshot long-command-line-value "$WARNING"
   key Return
   require "the program ends" wait_for 10 eval '! program_running'
@@ -206,7 +207,7 @@ hidden_copy_counting() {
 }
 hidden_copy_idle() { helper list | grep -qF $'Morvane 1.28 \tMorvaneForm\tvisible=0'; }
 
-running() { kill -0 "$1" 2>/dev/null; }
+pid_running() { kill -0 "$1" 2>/dev/null; }
 
 command_line_hidden_without_hotkey() {
   write_ini Options HotKey 1
@@ -220,9 +221,9 @@ command_line_hidden_without_hotkey() {
   require "a second copy counts down hidden" wait_for 15 hidden_copy_counting
   prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
   expect_equal "/cancel exits 0: one copy was waiting" 0 $?
-  check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! running '"$hidden"
-  check "the copy that holds the hot key goes on" running "$holder"
-  check "its window too" window_shown "$E2E_MAIN"
+  check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! pid_running '"$hidden"
+  check "the copy that holds the hot key goes on" pid_running "$holder"
+  check "its window too" wait_window "$E2E_MAIN" 5
 }
 e2e_case command_line_hidden_without_hotkey "/hide while another copy holds Win+Alt+F12, then /cancel: the hidden copy ends"
 
@@ -240,6 +241,6 @@ command_line_hidden_with_hotkey() {
   require "Notepad has the focus" wait_for 5 output_is "$NOTEPAD_WINDOW" helper foreground
   xdotool key --delay 40 super+alt+F12
   check "Win+Alt+F12, held for this run, shows the main window" wait_state "$E2E_MAIN" visible 1 10
-  check "nothing of the run was stored" eval '! ini_value Options/HotKey && ! ini_value Options/HideMV'
+  check "nothing of the run was stored" holds 1 eval 'ini_lacks Options/HotKey && ini_lacks Options/HideMV'
 }
 e2e_case command_line_hidden_with_hotkey "/hide takes Win+Alt+F12 for the run: after /cancel the hidden copy stays, and the key shows it"

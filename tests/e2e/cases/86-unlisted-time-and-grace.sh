@@ -41,7 +41,7 @@ unlisted_minutes() {
   key Escape
   check "nothing waits: the caption is idle" wait_window "$E2E_MAIN" 3
   check "still nothing performed" holds 2 notepad_shown
-  expect_equal "nothing is stored: the settings file is byte-identical" "$before" "$(md5sum <"$(ini_file)")"
+  expect_output "nothing is stored: the settings file is byte-identical" "$before" eval 'md5sum <"$(ini_file)"'
 }
 e2e_case unlisted_minutes "\"90\" typed into the minutes box and start: \"Choose a value from the list.\", nothing performed, started or stored"
 

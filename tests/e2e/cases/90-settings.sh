@@ -23,12 +23,15 @@ stored_task_action() {
     require "it fades in" wait_state "$E2E_MAIN" alpha 233 10
     where="the extra button \"$want\""
     [ -n "$want" ] || where="no extra button"
-    expect_equal "SelectedMode=$code shows $where" "$want" "$(extra_buttons)"
+    expect_output "SelectedMode=$code shows $where" "$want" extra_buttons
     [ "$code" = 7 ] && screenshot stored-task "$E2E_MAIN"
     require "the program ends at a close request" close_program
   done
 }
 e2e_case stored_task_action "a stored action 7 shows \"t\", 10 shows \"w\", 12 no extra button"
+
+# hours_items: how many items the hours box offers.
+hours_items() { helper children "$E2E_MAIN" | grep -m1 '^ComboBox' | sed -n 's/.* items=\([0-9]*\).*/\1/p'; }
 
 main_speaks_english() {
   test -n "$(control "$E2E_MAIN" Button mode)" -a -n "$(control "$E2E_MAIN" Button start)"
@@ -50,15 +53,13 @@ torture_settings() {
   start_program
   require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the default opacity 233" wait_state "$E2E_MAIN" alpha 233 10
-  expect_equal "at the default place left 249, top 246" "249,246" \
-    "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
-  check "it is shown (HideMV false)" test "$(window_state "$E2E_MAIN" visible)" = 1
+  expect_output "at the default place left 249, top 246" "249,246" window_place "$E2E_MAIN"
+  check "it is shown (HideMV false)" wait_state "$E2E_MAIN" visible 1 5
   check "the first-run window shows (OnlyOnePref false)" wait_window "Select preferences for Morvane" 10
   check "the texts are English: \"mode\", \"start\"" wait_for 3 main_speaks_english
   check "the time boxes read 00:00:00" wait_for 5 boxes_are 0,0,0
-  expect_equal "countdown scheduling (ModeWork true): the hours box offers 00 to 99" 100 \
-    "$(helper children "$E2E_MAIN" | grep -m1 '^ComboBox' | sed -n 's/.* items=\([0-9]*\).*/\1/p')"
-  check "no extra button (action 1)" test -z "$(extra_buttons)"
+  expect_output "countdown scheduling (ModeWork true): the hours box offers 00 to 99" 100 hours_items
+  expect_output "no extra button (action 1)" "" extra_buttons
   check "the program keeps running for 3 s" holds 3 program_running
   screenshot torture "$E2E_MAIN"
 }

@@ -45,13 +45,11 @@ off_screen_positions() {
   write_ini View Top2 100000
   write_ini View Left2 5000
   start_main
-  expect_equal "the main window is at its default place 249,246" "249,246" \
-    "$(window_state "$E2E_MAIN" window | cut -d, -f1,2)"
+  expect_output "the main window is at its default place 249,246" "249,246" window_place "$E2E_MAIN"
   screenshot off-screen-main "$E2E_MAIN"
   click_at "$E2E_MAIN" 140 9   # the "?" button: 132, 1, 17 x 17
   require "the Options window opens" wait_state Options visible 1 10
-  expect_equal "the Options window is at its default place 375,326" "375,326" \
-    "$(window_state Options window | cut -d, -f1,2)"
+  expect_output "the Options window is at its default place 375,326" "375,326" window_place Options
   close_box Options
   wait_window_gone Options 5
   require "the program ends at a close request" close_program
@@ -71,7 +69,7 @@ utf16_without_mark() {
   start_program
   require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the stored opacity 150" wait_state "$E2E_MAIN" alpha 150 10
-  expect_equal "the file now begins with the mark" fffe "$(head -c 2 "$file" | od -An -tx1 | tr -d ' ')"
+  check "the file now begins with the mark" wait_for 5 unicode_ini "$file"
   require "the program ends at a close request" close_program
   expect_ini Options/Opacity 150
   expect_ini Options/SelectedMode 9
@@ -94,7 +92,7 @@ typed_seconds() {
     { say "     caption: $(helper list | grep -m1 -i 'morvane\|MV 1')"; return; }
   check "the seconds box shows the item 05" wait_for 5 boxes_are 0,0,5 "*@171x94"
   screenshot typed-seconds "MV 1.28 (00:00:05)"
-  check "nothing is shown before the countdown ends" window_gone Information
+  check "nothing is shown before the countdown ends" wait_for 5 window_gone Information
   require "the text action comes when it ends" wait_window Information 10
   click_control Information Button OK
 }

@@ -28,6 +28,20 @@ different_pictures() {
   [ $status = 1 ]
 }
 
+# locale_name: the prefix's locale, read by Wine's reg tool.
+locale_name() {
+  "$MV_WINE" reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null |
+    tr -d '\r' | awk '$1 == "LocaleName" { print $3 }'
+}
+
+# main_title: the title of the X window shown for the main window.
+main_title() { xdotool getwindowname "$(find_window "$E2E_MAIN")"; }
+
+main_speaks_russian() {
+  has_control "$E2E_MAIN" Button режим && has_control "$E2E_MAIN" Button пуск &&
+    has_control "$E2E_MAIN" Button стат.
+}
+
 skins_and_russian() {
   local skin shots=() i j
   for skin in 0 1 2 3 4 5 9; do
@@ -43,13 +57,10 @@ skins_and_russian() {
     done
   done
 
-  expect_equal "the prefix's locale is English" en-US \
-    "$("$MV_WINE" reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null |
-      tr -d '\r' | awk '$1 == "LocaleName" { print $3 }')"
+  expect_output "the prefix's locale is English" en-US locale_name
   show_stored Skin=1 Languadge=2
-  expect_equal "the title stays \"$E2E_MAIN\"" "$E2E_MAIN" "$(xdotool getwindowname "$(find_window "$E2E_MAIN")")"
-  check "the buttons speak Russian: \"режим\", \"пуск\", \"стат.\"" test -n "$(control "$E2E_MAIN" Button режим)" \
-    -a -n "$(control "$E2E_MAIN" Button пуск)" -a -n "$(control "$E2E_MAIN" Button стат.)"
+  expect_output "the title stays \"$E2E_MAIN\"" "$E2E_MAIN" main_title
+  check "the buttons speak Russian: \"режим\", \"пуск\", \"стат.\"" wait_for 5 main_speaks_russian
   screenshot russian "$E2E_MAIN"
   check "the Russian look differs from the English one" different_pictures skin-1 russian
 }

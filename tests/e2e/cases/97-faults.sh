@@ -22,12 +22,6 @@ await_box() {
   return 1
 }
 
-# no_box: the helper answers that no message box is shown (its status 2).
-no_box() {
-  helper messagebox >/dev/null
-  [ $? = 2 ]
-}
-
 # expect_box TEXT SCREENSHOT: a message box with the program's title and TEXT
 # shows; its picture is saved, and Enter closes it.
 expect_box() {
@@ -36,7 +30,7 @@ expect_box() {
     return 1
   fi
   say "     a box titled \"$(cut -f1 <<<"$BOX")\" reads \"$(cut -f2- <<<"$BOX" | tr '\t' ' ')\""
-  check "it is the program's error box: \"$1\"" test "$BOX" = "$E2E_MAIN"$'\t'"$1"
+  expect_output "it is the program's error box: \"$1\"" "$E2E_MAIN"$'\t'"$1" helper messagebox
   screenshot "$2"
   key Return
   check "Enter closes it" wait_for 5 no_box
@@ -71,15 +65,18 @@ starts_as_stored() {
   start_program
   require "main window shows" wait_window "$E2E_MAIN"
   check "it fades in to the stored opacity 200" wait_state "$E2E_MAIN@171x94" alpha 200 10
-  expect_equal "at the stored place left 310, top 300" 310,300 \
-    "$(window_state "$E2E_MAIN@171x94" window | cut -d, -f1,2)"
-  check "with the stored action 7's button \"t\"" test "$(control_state "$E2E_MAIN" Button t visible)" = 1
+  expect_output "at the stored place left 310, top 300" 310,300 window_place "$E2E_MAIN@171x94"
+  check "with the stored action 7's button \"t\"" wait_for 5 output_is 1 control_state "$E2E_MAIN" Button t visible
+}
+
+# t_and_kp_shown: whether the extra buttons of actions 7 ("t") and 8 ("kp")
+# show, "10" for the first, "01" for the second.
+t_and_kp_shown() {
+  echo "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)"
 }
 
 # shows_action_8: the extra button of action 8 ("kp") shows, not action 7's.
-shows_action_8() {
-  test "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)" = 01
-}
+shows_action_8() { [ "$(t_and_kp_shown)" = 01 ]; }
 
 # The user marked the file read-only (Wine shows a file without write
 # permission as read-only): every write is refused aloud, as ever.
@@ -92,8 +89,7 @@ read_only_settings() {
   click_at "$E2E_MAIN" 17 9   # the status button steps to action 8 and stores it
   expect_box "$UNWRITABLE" faults-read-only
   check "the program goes on, its main window takes input" main_answers
-  check "and keeps action 7, which its button shows" \
-    test "$(control_state "$E2E_MAIN" Button t visible)$(control_state "$E2E_MAIN" Button kp visible)" = 10
+  check "and keeps action 7, which its button shows" wait_for 5 output_is 10 t_and_kp_shown
   helper close "$E2E_MAIN@171x94"   # the close writes the window positions
   expect_box "$UNWRITABLE" faults-read-only-close
   check "then the program ends" wait_program_exit 10 || return
@@ -115,7 +111,7 @@ others_settings_file() {
   click_at "$E2E_MAIN" 17 9   # the status button steps to action 8 and stores it
   check "action 8 is stored in the user's copy" in_store wait_ini Options/SelectedMode 8 5
   check "without a message" holds 1 no_box
-  check "its button shows" shows_action_8
+  check "its button shows" wait_for 5 shows_action_8
   require "the program ends at a close request" close_program
   in_store expect_ini Options/Opacity 200
   in_store expect_ini View/Left1 310
@@ -226,7 +222,7 @@ run_key_denied() {
   prefix_wine reg add "$RUN_KEY" /v "Morvane 9" /d '"C:\morvane\Morvane.exe"' /f >/dev/null 2>&1
   require "the Run key is closed to every program" deny_key "$RUN_SUBKEY"
   start_main   # what the start reports shows before the fade-in ends
-  check "the start shows no message" no_box
+  check "the start shows no message" wait_for 5 no_box
   require "the status menu's \"Options\" opens Options" open_by_status_menu
   require "the Tools page opens" open_tools_page
   check "the autorun box is unchecked, although the Run value names this program" \
@@ -234,17 +230,18 @@ run_key_denied() {
   click_control "$OPTIONS" Button "View all time in minutes."
   click_control "$OPTIONS" Button ok
   check "OK closes Options without a message" wait_window_gone "$OPTIONS" 10
-  check "no message box" no_box
+  check "no message box" wait_for 5 no_box
   expect_ini Options/AllInMinutes 1
   require "Options opens again" open_by_status_menu
   click_control "$OPTIONS" Button cancel
   check "cancel closes it without a message" wait_window_gone "$OPTIONS" 10
-  check "no message box" no_box
+  check "no message box" wait_for 5 no_box
   check "the program goes on" main_answers
   require "the program ends at a close request" close_program
   mv_stop_wineserver_of "$WINEPREFIX"
-  expect_equal "the Run value that OK would have deleted is still there" '"C:\morvane\Morvane.exe"' \
-    "$(reg_value "$RUN_KEY" "Morvane 9")"
+  # Final, but read by a Wine program, which is asked again should it not start.
+  expect_output "the Run value that OK would have deleted is still there" '"C:\morvane\Morvane.exe"' \
+    reg_value "$RUN_KEY" "Morvane 9"
 }
 e2e_case run_key_denied "a Run key that cannot be opened: autorun reads and writes nothing, in silence; OK stores the rest" unprivileged
 
@@ -254,23 +251,23 @@ e2e_case run_key_denied "a Run key that cannot be opened: autorun reads and writ
 policy_key_denied() {
   require "the Explorer policies key is closed to every program" deny_key "$POLICY_SUBKEY"
   start_main   # what the start reports shows before the fade-in ends
-  check "the start shows no message" no_box
+  check "the start shows no message" wait_for 5 no_box
   # The key exists (deny_key made it), so only the refusal stops the reset.
-  check "the one-time reset is not recorded as done" test -z "$(ini_value Tools/NoClose)"
+  check "the one-time reset is not recorded as done" holds 1 ini_lacks Tools/NoClose
   require "the status menu's \"Options\" opens Options" open_by_status_menu
   require "the Tools page opens" open_tools_page
   click_control "$OPTIONS" Button "$POLICY_BOX"
   click_control "$OPTIONS" Button "View all time in minutes."
   click_control "$OPTIONS" Button ok
   expect_box "Failed to set data for 'NoClose'" faults-policy-ok
-  check "Options stays open" window_shown "$OPTIONS"
+  check "Options stays open" wait_window "$OPTIONS" 5
   check "with the main window disabled" wait_state "$E2E_MAIN@171x94" enabled 0 5
-  check "nothing after the policy was stored" test -z "$(ini_value Options/AllInMinutes)"
+  check "nothing after the policy was stored" holds 1 ini_lacks Options/AllInMinutes
   click_control "$OPTIONS" Button cancel
   expect_box "Failed to get data for 'NoClose'" faults-policy-cancel
-  check "Options stays open" window_shown "$OPTIONS"
+  check "Options stays open" wait_window "$OPTIONS" 5
   check "and cancel restored nothing after the policy: the minutes box is still checked" \
-    test "$(control_state "$OPTIONS" Button "View all time in minutes." checked)" = 1
+    wait_for 5 output_is 1 control_state "$OPTIONS" Button "View all time in minutes." checked
   close_box "$OPTIONS"
   check "its close box closes it" wait_window_gone "$OPTIONS" 10
   check "the program goes on, its main window takes input" main_answers
@@ -336,7 +333,7 @@ bad_songs() {
     set_song "$song"
     click_control "$ALARM" Button play
     check "the preview puts \"default\" back in the song field" wait_for 5 song_field_is default
-    check "without a message" no_box
+    check "without a message" wait_for 5 no_box
     set_song "$song"
     click_control "$ALARM" Button cancel
     require "cancel closes the dialog" wait_window_gone "$ALARM" 10
@@ -352,7 +349,7 @@ bad_songs() {
     say "     from 2.5 s after the resume on: loudest sample $level"
     check "it still sounds, past the end of the built-in sound (1.67 s) and of the song: the built-in sound loops" \
       test "$level" -gt 300
-    check "without a message" no_box
+    check "without a message" wait_for 5 no_box
     check "the song flag is back to 0" wait_ini Options/PlaySongOnWakeUpOrNo 0 5
     [ "$song" = 'C:\songs\noise.mp3' ] && screenshot faults-bad-song-ring
     click_control "$RING" Button "Stop Playing"
@@ -369,10 +366,11 @@ e2e_case bad_songs "songs that cannot be read or played: the built-in sound stan
 # missing sound resource needs another build of the program: the Windows
 # tests cover it through the platform layer.)
 NO_SOUND_SERVER=unix:/nonexistent
+waveouts_without_sound_server() { PULSE_SERVER=$NO_SOUND_SERVER helper waveouts; }
 
 no_sound_device() {
   require "with the sound server out of reach the system offers no wave-out device" \
-    test "$(PULSE_SERVER=$NO_SOUND_SERVER helper waveouts 2>/dev/null)" = 0 || return
+    wait_for 5 output_is 0 waveouts_without_sound_server || return
   write_ini Options PlaySongOnWakeUpOrNo 1   # armed; the song field says "default"
   PULSE_SERVER=$NO_SOUND_SERVER start_main
   helper power "$E2E_MAIN" 18

@@ -16,23 +16,47 @@ set_dpi() {
   E2E_DPI=$1
 }
 
-# record_layout NAME TITLE: the window's client size and each child window
-# (class, visibility, place in its parent, the parent's class) into
-# DPI_DIR/DPI/NAME, and a screenshot.
+# layout_of TITLE: the window's client size and each child window (class,
+# visibility, place in its parent, the parent's class), one a line; fails
+# unless the helper answered both.
+layout_of() {
+  local client children
+  client=$(window_state "$1" client) && [ -n "$client" ] || return 1
+  children=$(helper children "$1") && [ -n "$children" ] || return 1
+  awk -F, '{ print "client", 1, "0,0," $3 "," $4, "-" }' <<<"$client"
+  awk -F '\t' '{
+    n = split($3, f, " "); vis = in_parent = parent = ""
+    for (i = 1; i <= n; i++) {
+      if (f[i] ~ /^visible=/) vis = substr(f[i], 9)
+      if (f[i] ~ /^in=/) in_parent = substr(f[i], 4)
+      if (f[i] ~ /^parent=/) parent = substr(f[i], 8)
+    }
+    print $1, vis, in_parent, parent }' <<<"$children"
+}
+
+# layout_read NAME TITLE: DPI_DIR/DPI/NAME gets the window's layout as it
+# stands; succeeds when it is what it was at the read before (at 96 dpi:
+# the layout to compare with has settled) or, at 144 dpi, the 96-dpi one
+# times 1.5.
+LAYOUT=
+layout_read() {
+  local was=$LAYOUT
+  LAYOUT=$(layout_of "$2") || return 1
+  printf '%s\n' "$LAYOUT" >"$DPI_DIR/$E2E_DPI/$1"
+  if [ "$E2E_DPI" = 96 ]; then
+    [ "$LAYOUT" = "$was" ]
+  else
+    layout_scaled "$1" >/dev/null
+  fi
+}
+
+# record_layout NAME TITLE: the window's layout into DPI_DIR/DPI/NAME, once
+# layout_read is content or after 5 s (the last one read stays, for the
+# checks to tell), and a screenshot.
 record_layout() {
-  local dir=$DPI_DIR/$E2E_DPI
-  mkdir -p "$dir"
-  {
-    window_state "$2" client | awk -F, '{ print "client", 1, "0,0," $3 "," $4, "-" }'
-    helper children "$2" | awk -F '\t' '{
-      n = split($3, f, " "); vis = in_parent = parent = ""
-      for (i = 1; i <= n; i++) {
-        if (f[i] ~ /^visible=/) vis = substr(f[i], 9)
-        if (f[i] ~ /^in=/) in_parent = substr(f[i], 4)
-        if (f[i] ~ /^parent=/) parent = substr(f[i], 8)
-      }
-      print $1, vis, in_parent, parent }'
-  } >"$dir/$1"
+  mkdir -p "$DPI_DIR/$E2E_DPI"
+  LAYOUT=
+  wait_for 5 layout_read "$1" "$2"
   screenshot "dpi$E2E_DPI-$1" "${2%@*}"
 }
 
@@ -133,6 +157,7 @@ high_dpi() {
     record_layout main-skin-3 "$E2E_MAIN"
     stop_program
   done
+  # The layouts recorded are final: each was waited for.
   check "the main window's client area is 171 x 94 times 1.5" \
     test "$(awk '$1 == "client" { print $3 }' "$DPI_DIR/144/main")" = "0,0,257,141"
   for name in "${DPI_WINDOWS[@]}"; do

@@ -14,6 +14,8 @@
 //                                     window=L,T,R,B client=L,T,W,H (screen)
 //   show_window closebox TITLE        screen point of the close box (X Y)
 //   show_window focus TITLE           class and text of the focused control
+//   show_window focusid TITLE         its handle, class and text: tells two
+//                                     controls of one text apart
 //   show_window page TITLE            selected page of its tab control (from 0)
 //   show_window children TITLE        every control in it, one a line: class, text,
 //                                     visible=1 enabled=1 at=X,Y,W,H (in its client
@@ -56,6 +58,12 @@
 // window. When several windows match, the largest when restored wins (the
 // program's task-bar window shares the main window's title and is small even
 // when minimized), then a visible one.
+//
+// Every run prints the line "show_window: started" first and, when it gets
+// to its end, "show_window: answered" last, around its answer: the harness
+// tells by them an answer, even an empty one, from a run that gave none, and
+// a run that never started (a Wine process that could not start), which may
+// be asked again whatever its command, from one that may have acted.
 //
 // Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
@@ -203,7 +211,7 @@ std::wstring controlText(HWND h) {
     return buf;
 }
 
-int focus(HWND h) {
+int focus(HWND h, bool withHandle) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     DWORD thread = GetWindowThreadProcessId(h, nullptr);
@@ -211,6 +219,7 @@ int focus(HWND h) {
         std::printf("none\n");
         return 0;
     }
+    if (withHandle) std::printf("%p\t", static_cast<void*>(info.hwndFocus));
     std::printf("%s\t%s\n", narrow(className(info.hwndFocus)).c_str(),
                 narrow(controlText(info.hwndFocus)).c_str());
     return 0;
@@ -504,7 +513,7 @@ int sendAndWait(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|page|children|items TITLE\n"
+    std::fprintf(stderr, "usage: show_window show|hide|close|state|closebox|focus|focusid|page|children|items TITLE\n"
                          "       show_window text TITLE X Y W TEXT\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
@@ -514,9 +523,7 @@ int usage() {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int answer(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string cmd = argv[1];
     if (cmd == "messagebox") return messageBox();
@@ -554,7 +561,8 @@ int main(int argc, char** argv) {
     if (cmd == "close") return PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : 1;
     if (cmd == "state") return state(h);
     if (cmd == "closebox") return closeBox(h);
-    if (cmd == "focus") return focus(h);
+    if (cmd == "focus") return focus(h, false);
+    if (cmd == "focusid") return focus(h, true);
     if (cmd == "page") return page(h);
     if (cmd == "children") return children(h);
     if (cmd == "items") return items(h);
@@ -572,4 +580,14 @@ int main(int argc, char** argv) {
         return sendAndWait(h, WM_HOTKEY, number(argv[3]), MAKELPARAM(MOD_ALT | MOD_WIN, VK_F12));
     if (cmd == "power" && argc >= 4) return sendAndWait(h, WM_POWERBROADCAST, number(argv[3]), 0);
     return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::printf("show_window: started\n");
+    std::fflush(stdout);
+    const int status = answer(argc, argv);
+    std::printf("show_window: answered\n");
+    return status;
 }
