@@ -335,6 +335,11 @@ void TForm1::StartFromCommandLine() {
     ComboBox2.setItemIndex(t.minutes);
     ComboBox3.setItemIndex(t.seconds);
     BitBtn6Click();
+    // A start the button refused (the alarm clock's code, stored) began no
+    // wait: a hidden copy without the hot key has nothing left to do.
+    if (due_.kind() == DueMoment::Kind::None && Program.SelectedMode == std::uint16_t(ActionCode::AlarmClock)) {
+        EndIfUnreachable();
+    }
 }
 
 // The first activation handles messages before the command line's wait

@@ -157,6 +157,25 @@ TEST_P(HiddenStops, WithoutTheHotKeyTheProgramEndsWhenItsWaitStopsWithoutAnActio
 INSTANTIATE_TEST_SUITE_P(Table, HiddenStops, ::testing::ValuesIn(HiddenStopRows),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// With the alarm clock's code stored the start begins no wait: said, and a
+// hidden copy without the hot key ends then, as after a stop.
+TEST_F(HiddenStart, AHiddenStartTheButtonRefusesEndsWithoutTheHotKey) {
+    os.profile.set(IniFileName, "Options", "SelectedMode", "11");
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "the hot key taken" : "the hot key held");
+        tk::application.destroyForms();
+        newProcess();
+        tk::headless::reset();
+        os.hotkeys.takenElsewhere.clear();
+        if (taken) takeHotKeyElsewhere();
+        startWith({"/hide", "/in", "10"});
+        ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+        EXPECT_EQ(tk::headless::messageBoxes()[0].text, LangEnglish[88]);
+        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_EQ(tk::application.terminated(), taken);
+    }
+}
+
 TEST_F(HiddenStart, AHiddenRunThatNeverWaitedStaysOnARequest) {
     os.profile.set(IniFileName, "Options", "HideMV", "1");
     os.profile.set(IniFileName, "Options", "HotKey", "0");
