@@ -224,6 +224,8 @@ private:
     // Starts the wait the command line asks for, as the boxes and the start
     // button would.
     void StartFromCommandLine();
+    // The command line asks for a wait that has not begun.
+    bool CommandLineStartPending() const;
     void WithdrawWarning();
     // Closes the program when it is hidden and has no hot key; the stops of
     // a wait call it.

@@ -13,8 +13,6 @@ namespace {
 
 std::uint64_t monotonicNow() { return platform::os().clock.unbiasedInterruptTime(); }
 
-int secondOfDay(const platform::SystemTime& t) { return (t.hour * 60 + t.minute) * 60 + t.second; }
-
 // The chosen action's row when it warns before it comes; null otherwise.
 const ActionRow* warningAction() {
     const ActionRow* action = FindAction(Program.SelectedMode);
@@ -111,17 +109,13 @@ void TForm1::BitBtn6Click() {
         const std::uint64_t now = monotonicNow();
         due_.countDown(now, Program.SecondsLeft);
         Timer1.restart(due_.countdown().msToNextTick(now));
-        Label2.setCaption(CountdownShortText(Program.SecondsLeft));
-        TimeChange();
-        BitBtn5.setCaption(Program.Lang[0]);
-        BitBtn5.setHint(Program.Lang[0]);
+        ShowWaitTexts();
         UpdateWarning(Program.SecondsLeft);
     } else {
         TimeOfDay target = BoxesTime();
-        const int current = secondOfDay(platform::os().clock.localTime());
+        const int current = SecondOfDay(platform::os().clock.localTime());
         if ((target.secondOfDay() - current + 86400) % 86400 < grace) {
-            const int later = (current + grace) % 86400;
-            target = {later / 3600, later / 60 % 60, later % 60};
+            target = TimeOfDay::at((current + grace) % 86400);
             ShowTimeOfDay(target);
         }
         due_.waitFor(target);
@@ -187,14 +181,14 @@ void TForm1::ShowClockWait(const platform::SystemTime& now) {
 }
 
 void TForm1::ShowWaitTexts() {
-    BitBtn5.setCaption(Program.Lang[0]);
-    BitBtn5.setHint(Program.Lang[0]);
     if (due_.kind() == DueMoment::Kind::Countdown) {
         Label2.setCaption(CountdownShortText(Program.SecondsLeft));
         TimeChange();
     } else {
         ShowClockWait(platform::os().clock.localTime());
     }
+    BitBtn5.setCaption(Program.Lang[0]);
+    BitBtn5.setHint(Program.Lang[0]);
 }
 
 void TForm1::EndClockWait() {
@@ -214,7 +208,7 @@ void TForm1::WaitForSecond(int target) {
     // clock set meanwhile ends the wait.
     for (int i = 0; i < 100; ++i) {
         const platform::SystemTime t = platform::os().clock.localTime();
-        if (((t.hour * 60 + t.minute) * 60 + t.second + 1) % 86400 != target) return;
+        if ((SecondOfDay(t) + 1) % 86400 != target) return;
         platform::os().clock.waitAwakeUntil(monotonicNow() + std::uint64_t(1000 - t.milliseconds) * 10'000);
     }
 }
@@ -322,7 +316,7 @@ void TForm1::StartFromCommandLine() {
         EndIfUnreachable();
         return;
     }
-    if (!commandLine_ || (!commandLine_->countdown && !commandLine_->timeOfDay)) return;
+    if (!CommandLineStartPending()) return;
     const bool countdown = commandLine_->countdown.has_value();
     const CommandLineTime t = countdown ? *commandLine_->countdown : *commandLine_->timeOfDay;
     // Begun: a stop request now finds the wait itself.
@@ -345,8 +339,12 @@ void TForm1::StartFromCommandLine() {
 // The first activation handles messages before the command line's wait
 // begins (a first-run question, the fade-in): a request then stops that
 // start, as it would stop the wait.
+bool TForm1::CommandLineStartPending() const {
+    return commandLine_ && (commandLine_->countdown || commandLine_->timeOfDay);
+}
+
 void TForm1::StopRequest(bool& waiting) {
-    if (commandLine_ && (commandLine_->countdown || commandLine_->timeOfDay)) {
+    if (CommandLineStartPending()) {
         commandLine_->countdown.reset();
         commandLine_->timeOfDay.reset();
         startStopped_ = true;

@@ -70,7 +70,7 @@ constexpr std::int64_t secondsPerDay = 86400;
 std::int64_t localSeconds(const platform::SystemTime& t) {
     using namespace std::chrono;
     const sys_days date{year{t.year} / month{unsigned(t.month)} / day{unsigned(t.day)}};
-    return std::int64_t{date.time_since_epoch().count()} * secondsPerDay + (t.hour * 60 + t.minute) * 60 + t.second;
+    return std::int64_t{date.time_since_epoch().count()} * secondsPerDay + SecondOfDay(t);
 }
 }  // namespace
 
@@ -141,8 +141,7 @@ void DueMoment::postpone(std::int32_t seconds) {
     if (kind_ == Kind::Countdown) {
         countdown_.deadline += std::uint64_t(seconds) * unitsPerSecond;
     } else if (kind_ == Kind::TimeOfDay && timeOfDay_.secondOfDay() >= 0) {
-        const int later = int((timeOfDay_.secondOfDay() + seconds) % secondsPerDay);
-        timeOfDay_ = {later / 3600, later / 60 % 60, later % 60};
+        timeOfDay_ = TimeOfDay::at(int((timeOfDay_.secondOfDay() + seconds) % secondsPerDay));
     }
 }
 
@@ -150,7 +149,7 @@ std::optional<std::int32_t> DueMoment::secondsLeft(std::uint64_t mono, const pla
     if (kind_ == Kind::Countdown) return countdown_.secondsLeft(mono);
     const int target = timeOfDay_.secondOfDay();
     if (kind_ != Kind::TimeOfDay || target < 0) return std::nullopt;
-    const int current = (now.hour * 60 + now.minute) * 60 + now.second;
+    const int current = SecondOfDay(now);
     return std::int32_t((target - current + secondsPerDay) % secondsPerDay);
 }
 
@@ -164,7 +163,7 @@ void DueMoment::clear() {
 // follows it; before the target second, a little ahead of it.
 ClockCheck DueMoment::checkClock(const platform::SystemTime& now, std::uint64_t mono) {
     const int target = timeOfDay_.secondOfDay();
-    const int current = (now.hour * 60 + now.minute) * 60 + now.second;
+    const int current = SecondOfDay(now);
     const bool caughtUp = watch_.passed(target, now, mono);
     const int nextSecond = (current + 1) % int(secondsPerDay);
     const int msToNextSecond = 1000 - now.milliseconds;

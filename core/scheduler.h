@@ -83,7 +83,13 @@ struct TimeOfDay {
     // "hh:mm:ss".
     std::string text() const;
     bool operator==(const TimeOfDay&) const = default;
+
+    // The time of `second` (0..86399) of a day.
+    static TimeOfDay at(int second) { return {second / 3600, second / 60 % 60, second % 60}; }
 };
+
+// The second of the day of a local time, 0..86399.
+inline int SecondOfDay(const platform::SystemTime& t) { return (t.hour * 60 + t.minute) * 60 + t.second; }
 
 // What the scheduler makes of one check of the wall clock while waiting for
 // a time of day.

@@ -30,17 +30,16 @@ bool NeedsUnicodeMark(std::string_view head) {
     return true;
 }
 
-std::optional<std::string> VirtualStoreFile(const std::string& fileName) {
-    platform::Profile& profile = platform::os().profile;
-    const std::optional<std::string> local = profile.localAppData();
-    std::string windows = profile.windowsDirectory();
+namespace {
+
+// The copy's path in the user's folder `local`, as asked of the system once.
+std::optional<std::string> virtualStoreFileIn(const std::optional<std::string>& local, const std::string& fileName) {
+    std::string windows = platform::os().profile.windowsDirectory();
     if (!local || local->empty() || windows.empty()) return std::nullopt;
     if (windows.size() >= 2 && windows[1] == ':') windows.erase(0, 2);
     if (!windows.starts_with('\\')) windows.insert(0, 1, '\\');
     return *local + "\\VirtualStore" + windows + "\\" + fileName;
 }
-
-namespace {
 
 // Only the system's own redirection counts: a process it virtualizes sees
 // the user's copy under the file's own name. A token that does not tell
@@ -53,6 +52,10 @@ bool notVirtualized() {
 bool withoutDirectory(const std::string& name) { return name.find_first_of("\\/:") == std::string::npos; }
 
 }  // namespace
+
+std::optional<std::string> VirtualStoreFile(const std::string& fileName) {
+    return virtualStoreFileIn(platform::os().profile.localAppData(), fileName);
+}
 
 // The process's token and the Windows directory's file before the folder:
 // asking the system for the user's folder loads libraries that a start of a
@@ -80,8 +83,8 @@ bool TIniFile::moveToVirtualStore() const {
     if (attributes && (*attributes & platform::fileAttributeReadOnly)) return false;
     if (!notVirtualized()) return false;
     const std::optional<std::string> local = profile.localAppData();
-    const std::optional<std::string> copy = VirtualStoreFile(fileName_);
-    if (!local || !copy) return false;
+    const std::optional<std::string> copy = virtualStoreFileIn(local, fileName_);
+    if (!copy) return false;
     for (std::size_t at = copy->find('\\', local->size() + 1); at != std::string::npos;
          at = copy->find('\\', at + 1)) {
         const long made = profile.createDirectory(copy->substr(0, at));
