@@ -81,7 +81,9 @@ void TForm1::BitBtn9Click() { dialogs().Form8.showOver(*this); }
 void TForm1::Timer2Timer() { repaint(); }
 
 void TForm1::WMPowerBroadcast(unsigned event) {
-    if (event == platform::pbtApmResumeAutomatic) dialogs().Form9.show();
+    if (event != platform::pbtApmResumeAutomatic) return;
+    ShowWait(wait_.resumed());
+    dialogs().Form9.show();
 }
 
 void TForm1::WMHotKey(int id) {

@@ -11,7 +11,7 @@
 #include "core/actions.h"
 #include "core/command_line.h"
 #include "core/program_state.h"
-#include "core/scheduler.h"
+#include "core/wait.h"
 #include "core/window_parts.h"
 #include "platform/platform.h"
 #include "toolkit/application.h"
@@ -158,12 +158,12 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void Timer1Timer();
+    // The wait's texts, written again as they are now.
     void TimeChange();
+    // One check of the moment.
     void TimeChange2();
+    // Stops waiting and puts the idle display back.
     void RestoreFirst();
-    // Blocks until the wall clock's second is `target` (a second of the day),
-    // when it is the next one.
-    void WaitForSecond(int target);
 
     // Every path on which an action falls due (the end of a wait, a start
     // with nothing to wait for, the alarm's hibernation) performs it here.
@@ -180,20 +180,20 @@ public:
 
     // What the command line asks of this run: an action, a start, a warning
     // time, a hidden start; nothing of it is stored.
-    void UseCommandLine(const CommandLine& line) { commandLine_ = line; }
+    void UseCommandLine(const CommandLine& line) {
+        commandLine_ = line;
+        wait_.askStart(line);
+    }
     // Another copy asks this one to stop waiting.
     void StopRequest(bool& waiting);
 
-    // When the chosen action falls due while the program waits.
-    const DueMoment& dueMoment() const { return due_; }
+    // What the program waits for, and when the chosen action falls due.
+    const Wait& wait() const { return wait_; }
 
     // The warning before an action that ends the session or programs, made
     // when first needed; null until then.
     TWarningForm* warningWindow() const { return warning_; }
-    // Shows the warning when the chosen action warns and its moment is at
-    // most WarnSeconds away.
-    void UpdateWarning(std::optional<std::int32_t> secondsLeft);
-    // The same, for the seconds left now.
+    // The chosen action changed: a warning shown names it, or goes.
     void RefreshWarning();
     void CancelWait() override;
     void PostponeWait() override;
@@ -203,40 +203,28 @@ private:
     Dialogs& dialogs() { return *dialogs_; }
     // The windows whose places the View section keeps, in the order written.
     std::array<std::pair<tk::Form*, StoredPlace>, 4> storedPlaces();
-    // Keeps the computer from falling asleep by itself while a wait runs.
-    void StayAwakeWhileWaiting();
-    // The status line's hint while a wait runs: `hint`, and the note that
-    // the computer may fall asleep when the system refused to keep it awake.
-    std::string WaitingHint(std::string hint);
     tk::ComboBox& timeBox(int box);
 
-    // Ends a wait for a time of day whose moment came: the idle display,
-    // the boxes as they are.
-    void EndClockWait();
-    // Ends the wait, whatever it was: the timer, the due moment, the warning
-    // and the request to stay awake; the display stays as it is.
-    void StopWait();
+    // Renders what the wait gives after an event.
+    void ShowWait(const WaitView& view);
+    void ChooseWaitKind(std::uint8_t kind);
     void ShowTimeOfDay(const TimeOfDay& t);
     void RefuseUnlistedTime(tk::ComboBox& box);
-    // The status line, captions and title of a wait, as its ticks write them.
-    void ShowWaitTexts();
-    void ShowClockWait(const platform::SystemTime& now);
+    // The start button's refusal of the chosen action, shown; true when refused.
+    bool StartRefused();
     // Starts the wait the command line asks for, as the boxes and the start
     // button would.
     void StartFromCommandLine();
-    // The command line asks for a wait that has not begun.
-    bool CommandLineStartPending() const;
+    void Warn(std::int32_t seconds, unsigned moment);
     void WithdrawWarning();
     // Closes the program when it is hidden and has no hot key; the stops of
     // a wait call it.
     void EndIfUnreachable();
 
     std::optional<Dialogs> dialogs_;
-    DueMoment due_;
+    Wait wait_{[this] { return dialogs_ && dialogs().Form2.AllInMinutes(); }};
     TWarningForm* warning_ = nullptr;
     std::optional<CommandLine> commandLine_;
-    // A stop request came before the command line's wait began.
-    bool startStopped_ = false;
     bool hotKeyHeld_ = false;
 };
 

@@ -42,27 +42,27 @@ using enum ExtraButton;
 
 const std::array<ActionRow, LastActionCode> Actions = {{
     {TurnOffForced, &TForm1::urnOff1,      20,  30,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(TurnOffForced, platform::ewxShutdown | platform::ewxForce); },      true,  true},
+     [](TForm1&) { shutDown(TurnOffForced, platform::ewxShutdown | platform::ewxForce); },         true},
     {TurnOff,       &TForm1::urnOff2,      21,  31,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(TurnOff, platform::ewxShutdown | platform::ewxPowerOff); },         true,  true},
+     [](TForm1&) { shutDown(TurnOff, platform::ewxShutdown | platform::ewxPowerOff); },         true},
     {Restart,       &TForm1::Restart1,     22,  32,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(Restart, platform::ewxReboot | platform::ewxForce); },              true,  true},
+     [](TForm1&) { shutDown(Restart, platform::ewxReboot | platform::ewxForce); },         true},
     {LogOff,        &TForm1::LogOff1,      23,  33,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(LogOff, platform::ewxLogoff | platform::ewxForce); },               true,  true},
+     [](TForm1&) { shutDown(LogOff, platform::ewxLogoff | platform::ewxForce); },         true},
     {Hibernate,     &TForm1::Hibernate1,   24,  34,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { putToSleep(Hibernate, true); },                                             true,  false},
+     [](TForm1&) { putToSleep(Hibernate, true); },         false},
     {Suspend,       &TForm1::Suspend1,     25,  35,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { putToSleep(Suspend, false); },                                              true,  false},
+     [](TForm1&) { putToSleep(Suspend, false); },         false},
     {Task,          &TForm1::ask1,         26,  36,   TaskButton, -1, -1, nullptr,
-     [](TForm1& f) { f.RunTask(); },                                                            false, false},
+     [](TForm1& f) { f.RunTask(); },         false},
     {KillProcess,   &TForm1::Killprocess1, 40,  50,   DialogButton, 71, 70, &TForm1::OpenProcessChooser,
-     [](TForm1& f) { f.KillChosenProcess(); },                                                  true,  false},
+     [](TForm1& f) { f.KillChosenProcess(); },         false},
     {Text,          &TForm1::Nothing1,     27,  37,   NoButton, -1, -1, nullptr,
-     [](TForm1& f) { f.ShowText(); },                                                           false, false},
+     [](TForm1& f) { f.ShowText(); },         false},
     {WakeOnLan,     &TForm1::WOL1,         75,  75,   DialogButton, 77, 78, &TForm1::OpenWakeOnLan,
-     [](TForm1& f) { f.WOL(); },                                                                false, false},
+     [](TForm1& f) { f.WOL(); },         false},
     {AlarmClock,    &TForm1::AlarmClock1,  83,  83,   DialogButton, 84, 85, &TForm1::OpenAlarmClock,
-     [](TForm1& f) { f.AlarmClock(); },                                                         false, false},
+     [](TForm1& f) { f.AlarmClock(); },         false},
 }};
 
 const ActionRow* FindAction(std::uint16_t code) {
@@ -76,22 +76,14 @@ const ActionRow* FindAction(std::uint16_t code) {
 // when the system refused it and the refusal goes on to the error report.
 void TForm1::ActionFallsDue(std::uint16_t code) {
     WithdrawWarning();
-    Program.Awake.set(StayAwake::Waiting, false);
+    wait_.holdAwake(false);
     try {
         Mode(code);
     } catch (...) {
-        StayAwakeWhileWaiting();
+        wait_.holdAwake(true);
         throw;
     }
-    StayAwakeWhileWaiting();
-}
-
-// The wait's request to stay awake is made here when not yet made: a start
-// shows its hint before it asks.
-std::string TForm1::WaitingHint(std::string hint) {
-    StayAwakeWhileWaiting();
-    if (Program.Awake.refused()) hint += "\r" + Program.Lang[112];
-    return hint;
+    wait_.holdAwake(true);
 }
 
 void TForm1::Mode(std::uint16_t code) {

@@ -23,9 +23,6 @@ struct ActionRow {
     int extraCaptionSlot, extraHintSlot;  // BitBtn8's texts
     void (TForm1::*openDialog)();         // what BitBtn8 opens
     void (*perform)(TForm1&);
-    // The session ends, the computer goes to sleep, or programs are ended:
-    // what a person would want to know about before it happens.
-    bool endsSessionOrProgram;
     // The session may end without the program's close, which would store
     // the windows' positions: they are stored first.
     bool storesPositionsFirst;

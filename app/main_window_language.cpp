@@ -35,14 +35,7 @@ void TForm1::applyLanguage() {
     BitBtn4.setCaption(Program.Lang[11]);
     BitBtn4.setHint(Program.Lang[12]);
     // The texts of the state the program is in: a wait goes on under them.
-    if (due_.kind() == DueMoment::Kind::None) {
-        BitBtn5.setCaption(Program.Lang[1]);
-        BitBtn5.setHint(Program.Lang[10]);
-        Label2.setCaption(Program.Lang[2]);
-        Label2.setHint(Program.Lang[2]);
-    } else {
-        ShowWaitTexts();
-    }
+    TimeChange();
     BitBtn6.setCaption(Program.Lang[8]);
     BitBtn6.setHint(Program.Lang[9]);
 }

@@ -58,9 +58,7 @@ void TForm1::FormActivate() {
         d.Form2.LoadSkin(*ini);
         tk::markPhase("skin");
 
-        Program.ModeWork = ini->Read(main_settings::ModeWork) ? 1 : 0;
-        Image1.setVisible(Program.ModeWork != 1);
-        UpDateCombos(Program.ModeWork);
+        ChooseWaitKind(ini->Read(main_settings::ModeWork) ? CountdownWait.modeWork : TimeOfDayWait.modeWork);
 
         Program.SelectedMode = std::uint16_t(ini->Read(main_settings::SelectedMode));
         SelectedMode();
@@ -120,7 +118,7 @@ void TForm1::SaveWindowPositions() {
 void TForm1::FormClose(tk::CloseAction&) {
     // The fade below lets timers tick: nothing may fall due while the
     // program closes.
-    StopWait();
+    ShowWait(wait_.close());
     try {
         SaveWindowPositions();
     } catch (...) {

@@ -20,3 +20,19 @@ enum class ActionCode : std::uint16_t {
 
 inline constexpr std::uint16_t FirstActionCode = 1;
 inline constexpr std::uint16_t LastActionCode = 11;
+
+// The session ends, the computer goes to sleep, or programs are ended: what
+// a person would want to know about before it happens, so the warning comes
+// first. Any other code (a hand-edited setting among them) gives none.
+constexpr bool EndsSessionOrProgram(std::uint16_t code) {
+    switch (ActionCode(code)) {
+        case ActionCode::TurnOffForced:
+        case ActionCode::TurnOff:
+        case ActionCode::Restart:
+        case ActionCode::LogOff:
+        case ActionCode::Hibernate:
+        case ActionCode::Suspend:
+        case ActionCode::KillProcess: return true;
+        default: return false;
+    }
+}

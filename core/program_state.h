@@ -23,7 +23,6 @@ struct ProgramState {
     std::uint8_t ModeWork = 1;             // 1 countdown, 0 time of day
     std::uint16_t SelectedMode = 1;        // action code as stored (ActionCode 1 to 11)
     std::uint16_t Opacity = 255;           // alpha after the fade-in
-    std::int32_t SecondsLeft = 0;
     std::uint16_t LanguageChoice = 0;
     bool AtFirstForAlarmClock = false;
     // Seconds of warning before an action that ends the session or programs.

@@ -220,7 +220,7 @@ TEST_F(Activation, CloseStopsTheWaitBeforeItsFade) {
     EXPECT_EQ(awake.front(), platform::esContinuous);
     EXPECT_EQ(os.calls("power.exitWindowsEx"), std::vector<std::string>{});
     EXPECT_FALSE(Form1->warningWindow()->visible());
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
 }
 
 TEST_F(Activation, RefusedWriteAtCloseIsReportedThenTheCloseGoesOn) {

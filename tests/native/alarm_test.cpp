@@ -473,11 +473,11 @@ TEST_F(Ring, ARingAndAWaitKeepTheirRequestsApart) {
             tk::headless::advance(30'000);
         } else {
             tk::headless::advance(30'000);
-            EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+            EXPECT_EQ(Form1->wait().kind(), nullptr);
             EXPECT_EQ(os.power.executionState, ringing);
             input::click(Form9->BitBtn1);
         }
-        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None) << ringEndsFirst;
+        EXPECT_EQ(Form1->wait().kind(), nullptr) << ringEndsFirst;
         EXPECT_EQ(os.power.executionState, idle) << ringEndsFirst;
     }
 }
@@ -503,7 +503,7 @@ TEST_F(Ring, ARefusedHibernationDuringAWaitIsReportedAndTheWaitStillHoldsTheComp
               (std::vector<std::string>{executionState(idle), "power.callSetSuspendState", executionState(waiting)}));
     ASSERT_EQ(shownSince(before), std::vector<std::string>{"Hibernate: Access is denied."});
     EXPECT_EQ(tk::headless::messageBoxes().back().kind, tk::MessageKind::Error);
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::Countdown);
+    EXPECT_EQ(Form1->wait().kind(), &CountdownWait);
     EXPECT_TRUE(Form1->Timer1.enabled());
 }
 

@@ -21,8 +21,8 @@ TEST_F(CommandLineStart, CountdownStartsWithTheActionOfThisRunOnly) {
     startWith({"/action", "kill", "/in", "1:02:03", "/warn", "60"});
     EXPECT_EQ(Program.SelectedMode, 8);
     EXPECT_EQ(Form1->Label1.caption(), "Kill process");
-    ASSERT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::Countdown);
-    EXPECT_EQ(Program.SecondsLeft, 3723);
+    ASSERT_EQ(Form1->wait().kind(), &CountdownWait);
+    EXPECT_EQ(Form1->wait().SecondsLeft(), 3723);
     EXPECT_EQ(Program.WarnSeconds, 60);
     EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
     // Nothing of it is stored.
@@ -53,11 +53,11 @@ TEST_F(CommandLineStart, TheClockSymbolFollowsTheKindOfTheWait) {
 TEST_F(CommandLineStart, TimeOfDayWaitsHiddenAndAnotherCopyStopsIt) {
     os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
     startWith({"-AT", "23:15", "-hide"});
-    ASSERT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::TimeOfDay);
-    EXPECT_EQ(Form1->dueMoment().timeOfDay().text(), "23:15:00");
+    ASSERT_EQ(Form1->wait().kind(), &TimeOfDayWait);
+    EXPECT_EQ(Form1->wait().timeOfDay()->text(), "23:15:00");
     EXPECT_FALSE(Form1->visible());
     EXPECT_TRUE(input::stopRequest(*Form1));
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_FALSE(input::stopRequest(*Form1));  // nothing waits now
 }
 
@@ -95,7 +95,7 @@ TEST_F(HiddenStart, ARefusedHotKeyGoesUnsaidAndTheStartGoesOn) {
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
     EXPECT_FALSE(holdsHotKey());
     EXPECT_FALSE(Form1->visible());
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::Countdown);
+    EXPECT_EQ(Form1->wait().kind(), &CountdownWait);
 }
 
 // How the wait of a hidden run stops, and whether the program ends then.
@@ -131,7 +131,7 @@ TEST_P(HiddenStops, WithoutTheHotKeyTheProgramEndsWhenItsWaitStopsWithoutAnActio
     for (const auto& [key, value] : row.options) os.profile.set(IniFileName, "Options", key, value);
     if (row.hotKeyTaken) takeHotKeyElsewhere();
     startWith(row.args);
-    ASSERT_NE(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    ASSERT_NE(Form1->wait().kind(), nullptr);
     Form1->setLeft(321);
     const std::string stop = row.stop;
     if (stop == "request") {
@@ -144,7 +144,7 @@ TEST_P(HiddenStops, WithoutTheHotKeyTheProgramEndsWhenItsWaitStopsWithoutAnActio
     } else {
         tk::headless::advance(3000);
     }
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_EQ(tk::application.terminated(), row.ends);
     // Its places are stored as the close stores them.
     EXPECT_EQ(stored("View", "Left1"), row.ends ? std::optional<std::string>("321") : std::nullopt);
@@ -171,7 +171,7 @@ TEST_F(HiddenStart, AHiddenStartTheButtonRefusesEndsWithoutTheHotKey) {
         startWith({"/hide", "/in", "10"});
         ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
         EXPECT_EQ(tk::headless::messageBoxes()[0].text, LangEnglish[88]);
-        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_EQ(Form1->wait().kind(), nullptr);
         EXPECT_EQ(tk::application.terminated(), taken);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(CommandLineStart, ARequestBeforeTheStartStopsItAndIsAnsweredAsAStop) {
         startWith(args);
         // The second request finds nothing waiting: only one start was stopped.
         EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_EQ(Form1->wait().kind(), nullptr);
         EXPECT_FALSE(Form1->Timer1.enabled());
         EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
         EXPECT_EQ(Form1->Label2.caption(), "waiting...");
@@ -228,7 +228,7 @@ TEST_F(HiddenStart, ARequestBeforeTheStartEndsAHiddenRunWithoutTheHotKey) {
     });
     startWith({"/hide", "/at", "23:15"});
     EXPECT_TRUE(answered);
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_TRUE(tk::application.terminated());
 }
 
@@ -294,7 +294,7 @@ TEST_F(CommandLineStart, CancelStopsTheWaitOfAnotherCopy) {
                                       return std::optional<std::intptr_t>(input::stopRequest(*Form1) ? 1 : 0);
                                   }});
     EXPECT_EQ(StopOtherCopies(), ExitWaiting);
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_EQ(StopOtherCopies(), ExitNoneWaiting);
 }
 

@@ -178,7 +178,7 @@ protected:
         input::select(Form1->ComboBox3, s);
     }
     bool idle() const {
-        return !Form1->Timer1.enabled() && Form1->dueMoment().kind() == DueMoment::Kind::None &&
+        return !Form1->Timer1.enabled() && Form1->wait().kind() == nullptr &&
                Form1->BitBtn5.caption() == Program.Lang[1] && Form1->Label2.caption() == Program.Lang[2];
     }
 };
@@ -281,7 +281,7 @@ TEST_F(Refusal, ARefusedActionIsReportedAndLeavesTheProgramIdle) {
         input::click(Form1->BitBtn6);
         EXPECT_TRUE(Form1->Timer1.enabled()) << row.what;
         EXPECT_EQ(Form1->BitBtn5.caption(), Program.Lang[0]) << row.what;
-        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::Countdown) << row.what;
+        EXPECT_EQ(Form1->wait().kind(), &CountdownWait) << row.what;
         input::click(Form1->BitBtn5);
         EXPECT_TRUE(idle()) << row.what;
     }

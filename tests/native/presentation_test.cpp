@@ -182,7 +182,7 @@ TEST_F(Presentation, LanguageInTheMiddleOfAWaitShowsTheWaitInTheNewLanguage) {
     tk::headless::advance(1000);
     EXPECT_EQ(Form1->caption(), "MV 1.28 (00:00:58)");
     input::click(Form1->BitBtn5);
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_EQ(Program.ModeWork, 1);
     EXPECT_EQ(Form1->BitBtn5.caption(), "режим");
 }

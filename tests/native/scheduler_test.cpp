@@ -53,7 +53,7 @@ TEST_F(Scheduler, ZeroCountdownDuringAWaitEndsItWithTheIdleTexts) {
     setBoxes(0, 0, 0);
     pressStart();
     EXPECT_EQ(shutdowns().size(), 1u);
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
     EXPECT_EQ(Form1->Label2.caption(), "waiting...");
     EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
@@ -132,7 +132,7 @@ TEST_F(Scheduler, CountdownPausesWhileTheComputerSleeps) {
     tk::headless::advance(4000);
     os.clock.advance(hours(1), /*asleep=*/true);
     tk::headless::advance(1000);
-    EXPECT_EQ(Program.SecondsLeft, 5);
+    EXPECT_EQ(Form1->wait().SecondsLeft(), 5);
     tk::headless::advance(4979);
     EXPECT_TRUE(shutdowns().empty());
     tk::headless::advance(1);
@@ -165,7 +165,7 @@ TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldBeginsNothing) {
         EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Choose a value from the list.");
         EXPECT_EQ(tk::headless::focused(), boxes[row.box]);
         EXPECT_EQ(tk::headless::droppedDown(), boxes[row.box]);
-        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_EQ(Form1->wait().kind(), nullptr);
         EXPECT_FALSE(Form1->Timer1.enabled());
         EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
         EXPECT_EQ(boxes[row.box]->text(), row.typed);
@@ -197,7 +197,7 @@ TEST_F(Scheduler, AlarmClockCodeOnlyShowsItsMessageAndLeavesAWaitAlone) {
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, LangEnglish[88]);
     EXPECT_TRUE(Form1->Timer1.enabled());
-    EXPECT_EQ(Program.SecondsLeft, 55);
+    EXPECT_EQ(Form1->wait().SecondsLeft(), 55);
     EXPECT_EQ(Form1->Label2.caption(), "55 sec.");
 }
 
@@ -343,39 +343,39 @@ TEST_F(Scheduler, ClockWaitEndsOnTheWallClocksSecond) {
 // boxes while it runs: a pick, a typed time once the box is left, the alarm
 // dialog's bound on a box.
 TEST_F(Scheduler, DueMomentIsAValueOfTheScheduler) {
-    const DueMoment& due = Form1->dueMoment();
-    EXPECT_EQ(due.kind(), DueMoment::Kind::None);
+    const Wait& due = Form1->wait();
+    EXPECT_EQ(due.kind(), nullptr);
     setBoxes(0, 1, 30);
-    const std::uint64_t startedAt = os.clock.interrupt();
     pressStart();
-    ASSERT_EQ(due.kind(), DueMoment::Kind::Countdown);
-    EXPECT_EQ(due.countdown().deadline, startedAt + 90 * 10'000'000ull);
+    ASSERT_EQ(due.kind(), &CountdownWait);
+    EXPECT_EQ(due.SecondsLeft(), 90);
     input::select(Form1->ComboBox2, 5);
-    EXPECT_EQ(due.countdown().deadline, startedAt + 90 * 10'000'000ull);
+    tk::headless::advance(1000);
+    EXPECT_EQ(due.SecondsLeft(), 89);
     input::click(Form1->BitBtn5);
-    EXPECT_EQ(due.kind(), DueMoment::Kind::None);
+    EXPECT_EQ(due.kind(), nullptr);
 
     useClockScheduling();
     os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
     setBoxes(11, 30, 0);
     pressStart();
-    ASSERT_EQ(due.kind(), DueMoment::Kind::TimeOfDay);
-    EXPECT_EQ(due.timeOfDay().text(), "11:30:00");
+    ASSERT_EQ(due.kind(), &TimeOfDayWait);
+    EXPECT_EQ(due.timeOfDay()->text(), "11:30:00");
     input::select(Form1->ComboBox1, 12);
-    EXPECT_EQ(due.timeOfDay().text(), "12:30:00");
+    EXPECT_EQ(due.timeOfDay()->text(), "12:30:00");
     input::type(Form1->ComboBox3, "7");
-    EXPECT_EQ(due.timeOfDay().text(), "12:30:00");  // nothing chosen while typing
+    EXPECT_EQ(due.timeOfDay()->text(), "12:30:00");  // nothing chosen while typing
     input::leave(Form1->ComboBox3);
-    EXPECT_EQ(due.timeOfDay().text(), "12:30:07");
+    EXPECT_EQ(due.timeOfDay()->text(), "12:30:07");
     input::type(Form1->ComboBox2, "75");
     input::click(Form1->BitBtn9);
     ASSERT_TRUE(Form8->visible());
-    EXPECT_EQ(due.timeOfDay().text(), "12:59:07");
+    EXPECT_EQ(due.timeOfDay()->text(), "12:59:07");
     Form8->close();
     tk::headless::advance(3001);
     EXPECT_EQ(tk::application.title(), "10:00:03 -> 12:59:07");
     input::click(Form1->BitBtn5);
-    EXPECT_EQ(due.kind(), DueMoment::Kind::None);
+    EXPECT_EQ(due.kind(), nullptr);
 }
 
 // From its start to its end, by any way, a wait keeps the computer awake and
@@ -686,10 +686,9 @@ TEST_F(TypedBoxes, StartReadsATypedWholeNumberAsTheItemItNames) {
         setBoxes(0, 1, 0);
         input::type(Form1->ComboBox3, c.typed);
         ASSERT_EQ(Form1->ComboBox3.itemIndex(), -1);
-        Program.SecondsLeft = 0;
         pressStart();
-        EXPECT_EQ(Program.SecondsLeft, c.secondsLeft);
-        EXPECT_EQ(Form1->dueMoment().kind(), c.secondsLeft ? DueMoment::Kind::Countdown : DueMoment::Kind::None);
+        EXPECT_EQ(Form1->wait().SecondsLeft(), c.secondsLeft);
+        EXPECT_EQ(Form1->wait().kind(), c.secondsLeft ? &CountdownWait : nullptr);
         EXPECT_EQ(Form1->ComboBox3.text(), c.shown);
         input::click(Form1->BitBtn5);
     }

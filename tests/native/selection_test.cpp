@@ -90,7 +90,7 @@ TEST_F(Selection, ExtraActionsApplyTheLanguageWithTheTextsOfTheState) {
     EXPECT_EQ(Form1->Label2.caption(), " 10:00:00");
     EXPECT_EQ(tk::application.title(), "10:00:00 -> 11:00:00");
     input::click(Form1->BitBtn5);
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
     EXPECT_EQ(Program.ModeWork, 0);
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
 }

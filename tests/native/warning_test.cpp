@@ -169,7 +169,7 @@ TEST_F(Warning, CancelEscapeAndEnterStopTheWait) {
         ASSERT_TRUE(shown());
         press(*Form1->warningWindow());
         EXPECT_FALSE(shown());
-        EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+        EXPECT_EQ(Form1->wait().kind(), nullptr);
         EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
         tk::headless::advance(10'000);
         EXPECT_EQ(turnOffs(), 0u);
@@ -228,7 +228,7 @@ TEST_F(Warning, NowOnATimeOfDayKeepsTheBoxes) {
     input::click(Form1->warningWindow()->BitBtn3);
     EXPECT_EQ(turnOffs(), 1u);
     EXPECT_EQ(Form1->ComboBox1.text() + ":" + Form1->ComboBox2.text() + ":" + Form1->ComboBox3.text(), "10:00:05");
-    EXPECT_EQ(Form1->dueMoment().kind(), DueMoment::Kind::None);
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
 }
 
 // A wait stopped after the user closed its warning, then started again,

@@ -1,0 +1,240 @@
+#include "core/wait.h"
+
+#include <algorithm>
+
+#include "core/actions.h"
+#include "core/program_state.h"
+
+namespace {
+
+constexpr std::int32_t SnoozeSeconds = 5 * 60;
+
+platform::Clock& systemClock() { return platform::os().clock; }
+
+WaitView::Texts idleTexts() {
+    WaitView::Texts t;
+    t.status = t.statusHint = Program.Lang[2];
+    t.caption = t.title = IdleTitle;
+    t.modeCaption = Program.Lang[1];
+    t.modeHint = Program.Lang[10];
+    return t;
+}
+
+}  // namespace
+
+const WaitKind& WaitKindOf(std::uint8_t modeWork) {
+    static const WaitKind* const kinds[] = {&CountdownWait, &TimeOfDayWait};
+    const auto row = std::ranges::find(kinds, modeWork, &WaitKind::modeWork);
+    return row != std::end(kinds) ? **row : TimeOfDayWait;
+}
+
+std::optional<TimeOfDay> Wait::timeOfDay() const {
+    return running_ ? running_->shownInBoxes() : std::nullopt;
+}
+
+// A moment nearer than the warning is put off to its end: the warning is a
+// grace period that no start cuts short.
+std::int32_t Wait::graceSeconds() const {
+    return EndsSessionOrProgram(Program.SelectedMode) ? Program.WarnSeconds : 0;
+}
+
+// The warning follows the wait: it goes as soon as the wait, its moment or
+// its action no longer calls for it.
+void Wait::warn(WaitView& view, std::optional<std::int32_t> left) const {
+    const std::int32_t grace = graceSeconds();
+    if (grace <= 0 || !left || *left <= 0 || *left > grace) {
+        view.warning = WaitView::Warning::Withdraw;
+        return;
+    }
+    view.warning = WaitView::Warning::Show;
+    view.warnSeconds = *left;
+    view.warnMoment = moment_;
+}
+
+WaitView Wait::start(const WaitStart& start) {
+    const WaitKind& kind = WaitKindOf(start.kind);
+    WaitClocks now(systemClock());
+    std::unique_ptr<Waiting> waiting = kind.begin(start.time, graceSeconds(), now);
+    TimeOfDay shown = start.time;
+    WaitView view;
+    if (waiting) {
+        shown = waiting->shownInBoxes().value_or(start.time);
+        kind_ = &kind;
+        running_ = std::move(waiting);
+        ++moment_;
+        // A time of day that is now is acted on at once.
+        view = check(now);
+    } else {
+        // Nothing to wait for, and no display changes; but a wait that ran
+        // ends here: the stop button must not stay.
+        if (running_) view = end(true, false);
+        view.act = true;
+    }
+    view.boxes = WaitView::Boxes::Moment;
+    view.moment = shown;
+    return view;
+}
+
+WaitView Wait::tick() {
+    if (!running_) return {};
+    WaitClocks now(systemClock());
+    return check(now);
+}
+
+WaitView Wait::check(WaitClocks& now) {
+    const WaitCheck check = running_->check(now);
+    if (check.due) {
+        WaitView view = end(true, kind_->clearsBoxesAtItsMoment);
+        view.act = true;
+        view.arrival = check.arrival;
+        return view;
+    }
+    const std::optional<std::int32_t> left = running_->secondsLeft(now);
+    if (left) secondsLeft_ = *left;
+    WaitView view = display(now, left);
+    view.tick = WaitView::Tick::Next;
+    view.nextTickMs = check.nextTickMs;
+    return view;
+}
+
+WaitView Wait::display(WaitClocks& now, std::optional<std::int32_t> left) {
+    WaitView view;
+    view.texts = waitingTexts(now);
+    warn(view, left);
+    return view;
+}
+
+WaitView::Texts Wait::waitingTexts(WaitClocks& now) {
+    WaitView::Texts t{running_->texts(now, secondsLeft_, allInMinutes_())};
+    holdAwake(true);
+    if (Program.Awake.refused()) t.statusHint += "\r" + Program.Lang[112];
+    t.modeCaption = t.modeHint = Program.Lang[0];
+    return t;
+}
+
+WaitView Wait::end(bool idle, bool clearBoxes) {
+    secondsLeft_ = 0;
+    running_.reset();
+    kind_ = nullptr;
+    ++moment_;
+    holdAwake(false);
+    WaitView view;
+    if (idle) view.texts = idleTexts();
+    if (clearBoxes) view.boxes = WaitView::Boxes::Cleared;
+    view.tick = WaitView::Tick::Stop;
+    view.warning = WaitView::Warning::Withdraw;
+    return view;
+}
+
+WaitView Wait::stop() { return end(true, true); }
+
+WaitView Wait::close() { return end(false, false); }
+
+// The stored settings stay as they are: a time of day put off shows in the
+// boxes, which are not stored anyway.
+WaitView Wait::postpone() {
+    if (!running_) return {};
+    running_->postpone(SnoozeSeconds);
+    ++moment_;
+    WaitClocks now(systemClock());
+    const std::optional<TimeOfDay> shown = running_->shownInBoxes();
+    WaitView view = check(now);
+    if (shown) {
+        view.boxes = WaitView::Boxes::Moment;
+        view.moment = *shown;
+    }
+    return view;
+}
+
+WaitView Wait::performNow() {
+    if (!running_) return {};
+    WaitView view = end(true, kind_->clearsBoxesAtItsMoment);
+    view.act = true;
+    return view;
+}
+
+// A box that names none of its items leaves the wait at the moment it had;
+// left so, it shows that moment again.
+WaitView Wait::boxesChanged(const TimeOfDay& boxes, bool leftNamingNothing) {
+    if (!running_) return {};
+    WaitView view;
+    TimeOfDay taken = boxes;
+    if (const std::optional<TimeOfDay> shown = running_->shownInBoxes(); shown && leftNamingNothing) {
+        view.boxes = WaitView::Boxes::Moment;
+        view.moment = taken = *shown;
+    }
+    const Follow follow = running_->follow(taken);
+    if (follow == Follow::Ignored) return view;
+    if (follow == Follow::Moved) ++moment_;
+    WaitClocks now(systemClock());
+    warn(view, running_->secondsLeft(now));
+    return view;
+}
+
+WaitView Wait::actionChanged() {
+    WaitView view;
+    std::optional<std::int32_t> left;
+    if (running_) {
+        WaitClocks now(systemClock());
+        left = running_->secondsLeft(now);
+    }
+    warn(view, left);
+    return view;
+}
+
+WaitView Wait::shown() {
+    WaitView view;
+    if (!running_) {
+        WaitView::Texts t = idleTexts();
+        // The captions are the idle ones already; before the first
+        // activation they are still the window's own.
+        t.caption.reset();
+        t.title.reset();
+        view.texts = t;
+        return view;
+    }
+    WaitClocks now(systemClock());
+    view.texts = waitingTexts(now);
+    return view;
+}
+
+// The display may still turn off as the user set it; and a sleep the user
+// asks for still comes.
+void Wait::holdAwake(bool hold) { Program.Awake.set(StayAwake::Waiting, hold && running_); }
+
+void Wait::askStart(const CommandLine& line) {
+    const std::optional<CommandLineTime>& t = line.countdown ? line.countdown : line.timeOfDay;
+    if (!t) return;
+    asked_ = WaitStart{std::uint8_t(line.countdown ? CountdownWait.modeWork : TimeOfDayWait.modeWork),
+                       {t->hours, t->minutes, t->seconds}};
+}
+
+bool Wait::withdrawStartAsked() {
+    if (!asked_) return false;
+    asked_.reset();
+    withdrawn_ = true;
+    return true;
+}
+
+std::uint64_t WaitClocks::awake() {
+    if (!awake_) awake_ = clock_.unbiasedInterruptTime();
+    return *awake_;
+}
+
+const platform::SystemTime& WaitClocks::local() {
+    if (!local_) local_ = clock_.localTime();
+    return *local_;
+}
+
+void WaitOut(platform::Clock& clock, const Arrival& arrival) {
+    if (arrival.kind == Arrival::Kind::Deadline) clock.waitAwakeUntil(arrival.deadline);
+    if (arrival.kind != Arrival::Kind::Second) return;
+    // The wait runs on the sleep-stopping clock; the wall clock has the last
+    // word, so a few more milliseconds follow when it is not there yet. A
+    // clock set meanwhile ends the wait.
+    for (int i = 0; i < 100; ++i) {
+        const platform::SystemTime t = clock.localTime();
+        if ((SecondOfDay(t) + 1) % 86400 != arrival.second) return;
+        clock.waitAwakeUntil(clock.unbiasedInterruptTime() + std::uint64_t(1000 - t.milliseconds) * 10'000);
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The wait: what the program waits for, the moment the chosen action falls
+// due, and what the main window shows and does meanwhile. The wait decides;
+// after each event it gives one value, which the main window renders.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/command_line.h"
+#include "core/wait_kind.h"
+
+// What the main window shows and does after an event, in this order: the
+// texts, the time boxes, the timer, the warning; then, when the moment came,
+// the rest of it waited out, and the action.
+struct WaitView {
+    struct Texts : WaitTexts {
+        std::string modeCaption, modeHint;  // BitBtn5
+    };
+    std::optional<Texts> texts;  // none: as they are
+
+    enum class Boxes { AsTheyAre, Cleared, Moment };
+    Boxes boxes = Boxes::AsTheyAre;  // Cleared: "00" in each, the lists of the chosen kind
+    TimeOfDay moment;                // shown by the boxes, with Moment
+
+    enum class Tick { AsItIs, Stop, Next };
+    Tick tick = Tick::AsItIs;
+    unsigned nextTickMs = 0;  // with Next
+
+    enum class Warning { AsItIs, Withdraw, Show };
+    Warning warning = Warning::AsItIs;
+    std::int32_t warnSeconds = 0;  // with Show: "... in N s"
+    unsigned warnMoment = 0;       // with Show: the moment warned of
+
+    bool act = false;
+    Arrival arrival;  // with act
+};
+
+// A wait to begin: the kind, by its ModeWork value, and the boxes' time.
+struct WaitStart {
+    std::uint8_t kind = 1;
+    TimeOfDay time;
+};
+
+class Wait {
+public:
+    // `allInMinutes`: whether a countdown's time is shown in whole minutes.
+    explicit Wait(std::function<bool()> allInMinutes) : allInMinutes_(std::move(allInMinutes)) {}
+
+    // The kind of the wait that runs; null when none does.
+    const WaitKind* kind() const { return running_ ? kind_ : nullptr; }
+    bool running() const { return running_ != nullptr; }
+    // The seconds still to wait, as the latest event found them; 0 while
+    // nothing waits.
+    std::int32_t SecondsLeft() const { return secondsLeft_; }
+    // Changes whenever the moment does: a start, a move, a postponement, the
+    // end. What was decided for one moment (a warning the user closed) is not
+    // carried over to the next.
+    unsigned moment() const { return moment_; }
+    // The time of day waited for, for a kind whose boxes show its moment.
+    std::optional<TimeOfDay> timeOfDay() const;
+
+    // The events.
+    // Pressing start while a wait runs starts it again.
+    WaitView start(const WaitStart& start);
+    WaitView tick();
+    // The boxes now hold `boxes`; `leftNamingNothing`: the focus left a box
+    // whose text names none of its items.
+    WaitView boxesChanged(const TimeOfDay& boxes, bool leftNamingNothing = false);
+    // The user's stop, also while idle: the idle display, the boxes cleared.
+    WaitView stop();
+    // The program closes: the wait ends, the display stays.
+    WaitView close();
+    // "+5 min".
+    WaitView postpone();
+    // The warning's "Now": the moment is now.
+    WaitView performNow();
+    // The chosen action or the warning's time changed.
+    WaitView actionChanged();
+    // The computer resumed from sleep: the ticks carry the wait on.
+    WaitView resumed() { return shown(); }
+    // The texts of the state the program is in, in the current language.
+    WaitView shown();
+
+    // The request to stay awake: held while a wait runs and an action does
+    // not.
+    void holdAwake(bool hold);
+
+    // The command line's /in or /at, begun after the first activation.
+    void askStart(const CommandLine& line);
+    bool startAsked() const { return asked_.has_value(); }
+    // Takes the start asked for, once.
+    std::optional<WaitStart> takeStartAsked() { return std::exchange(asked_, std::nullopt); }
+    // A stop request came before the asked start began: it begins nothing.
+    // True when there was one to withdraw.
+    bool withdrawStartAsked();
+    // Once, after a withdrawal: the start's time came, and nothing began.
+    bool takeWithdrawal() { return std::exchange(withdrawn_, false); }
+
+private:
+    WaitView check(WaitClocks& now);
+    // The display while waiting, with the warning as the seconds left call for.
+    WaitView display(WaitClocks& now, std::optional<std::int32_t> left);
+    // Asks to stay awake first: the hint tells when the system refused.
+    WaitView::Texts waitingTexts(WaitClocks& now);
+    // The wait ends: the timer, the warning and the request to stay awake
+    // end with it; with `idle`, the idle texts come back.
+    WaitView end(bool idle, bool clearBoxes);
+    std::int32_t graceSeconds() const;
+    void warn(WaitView& view, std::optional<std::int32_t> left) const;
+
+    std::function<bool()> allInMinutes_;
+    const WaitKind* kind_ = nullptr;
+    std::unique_ptr<Waiting> running_;
+    std::int32_t secondsLeft_ = 0;
+    unsigned moment_ = 0;
+    std::optional<WaitStart> asked_;
+    bool withdrawn_ = false;
+};

@@ -1,0 +1,57 @@
+// A countdown: the boxes hold a delay of hours, minutes and seconds. Its
+// deadline runs on the clock that stops while the computer sleeps, so a
+// sleep pauses it.
+#include <algorithm>
+
+#include "core/program_state.h"
+#include "core/wait_kind.h"
+#include "version.h"
+
+namespace {
+
+constexpr std::uint64_t unitsPerSecond = 10'000'000;
+
+class CountingDown final : public Waiting {
+public:
+    explicit CountingDown(Countdown countdown) : countdown_(countdown) {}
+
+    // The seconds come from the deadline, not from counting ticks, so late
+    // ticks never make the action late; the next tick is set for the moment
+    // the shown seconds change, the last one a little ahead of the deadline.
+    WaitCheck check(WaitClocks& now) override {
+        if (countdown_.approaching(now.awake())) {
+            return {.due = true, .arrival = {.kind = Arrival::Kind::Deadline, .deadline = countdown_.deadline}};
+        }
+        return {.nextTickMs = countdown_.msToNextTick(now.awake())};
+    }
+
+    std::optional<std::int32_t> secondsLeft(WaitClocks& now) override { return countdown_.secondsLeft(now.awake()); }
+
+    WaitTexts texts(WaitClocks&, std::int32_t seconds, bool allInMinutes) override {
+        const std::string t = CountdownTimeText(seconds, allInMinutes);
+        return {.status = CountdownShortText(seconds),
+                .statusHint = CountdownHint(seconds),
+                .caption = "MV " MORVANE_VERSION_TEXT " (" + t + ")",
+                .title = Program.Lang[5] + ": " + t};
+    }
+
+    void postpone(std::int32_t seconds) override { countdown_.deadline += std::uint64_t(seconds) * unitsPerSecond; }
+
+private:
+    Countdown countdown_;
+};
+
+std::unique_ptr<Waiting> begin(const TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
+    const std::int32_t seconds = std::max(grace, time.hour * 3600 + time.minute * 60 + time.second);
+    if (seconds <= 0) return nullptr;
+    return std::make_unique<CountingDown>(Countdown{now.awake() + std::uint64_t(seconds) * unitsPerSecond});
+}
+
+}  // namespace
+
+const WaitKind CountdownWait{.name = "countdown",
+                             .modeWork = 1,
+                             .hourItems = 100,
+                             .clockSymbol = false,
+                             .clearsBoxesAtItsMoment = true,
+                             .begin = begin};

@@ -1,0 +1,99 @@
+#pragma once
+// The kinds of wait: what the program can wait for before the chosen action
+// falls due. Each kind is one row and one file (wait_countdown.cpp,
+// wait_time_of_day.cpp); the wait and the main window treat them all alike.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/scheduler.h"
+#include "platform/platform.h"
+
+// The clocks as one event reads them: each read once, when first asked.
+class WaitClocks {
+public:
+    explicit WaitClocks(platform::Clock& clock) : clock_(clock) {}
+    // The unbiased interrupt time, in 100-ns units: it stops while the
+    // computer sleeps.
+    std::uint64_t awake();
+    const platform::SystemTime& local();
+
+private:
+    platform::Clock& clock_;
+    std::optional<std::uint64_t> awake_;
+    std::optional<platform::SystemTime> local_;
+};
+
+// What is left of a moment that a check found near, waited out after the
+// idle display is back and before the action: closer than a window timer
+// can aim.
+struct Arrival {
+    enum class Kind { Now, Deadline, Second };
+    Kind kind = Kind::Now;
+    std::uint64_t deadline = 0;  // Deadline: on the awake clock
+    int second = 0;              // Second: the second of the day it begins
+};
+
+// Blocks until the arrival.
+void WaitOut(platform::Clock& clock, const Arrival& arrival);
+
+// One check of a wait's moment.
+struct WaitCheck {
+    bool due = false;
+    Arrival arrival;          // when due
+    unsigned nextTickMs = 0;  // when not due: the interval of the next check
+};
+
+// The wait's texts in the status line, its hint, the main window's caption
+// and the application's title (the task-bar button's); the caption and the
+// title, left out, stay as they are.
+struct WaitTexts {
+    std::string status, statusHint;
+    std::optional<std::string> caption, title;
+    bool operator==(const WaitTexts&) const = default;
+};
+
+// The time boxes hold a moment the wait follows: how it took them.
+enum class Follow { Ignored, Same, Moved };
+
+// A wait of one kind, while it runs.
+class Waiting {
+public:
+    virtual ~Waiting() = default;
+    // A check at a tick, and at the start.
+    virtual WaitCheck check(WaitClocks& now) = 0;
+    // Whole seconds until the moment, rounded up; none when it never comes.
+    virtual std::optional<std::int32_t> secondsLeft(WaitClocks& now) = 0;
+    // The texts while waiting, with `secondsLeft` as the latest check found it.
+    virtual WaitTexts texts(WaitClocks& now, std::int32_t secondsLeft, bool allInMinutes) = 0;
+    // Puts the moment off by `seconds`.
+    virtual void postpone(std::int32_t seconds) = 0;
+    // The time boxes now hold `boxes` (a part out of range: a box that names
+    // none of its items).
+    virtual Follow follow(const TimeOfDay&) { return Follow::Ignored; }
+    // The moment as the boxes show it, for a kind whose boxes follow it when
+    // it moves; none: the boxes keep what they hold.
+    virtual std::optional<TimeOfDay> shownInBoxes() const { return std::nullopt; }
+};
+
+// A row of the table of kinds.
+struct WaitKind {
+    const char* name;
+    std::uint8_t modeWork;  // the ModeWork value that chooses it
+    int hourItems;          // the hours box lists "00" to hourItems - 1
+    bool clockSymbol;       // Image1 shows while it is chosen
+    // The boxes go back to "00" when its moment comes, as after a stop.
+    bool clearsBoxesAtItsMoment;
+    // Begins waiting for the boxes' `time`, at least `grace` seconds from
+    // now; null when the moment is now.
+    std::unique_ptr<Waiting> (*begin)(const TimeOfDay& time, std::int32_t grace, WaitClocks& now);
+};
+
+extern const WaitKind CountdownWait;
+extern const WaitKind TimeOfDayWait;
+
+// The kind a ModeWork value chooses: 1 counts down, any other waits for the
+// time of day.
+const WaitKind& WaitKindOf(std::uint8_t modeWork);

@@ -1,0 +1,81 @@
+// A wait for a time of day: the boxes hold the hour, minute and second, and
+// follow it while it runs. The wall clock decides; a second that a late tick
+// jumped over still counts, a longer gap (a sleep, a clock set) catches
+// nothing and the wait goes on for the next day.
+#include "core/program_state.h"
+#include "core/wait_kind.h"
+
+namespace {
+
+constexpr int secondsPerDay = 86400;
+
+class WaitingForTimeOfDay final : public Waiting {
+public:
+    explicit WaitingForTimeOfDay(TimeOfDay target) : target_(target) {}
+
+    // The clock is checked just after each second begins, so the shown time
+    // follows it; before the target second, a little ahead of it.
+    WaitCheck check(WaitClocks& now) override {
+        const platform::SystemTime& local = now.local();
+        const int target = target_.secondOfDay();
+        const int current = SecondOfDay(local);
+        const bool caughtUp = watch_.passed(target, local, now.awake());
+        const int nextSecond = (current + 1) % secondsPerDay;
+        const int msToNextSecond = 1000 - local.milliseconds;
+        const bool approaching = nextSecond == target && msToNextSecond <= int(finalApproachMs);
+        WaitCheck check;
+        check.due = (target >= 0 && current == target) || caughtUp || approaching;
+        if (approaching) check.arrival = {.kind = Arrival::Kind::Second, .second = target};
+        check.nextTickMs = nextSecond == target && msToNextSecond > int(finalLeadMs)
+                               ? unsigned(msToNextSecond) - finalLeadMs
+                               : unsigned(msToNextSecond + 1);
+        return check;
+    }
+
+    std::optional<std::int32_t> secondsLeft(WaitClocks& now) override {
+        const int target = target_.secondOfDay();
+        if (target < 0) return std::nullopt;
+        return std::int32_t((target - SecondOfDay(now.local()) + secondsPerDay) % secondsPerDay);
+    }
+
+    WaitTexts texts(WaitClocks& now, std::int32_t, bool) override {
+        const std::string current = TimeOfDay::at(SecondOfDay(now.local())).text();
+        return {.status = " " + current, .statusHint = " " + current, .title = current + " -> " + target_.text()};
+    }
+
+    void postpone(std::int32_t seconds) override {
+        if (target_.secondOfDay() >= 0) target_ = TimeOfDay::at((target_.secondOfDay() + seconds) % secondsPerDay);
+    }
+
+    // The checks so far still count, so a second already shown stays past.
+    Follow follow(const TimeOfDay& boxes) override {
+        if (boxes.secondOfDay() < 0) return Follow::Ignored;
+        if (boxes == target_) return Follow::Same;
+        target_ = boxes;
+        return Follow::Moved;
+    }
+
+    std::optional<TimeOfDay> shownInBoxes() const override { return target_; }
+
+private:
+    TimeOfDay target_;
+    ClockWatch watch_;
+};
+
+std::unique_ptr<Waiting> begin(const TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
+    TimeOfDay target = time;
+    const int current = SecondOfDay(now.local());
+    if ((target.secondOfDay() - current + secondsPerDay) % secondsPerDay < grace) {
+        target = TimeOfDay::at((current + grace) % secondsPerDay);
+    }
+    return std::make_unique<WaitingForTimeOfDay>(target);
+}
+
+}  // namespace
+
+const WaitKind TimeOfDayWait{.name = "time of day",
+                             .modeWork = 0,
+                             .hourItems = 24,
+                             .clockSymbol = true,
+                             .clearsBoxesAtItsMoment = false,
+                             .begin = begin};
