@@ -1,0 +1,245 @@
+// The wait alone, with no window: each event's value, read as the main window
+// would render it, over the fake clocks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "core/actions.h"
+#include "core/program_state.h"
+#include "core/wait.h"
+#include "fakes/fake_platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A view in words: the texts, the boxes, the timer, the warning, the action.
+std::string said(const WaitView& v) {
+    std::ostringstream s;
+    if (v.texts) {
+        s << "'" << v.texts->status << "'";
+        if (v.texts->caption) s << " caption '" << *v.texts->caption << "'";
+        if (v.texts->title) s << " title '" << *v.texts->title << "'";
+        s << " mode '" << v.texts->modeCaption << "'; ";
+    }
+    if (v.boxes == WaitView::Boxes::Cleared) s << "boxes cleared; ";
+    if (v.boxes == WaitView::Boxes::Moment) s << "boxes " << v.moment.text() << "; ";
+    if (v.tick == WaitView::Tick::Stop) s << "timer stops; ";
+    if (v.tick == WaitView::Tick::Next) s << "next tick " << v.nextTickMs << " ms; ";
+    if (v.warning == WaitView::Warning::Withdraw) s << "no warning; ";
+    if (v.warning == WaitView::Warning::Show) s << "warning " << v.warnSeconds << " s; ";
+    if (v.act) {
+        s << "acts";
+        if (v.arrival.kind == Arrival::Kind::Deadline) s << " at the deadline";
+        if (v.arrival.kind == Arrival::Kind::Second) s << " as " << TimeOfDay::at(v.arrival.second).text() << " begins";
+    }
+    std::string text = s.str();
+    while (!text.empty() && (text.back() == ' ' || text.back() == ';')) text.pop_back();
+    return text;
+}
+
+std::string warningOf(const WaitView& v) {
+    WaitView warning;
+    warning.warning = v.warning;
+    warning.warnSeconds = v.warnSeconds;
+    return said(warning);
+}
+
+class WaitAlone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Program = {};
+        Program.Lang = TableOf(LangEnglish);
+        Program.SelectedMode = std::uint16_t(ActionCode::Text);
+        os.install();
+    }
+    void at(int h, int m, int s, int ms = 0) { os.clock.setLocalTime(2026, 12, 31, h, m, s, ms); }
+    // Time passes, awake, and the next tick comes.
+    WaitView after(std::chrono::milliseconds span) {
+        os.clock.advance(span);
+        return wait.tick();
+    }
+    bool heldAwake() const { return os.power.executionState == (platform::esContinuous | platform::esSystemRequired); }
+
+    fake::FakePlatform os;
+    bool allInMinutes = false;
+    Wait wait{[this] { return allInMinutes; }};
+};
+
+TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
+    const std::uint64_t startedAt = os.clock.interrupt();
+    EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 1, 1}})),
+              "'1 min.' caption 'MV 1.28 (00:01:01)' title 'Lost: 00:01:01' mode 'cancel'; boxes 00:01:01; "
+              "next tick 1000 ms; no warning");
+    EXPECT_EQ(wait.kind(), &CountdownWait);
+    EXPECT_EQ(wait.SecondsLeft(), 61);
+    EXPECT_TRUE(heldAwake());
+
+    EXPECT_EQ(said(after(1000ms)),
+              "'1 min.' caption 'MV 1.28 (00:01:00)' title 'Lost: 00:01:00' mode 'cancel'; next tick 1000 ms; "
+              "no warning");
+    allInMinutes = true;
+    EXPECT_EQ(said(after(1000ms)), "'59 sec.' caption 'MV 1.28 (0min.)' title 'Lost: 0min.' mode 'cancel'; "
+                                   "next tick 1000 ms; no warning");
+    EXPECT_EQ(wait.SecondsLeft(), 59);
+    for (int i = 0; i < 58; ++i) after(1000ms);
+    // The last tick aims a little ahead of the deadline, and that one acts.
+    const WaitView last = wait.tick();
+    EXPECT_EQ(last.texts->status, "1 sec.");
+    EXPECT_EQ(last.nextTickMs, 1000 - finalLeadMs);
+    const WaitView due = after(std::chrono::milliseconds(1000 - finalLeadMs));
+    EXPECT_EQ(said(due), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes cleared; "
+                         "timer stops; no warning; acts at the deadline");
+    EXPECT_EQ(due.arrival.deadline, startedAt + 61 * 10'000'000ull);
+    EXPECT_EQ(wait.kind(), nullptr);
+    EXPECT_EQ(wait.SecondsLeft(), 0);
+    EXPECT_FALSE(heldAwake());
+}
+
+TEST_F(WaitAlone, ACountdownPausesWhileTheComputerSleeps) {
+    wait.start({CountdownWait.modeWork, {0, 0, 10}});
+    os.clock.advance(60s, true);
+    EXPECT_EQ(after(1000ms).texts->status, "9 sec.");
+    EXPECT_EQ(said(wait.resumed()), "'9 sec.' caption 'MV 1.28 (00:00:09)' title 'Lost: 00:00:09' mode 'cancel'");
+}
+
+TEST_F(WaitAlone, NothingToCountActsAtOnceAndShowsNothingElse) {
+    EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 0}})), "boxes 00:00:00; acts");
+    EXPECT_EQ(wait.kind(), nullptr);
+    EXPECT_FALSE(heldAwake());
+    // Begun again with nothing to count, a wait that ran ends as it acts.
+    wait.start({CountdownWait.modeWork, {0, 0, 5}});
+    EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 0}})),
+              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes 00:00:00; timer stops; "
+              "no warning; acts");
+}
+
+TEST_F(WaitAlone, TimeOfDayFollowsTheBoxesAndIsPutOffAcrossMidnight) {
+    at(23, 58, 0, 500);
+    EXPECT_EQ(said(wait.start({TimeOfDayWait.modeWork, {23, 59, 0}})),
+              "' 23:58:00' title '23:58:00 -> 23:59:00' mode 'cancel'; boxes 23:59:00; next tick 501 ms; no warning");
+    EXPECT_EQ(wait.SecondsLeft(), 60);
+    const unsigned first = wait.moment();
+
+    EXPECT_EQ(said(wait.postpone()),
+              "' 23:58:00' title '23:58:00 -> 00:04:00' mode 'cancel'; boxes 00:04:00; next tick 501 ms; no warning");
+    EXPECT_EQ(wait.SecondsLeft(), 360);
+    EXPECT_NE(wait.moment(), first);
+
+    // The boxes move the moment; a box that names nothing leaves it, and
+    // shows it again once left. A countdown would ignore them all.
+    EXPECT_EQ(said(wait.boxesChanged({0, 10, 0})), "no warning");
+    EXPECT_EQ(wait.timeOfDay(), (TimeOfDay{0, 10, 0}));
+    EXPECT_EQ(said(wait.boxesChanged({0, -1, 0})), "");
+    EXPECT_EQ(said(wait.boxesChanged({0, -1, 0}, true)), "boxes 00:10:00; no warning");
+    EXPECT_EQ(wait.timeOfDay(), (TimeOfDay{0, 10, 0}));
+
+    EXPECT_EQ(said(after(1000ms)), "' 23:58:01' title '23:58:01 -> 00:10:00' mode 'cancel'; next tick 501 ms; "
+                                   "no warning");
+}
+
+TEST_F(WaitAlone, TimeOfDayActsOnItsSecondOrWaitsOutTheLastMilliseconds) {
+    at(14, 59, 59);
+    EXPECT_EQ(said(wait.start({TimeOfDayWait.modeWork, {14, 59, 59}})),
+              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes 14:59:59; timer stops; "
+              "no warning; acts");
+
+    at(23, 59, 59, 1000 - finalApproachMs);
+    const WaitView approach = wait.start({TimeOfDayWait.modeWork, {0, 0, 0}});
+    EXPECT_EQ(said(approach), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes 00:00:00; "
+                              "timer stops; no warning; acts as 00:00:00 begins");
+    WaitOut(os.clock, approach.arrival);
+    EXPECT_EQ(os.clock.localTime().hour, 0);
+    EXPECT_EQ(os.clock.localTime().milliseconds, 0);
+}
+
+TEST_F(WaitAlone, TheWarningComesWithinItsSecondsAndNoStartCutsItShort) {
+    Program.SelectedMode = std::uint16_t(ActionCode::TurnOff);
+    Program.WarnSeconds = 10;
+    EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 4}})),
+              "'10 sec.' caption 'MV 1.28 (00:00:10)' title 'Lost: 00:00:10' mode 'cancel'; boxes 00:00:04; "
+              "next tick 1000 ms; warning 10 s");
+    const unsigned warned = wait.moment();
+    const WaitView next = after(1000ms);
+    EXPECT_EQ(warningOf(next), "warning 9 s");
+    EXPECT_EQ(next.warnMoment, warned);
+    // An action that does not warn takes it back; one that does brings it.
+    Program.SelectedMode = std::uint16_t(ActionCode::Task);
+    EXPECT_EQ(said(wait.actionChanged()), "no warning");
+    Program.SelectedMode = std::uint16_t(ActionCode::KillProcess);
+    EXPECT_EQ(said(wait.actionChanged()), "warning 9 s");
+    // Put off beyond the warning's seconds, the moment is a new one.
+    const WaitView later = wait.postpone();
+    EXPECT_EQ(warningOf(later), "no warning");
+    EXPECT_EQ(wait.SecondsLeft(), 309);
+    EXPECT_NE(wait.moment(), warned);
+
+    // A time of day nearer than the warning is put off to its end.
+    at(12, 0, 0);
+    EXPECT_EQ(said(wait.start({TimeOfDayWait.modeWork, {12, 0, 3}})),
+              "' 12:00:00' title '12:00:00 -> 12:00:10' mode 'cancel'; boxes 12:00:10; next tick 1001 ms; "
+              "warning 10 s");
+}
+
+TEST_F(WaitAlone, StopsEndTheWaitTheirOwnWay) {
+    wait.start({CountdownWait.modeWork, {0, 5, 0}});
+    EXPECT_EQ(said(wait.stop()), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; "
+                                 "boxes cleared; timer stops; no warning");
+    EXPECT_FALSE(heldAwake());
+    // While idle a stop still puts the idle display back; the rest has
+    // nothing to do.
+    EXPECT_EQ(wait.stop().texts->status, "waiting...");
+    EXPECT_EQ(said(wait.tick()), "");
+    EXPECT_EQ(said(wait.postpone()), "");
+    EXPECT_EQ(said(wait.performNow()), "");
+    EXPECT_EQ(said(wait.shown()), "'waiting...' mode 'mode'");
+
+    wait.start({CountdownWait.modeWork, {0, 5, 0}});
+    EXPECT_EQ(said(wait.close()), "timer stops; no warning");
+    EXPECT_EQ(wait.kind(), nullptr);
+
+    // "Now" ends the wait as its moment would: a countdown clears the
+    // boxes, a time of day leaves them.
+    wait.start({CountdownWait.modeWork, {0, 5, 0}});
+    EXPECT_EQ(said(wait.performNow()), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; "
+                                       "boxes cleared; timer stops; no warning; acts");
+    at(9, 0, 0);
+    wait.start({TimeOfDayWait.modeWork, {10, 0, 0}});
+    EXPECT_EQ(said(wait.performNow()), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; "
+                                       "timer stops; no warning; acts");
+}
+
+// /in and /at: asked before the first activation, begun once; a stop request
+// before that withdraws it.
+TEST_F(WaitAlone, TheCommandLinesStartIsTakenOnceOrWithdrawn) {
+    CommandLine line;
+    line.timeOfDay = CommandLineTime{23, 15, 0};
+    wait.askStart(line);
+    EXPECT_TRUE(wait.startAsked());
+    const std::optional<WaitStart> asked = wait.takeStartAsked();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->kind, TimeOfDayWait.modeWork);
+    EXPECT_EQ(asked->time, (TimeOfDay{23, 15, 0}));
+    EXPECT_FALSE(wait.takeStartAsked());
+
+    line = {};
+    line.countdown = CommandLineTime{1, 2, 3};
+    wait.askStart(line);
+    EXPECT_FALSE(wait.takeWithdrawal());
+    EXPECT_TRUE(wait.withdrawStartAsked());
+    EXPECT_FALSE(wait.withdrawStartAsked());
+    EXPECT_FALSE(wait.takeStartAsked());
+    EXPECT_TRUE(wait.takeWithdrawal());
+    EXPECT_FALSE(wait.takeWithdrawal());
+}
+
+TEST(WaitKinds, ModeWorkChoosesTheKind) {
+    EXPECT_EQ(&WaitKindOf(1), &CountdownWait);
+    EXPECT_EQ(&WaitKindOf(0), &TimeOfDayWait);
+    EXPECT_EQ(&WaitKindOf(7), &TimeOfDayWait);
+    EXPECT_EQ(CountdownWait.hourItems, 100);
+    EXPECT_EQ(TimeOfDayWait.hourItems, 24);
+}
+
+}  // namespace
