@@ -39,7 +39,8 @@ struct Dialogs {
     TForm9& Form9;
 };
 
-class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost {
+class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost,
+               public WaitHost {
 public:
     TForm1();
     // Made after the main window, the others are connected to it at once.
@@ -195,6 +196,7 @@ public:
     TWarningForm* warningWindow() const { return warning_; }
     // The chosen action changed: a warning shown names it, or goes.
     void RefreshWarning();
+    bool AllInMinutes() const override;
     void CancelWait() override;
     void PostponeWait() override;
     void PerformNow() override;
@@ -222,7 +224,7 @@ private:
     void EndIfUnreachable();
 
     std::optional<Dialogs> dialogs_;
-    Wait wait_{[this] { return dialogs_ && dialogs().Form2.AllInMinutes(); }};
+    Wait wait_{*this};
     TWarningForm* warning_ = nullptr;
     std::optional<CommandLine> commandLine_;
     bool hotKeyHeld_ = false;

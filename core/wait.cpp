@@ -105,7 +105,7 @@ WaitView Wait::display(WaitClocks& now, std::optional<std::int32_t> left) {
 }
 
 WaitView::Texts Wait::waitingTexts(WaitClocks& now) {
-    WaitView::Texts t{running_->texts(now, secondsLeft_, allInMinutes_())};
+    WaitView::Texts t{running_->texts(now, secondsLeft_, host_.AllInMinutes())};
     holdAwake(true);
     if (Program.Awake.refused()) t.statusHint += "\r" + Program.Lang[112];
     t.modeCaption = t.modeHint = Program.Lang[0];

@@ -4,7 +4,6 @@
 // after each event it gives one value, which the main window renders.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +44,19 @@ struct WaitStart {
     TimeOfDay time;
 };
 
+// What the wait reads of the windows when it writes its texts.
+class WaitHost {
+public:
+    // A countdown's time is shown in whole minutes.
+    virtual bool AllInMinutes() const = 0;
+
+protected:
+    ~WaitHost() = default;
+};
+
 class Wait {
 public:
-    // `allInMinutes`: whether a countdown's time is shown in whole minutes.
-    explicit Wait(std::function<bool()> allInMinutes) : allInMinutes_(std::move(allInMinutes)) {}
+    explicit Wait(const WaitHost& host) : host_(host) {}
 
     // The kind of the wait that runs; null when none does.
     const WaitKind* kind() const { return running_ ? kind_ : nullptr; }
@@ -112,7 +120,7 @@ private:
     std::int32_t graceSeconds() const;
     void warn(WaitView& view, std::optional<std::int32_t> left) const;
 
-    std::function<bool()> allInMinutes_;
+    const WaitHost& host_;
     const WaitKind* kind_ = nullptr;
     std::unique_ptr<Waiting> running_;
     std::int32_t secondsLeft_ = 0;

@@ -46,7 +46,7 @@ std::string warningOf(const WaitView& v) {
     return said(warning);
 }
 
-class WaitAlone : public ::testing::Test {
+class WaitAlone : public ::testing::Test, public WaitHost {
 protected:
     void SetUp() override {
         Program = {};
@@ -62,9 +62,11 @@ protected:
     }
     bool heldAwake() const { return os.power.executionState == (platform::esContinuous | platform::esSystemRequired); }
 
+    bool AllInMinutes() const override { return allInMinutes; }
+
     fake::FakePlatform os;
     bool allInMinutes = false;
-    Wait wait{[this] { return allInMinutes; }};
+    Wait wait{*this};
 };
 
 TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
