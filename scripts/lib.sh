@@ -447,6 +447,31 @@ mv_find_window() {
   echo "$best"
 }
 
+# mv_windows_area PID: the rectangle (WIDTHxHEIGHT+X+Y) that holds every
+# shown window of the Wine process PID, frames included, clipped to the
+# screen; nothing when it shows none. Wine marks each window with the Linux
+# pid of its process (_NET_WM_PID). A 1 x 1 window does not count: it is the
+# program's task-bar window.
+mv_windows_area() {
+  local id left='' top='' right='' bottom='' screen_width screen_height WINDOW X Y WIDTH HEIGHT SCREEN
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "${WIDTH:-0}" -gt 1 ] && [ "${HEIGHT:-0}" -gt 1 ] || continue
+    if [ -z "$left" ] || [ "$X" -lt "$left" ]; then left=$X; fi
+    if [ -z "$top" ] || [ "$Y" -lt "$top" ]; then top=$Y; fi
+    if [ -z "$right" ] || [ $((X + WIDTH)) -gt "$right" ]; then right=$((X + WIDTH)); fi
+    if [ -z "$bottom" ] || [ $((Y + HEIGHT)) -gt "$bottom" ]; then bottom=$((Y + HEIGHT)); fi
+  done
+  [ -n "$left" ] || return 0
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  [ "$left" -ge 0 ] || left=0
+  [ "$top" -ge 0 ] || top=0
+  [ "$right" -le "$screen_width" ] || right=$screen_width
+  [ "$bottom" -le "$screen_height" ] || bottom=$screen_height
+  [ "$right" -gt "$left" ] && [ "$bottom" -gt "$top" ] || return 0
+  echo "$((right - left))x$((bottom - top))+$left+$top"
+}
+
 # ---- screenshots ----------------------------------------------------------
 
 # mv_screenshot FILE [X11 window id]: the whole screen, or cut to the window
@@ -458,6 +483,18 @@ mv_screenshot() {
   if [ -n "$win" ] && eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)" &&
      [ -n "${WIDTH:-}" ]; then
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  else
+    import -window root "$file"
+  fi
+}
+
+# mv_screenshot_area FILE AREA: the screen cut to AREA (WIDTHxHEIGHT+X+Y, as
+# mv_windows_area gives it), or the whole screen when AREA is empty.
+mv_screenshot_area() {
+  local file=$1 area=${2:-}
+  mkdir -p "$(dirname "$file")"
+  if [ -n "$area" ]; then
+    import -window root -crop "$area" +repage "$file"
   else
     import -window root "$file"
   fi
