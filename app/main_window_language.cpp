@@ -16,33 +16,33 @@ void TForm1::LOADINGLANGUADGE() {
 
 void TForm1::applyLanguage() {
     if (const ActionRow* action = FindAction(Program.SelectedMode); action && action->extra == ExtraButton::DialogButton) {
-        BitBtn8.setCaption(Program.Lang[std::size_t(action->extraCaptionSlot)]);
-        BitBtn8.setHint(Program.Lang[std::size_t(action->extraHintSlot)]);
+        BitBtn8.setCaption(Program.Lang[*action->extraCaption]);
+        BitBtn8.setHint(Program.Lang[*action->extraHint]);
     }
     for (const ActionRow& action : Actions) {
-        (this->*action.menuItem).setCaption(Program.Lang[std::size_t(action.menuSlot)]);
+        (this->*action.menuItem).setCaption(Program.Lang[action.menuText]);
     }
-    BitBtn7.setCaption(Program.Lang[38]);
-    BitBtn7.setHint(Program.Lang[39]);
-    dvsdf1.setCaption(Program.Lang[28]);
-    GroupBox1.setCaption(Program.Lang[19]);
-    Label3.setCaption(Program.Lang[16]);
-    Label4.setCaption(Program.Lang[17]);
-    Label5.setCaption(Program.Lang[18]);
-    BitBtn3.setHint(Program.Lang[15]);
-    BitBtn2.setHint(Program.Lang[14]);
-    BitBtn1.setHint(Program.Lang[13]);
-    BitBtn4.setCaption(Program.Lang[11]);
-    BitBtn4.setHint(Program.Lang[12]);
+    BitBtn7.setCaption(Program.Lang[Text::TaskButton]);
+    BitBtn7.setHint(Program.Lang[Text::TaskHint]);
+    dvsdf1.setCaption(Program.Lang[Text::OptionsItem]);
+    GroupBox1.setCaption(Program.Lang[Text::TimeFrame]);
+    Label3.setCaption(Program.Lang[Text::HoursHeading]);
+    Label4.setCaption(Program.Lang[Text::MinutesHeading]);
+    Label5.setCaption(Program.Lang[Text::SecondsHeading]);
+    BitBtn3.setHint(Program.Lang[Text::CloseHint]);
+    BitBtn2.setHint(Program.Lang[Text::HelpHint]);
+    BitBtn1.setHint(Program.Lang[Text::MinimizeHint]);
+    BitBtn4.setCaption(Program.Lang[Text::StatusButton]);
+    BitBtn4.setHint(Program.Lang[Text::StatusHint]);
     // The texts of the state the program is in: a wait goes on under them.
     if (due_.kind() == DueMoment::Kind::None) {
-        BitBtn5.setCaption(Program.Lang[1]);
-        BitBtn5.setHint(Program.Lang[10]);
-        Label2.setCaption(Program.Lang[2]);
-        Label2.setHint(Program.Lang[2]);
+        BitBtn5.setCaption(Program.Lang[Text::ModeButton]);
+        BitBtn5.setHint(Program.Lang[Text::ModeHint]);
+        Label2.setCaption(Program.Lang[Text::Waiting]);
+        Label2.setHint(Program.Lang[Text::Waiting]);
     } else {
         ShowWaitTexts();
     }
-    BitBtn6.setCaption(Program.Lang[8]);
-    BitBtn6.setHint(Program.Lang[9]);
+    BitBtn6.setCaption(Program.Lang[Text::StartButton]);
+    BitBtn6.setHint(Program.Lang[Text::StartHint]);
 }
