@@ -75,14 +75,14 @@ void TForm1::TimeBoxLeft(tk::ComboBox& box) {
 // Without an item a box would count as no time at all, and the action would
 // come at once.
 void TForm1::RefuseUnlistedTime(tk::ComboBox& box) {
-    tk::showInformation(Program.Lang[110]);
+    tk::showInformation(Program.Lang[Text::UnlistedTime]);
     box.setFocus();
     box.dropDown();
 }
 
 void TForm1::BitBtn6Click() {
     if (Program.SelectedMode == std::uint16_t(ActionCode::AlarmClock)) {
-        tk::showInformation(Program.Lang[88]);
+        tk::showInformation(Program.Lang[Text::AlarmStartsByItsButton]);
         return;
     }
     for (tk::ComboBox* box : {&ComboBox1, &ComboBox2, &ComboBox3}) SelectTypedTime(*box);
@@ -120,8 +120,8 @@ void TForm1::BitBtn6Click() {
         }
         due_.waitFor(target);
         Timer1.restart(1000);
-        BitBtn5.setCaption(Program.Lang[0]);
-        BitBtn5.setHint(Program.Lang[0]);
+        BitBtn5.setCaption(Program.Lang[Text::Cancel]);
+        BitBtn5.setHint(Program.Lang[Text::Cancel]);
         TimeChange2();
     }
     StayAwakeWhileWaiting();
@@ -153,7 +153,7 @@ void TForm1::Timer1Timer() {
 
 void TForm1::TimeChange() {
     const std::string t = CountdownTimeText(Program.SecondsLeft, dialogs().Form2.AllInMinutes());
-    tk::application.setTitle(Program.Lang[5] + ": " + t);
+    tk::application.setTitle(Program.Lang[Text::TimeLeft] + ": " + t);
     setCaption("MV " MORVANE_VERSION_TEXT " (" + t + ")");
     Label2.setHint(WaitingHint(CountdownHint(Program.SecondsLeft)));
 }
@@ -187,19 +187,19 @@ void TForm1::ShowWaitTexts() {
     } else {
         ShowClockWait(platform::os().clock.localTime());
     }
-    BitBtn5.setCaption(Program.Lang[0]);
-    BitBtn5.setHint(Program.Lang[0]);
+    BitBtn5.setCaption(Program.Lang[Text::Cancel]);
+    BitBtn5.setHint(Program.Lang[Text::Cancel]);
 }
 
 void TForm1::EndClockWait() {
     Timer1.setEnabled(false);
     due_.clear();
     tk::application.setTitle(IdleTitle);
-    Label2.setHint(Program.Lang[2]);
-    Label2.setCaption(Program.Lang[2]);
+    Label2.setHint(Program.Lang[Text::Waiting]);
+    Label2.setCaption(Program.Lang[Text::Waiting]);
     setCaption(IdleTitle);
-    BitBtn5.setCaption(Program.Lang[1]);
-    BitBtn5.setHint(Program.Lang[10]);
+    BitBtn5.setCaption(Program.Lang[Text::ModeButton]);
+    BitBtn5.setHint(Program.Lang[Text::ModeHint]);
 }
 
 void TForm1::WaitForSecond(int target) {
@@ -223,11 +223,11 @@ void TForm1::StopWait() {
 void TForm1::RestoreFirst() {
     StopWait();
     tk::application.setTitle(IdleTitle);
-    Label2.setCaption(Program.Lang[2]);
+    Label2.setCaption(Program.Lang[Text::Waiting]);
     setCaption(IdleTitle);
-    Label2.setHint(Program.Lang[2]);
-    BitBtn5.setCaption(Program.Lang[1]);
-    BitBtn5.setHint(Program.Lang[10]);
+    Label2.setHint(Program.Lang[Text::Waiting]);
+    BitBtn5.setCaption(Program.Lang[Text::ModeButton]);
+    BitBtn5.setHint(Program.Lang[Text::ModeHint]);
     UpDateCombos(Program.ModeWork);
 }
 
@@ -237,7 +237,7 @@ void TForm1::StayAwakeWhileWaiting() { Program.Awake.set(StayAwake::Waiting, due
 
 void TForm1::BitBtn5Click() {
     const bool waiting = due_.kind() != DueMoment::Kind::None;
-    if (BitBtn5.caption() == Program.Lang[1]) {
+    if (BitBtn5.caption() == Program.Lang[Text::ModeButton]) {
         // Stored first: a refused write leaves the kind that the boxes and
         // the clock symbol show, which is the one the start button uses.
         const std::uint8_t kind = Program.ModeWork == 0 ? 1 : 0;
@@ -264,7 +264,7 @@ void TForm1::UpdateWarning(std::optional<std::int32_t> secondsLeft) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    warning_->Warn(Program.Lang[std::size_t(action->labelSlot)], *secondsLeft, due_.moment(), *this);
+    warning_->Warn(Program.Lang[action->labelText], *secondsLeft, due_.moment(), *this);
 }
 
 void TForm1::RefreshWarning() { UpdateWarning(due_.secondsLeft(monotonicNow(), platform::os().clock.localTime())); }
