@@ -16,11 +16,55 @@ std::vector<std::uint8_t> readFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(LanguageTables, HaveAllSlotsWithTheLastEmpty) {
-    for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
-        EXPECT_EQ(table->size(), 113u);
-        for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
+// Whether a slot has a name. The compiler says when a name is missing here.
+bool named(int slot) {
+    switch (Text(slot)) {
+        case Text::Cancel: case Text::ModeButton: case Text::Waiting: case Text::MinutesUnit: case Text::SecondsUnit:
+        case Text::TimeLeft: case Text::HoursUnit: case Text::DaysUnit: case Text::StartButton: case Text::StartHint:
+        case Text::ModeHint: case Text::StatusButton: case Text::StatusHint: case Text::MinimizeHint:
+        case Text::HelpHint: case Text::CloseHint: case Text::HoursHeading: case Text::MinutesHeading:
+        case Text::SecondsHeading: case Text::TimeFrame: case Text::TurnOffForcedItem: case Text::TurnOffItem:
+        case Text::RestartItem: case Text::LogOffItem: case Text::HibernateItem: case Text::SuspendItem:
+        case Text::TaskItem: case Text::TextItem: case Text::OptionsItem: case Text::DaysShort:
+        case Text::TurnOffForcedLabel: case Text::TurnOffLabel: case Text::RestartLabel: case Text::LogOffLabel:
+        case Text::HibernateLabel: case Text::SuspendLabel: case Text::TaskLabel: case Text::TextLabel:
+        case Text::TaskButton: case Text::TaskHint: case Text::KillProcessItem: case Text::DefaultItem:
+        case Text::EnglishItem: case Text::RussianItem: case Text::LanguageFrame: case Text::OptionsTitle:
+        case Text::GeneralPage: case Text::OpacityFrame: case Text::SkinFrame: case Text::RestartNeededNote:
+        case Text::KillProcessLabel: case Text::OpacityMinLabel: case Text::OpacityMaxLabel: case Text::ToolsPage:
+        case Text::StartMenuPolicyBox: case Text::AutorunBox: case Text::HideBox: case Text::HotKeyBox:
+        case Text::AboutPage: case Text::SunSkinItem: case Text::StandardSkinItem: case Text::DiceSkinItem:
+        case Text::ButterflySkinItem: case Text::SwirlSkinItem: case Text::HotKeyRefused: case Text::MinutesBox:
+        case Text::DefaultShownText: case Text::TaskEditorTitle: case Text::ProgramNameLabel:
+        case Text::ProgramParamsLabel: case Text::KillProcessHint: case Text::KillProcessButton:
+        case Text::ProcessChooserTitle: case Text::ChosenLabel: case Text::RefreshButton: case Text::WakeOnLanItem:
+        case Text::WakeOnLanFullName: case Text::WakeOnLanButton: case Text::WakeOnLanHint: case Text::WakeOnLanHelp:
+        case Text::LocalMac: case Text::WakeOnLanInfoButton: case Text::LocalMacButton: case Text::AlarmClock:
+        case Text::AlarmClockButton: case Text::AlarmClockHint: case Text::PlaySongButton: case Text::StopSongButton:
+        case Text::AlarmStartsByItsButton: case Text::StopRingButton: case Text::AlarmOptionsFrame:
+        case Text::AlarmTimeLabel: case Text::AlarmDateLabel: case Text::SongLabel: case Text::DisarmButton:
+        case Text::ArmButton: case Text::ArmAndHibernateButton: case Text::AlarmInfoButton: case Text::Disarmed:
+        case Text::AlarmHelp: case Text::NotArmed: case Text::AlarmMomentPast: case Text::ArmingFailed:
+        case Text::AlarmTimeFromMainWindow: case Text::WarningCancel: case Text::WarningPostpone:
+        case Text::WarningNow: case Text::WarningIn: case Text::WarningSeconds: case Text::UnlistedTime:
+        case Text::ProcessesNotEnded: case Text::AwakeRefusedHint:
+            return true;
     }
+    return false;
+}
+
+// Every named text is there in both languages; the slot without a name is
+// the empty one of the first tables, kept so that the later slots keep
+// their numbers.
+TEST(LanguageTables, HaveEveryNamedTextInBothLanguagesAndNoOtherText) {
+    std::vector<int> unnamed;
+    for (int slot = 0; slot < LanguageSlots; ++slot) {
+        if (!named(slot)) unnamed.push_back(slot);
+        for (const LanguageTexts* table : {&LangEnglish, &LangRussian})
+            EXPECT_EQ((*table)[std::size_t(slot)].empty(), !named(slot)) << slot;
+    }
+    EXPECT_EQ(unnamed, std::vector<int>{109});
+    EXPECT_EQ(LangEnglish.size(), 113u);
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {
