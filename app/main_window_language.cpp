@@ -3,11 +3,7 @@
 #include "app/main_window_actions.h"
 
 void TForm1::LOADINGLANGUADGE() {
-    switch (dialogs().Form2.ComboBox1.itemIndex()) {
-        case -1: case 0: case 1: Program.Lang = TableOf(LangEnglish); break;
-        case 2: Program.Lang = TableOf(LangRussian); break;
-        default: break;
-    }
+    if (const LanguageTexts* texts = TextsOfItem(dialogs().Form2.ComboBox1.itemIndex())) Program.Lang = TableOf(*texts);
     Dialogs& d = dialogs();
     Localized* const windows[] = {&d.Form5, this, &d.Form8, &d.Form9, &d.Form7, &d.Form3, &d.Form2};
     for (Localized* window : windows) window->applyLanguage();

@@ -279,3 +279,9 @@ LanguageTable TableOf(const LanguageTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) table.texts_[i] = texts[i];
     return table;
 }
+
+const LanguageTexts* TextsOfItem(int item) {
+    if (item == -1) item = 0;
+    if (item < 0 || item >= int(Languages.size())) return nullptr;
+    return Languages[std::size_t(item)].texts;
+}

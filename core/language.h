@@ -31,3 +31,24 @@ private:
 };
 
 LanguageTable TableOf(const LanguageTexts& texts);
+
+// The languages the program speaks. Row i is item i of the Options dialog's
+// language box: the item's text, the table it chooses, and the first-run
+// window's radio button that chooses it (its place in that window's language
+// frame, top first).
+struct Language {
+    Text item;
+    const LanguageTexts* texts;
+    int firstRunButton;
+};
+inline constexpr int NoFirstRunButton = -1;
+
+inline constexpr std::array<Language, 3> Languages = {{
+    {Text::DefaultItem, &LangEnglish, NoFirstRunButton},
+    {Text::EnglishItem, &LangEnglish, 1},
+    {Text::RussianItem, &LangRussian, 0},
+}};
+
+// The table an item of the language box chooses: the default's with no item
+// chosen; null for an item past the languages, which leaves the current one.
+const LanguageTexts* TextsOfItem(int item);

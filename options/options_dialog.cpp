@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/language.h"
 #include "core/program_state.h"
 #include "core/registry_access.h"
 #include "core/settings.h"
@@ -20,13 +21,16 @@ constexpr BoolSetting AllInMinutes{"Options", "AllInMinutes", false};
 constexpr LanguageTextSetting Text{"Options", "Text", ::Text::DefaultShownText};
 }  // namespace stored
 
-// The texts of the language box's and the skin box's items.
-constexpr Text LanguageItems[] = {Text::DefaultItem, Text::EnglishItem, Text::RussianItem};
+// The texts of the skin box's items, skin 0 first.
 constexpr Text SkinItems[] = {Text::DefaultItem,  Text::StandardSkinItem,  Text::SunSkinItem,
                               Text::DiceSkinItem, Text::ButterflySkinItem, Text::SwirlSkinItem};
 
 void fill(tk::ComboBox& box, std::span<const Text> items) {
     for (Text item : items) box.addItem(Program.Lang[item]);
+}
+
+void fillLanguages(tk::ComboBox& box) {
+    for (const Language& language : Languages) box.addItem(Program.Lang[language.item]);
 }
 
 std::string exePath() { return platform::os().module.exePath(); }
@@ -90,7 +94,7 @@ void TForm2::applyLanguage() {
 }
 
 void TForm2::LoadLanguage(const TIniFile& ini) {
-    fill(ComboBox1, LanguageItems);
+    fillLanguages(ComboBox1);
     ComboBox1.setItemIndex(ini.Read(stored::Languadge));
 }
 
@@ -204,7 +208,7 @@ void TForm2::BitBtn2Click() {
 
     ComboBox1.clear();
     Program.LanguageChoice = std::uint16_t(ini->Read(stored::Languadge));
-    fill(ComboBox1, LanguageItems);
+    fillLanguages(ComboBox1);
     if (Program.LanguageChoice == 1) {
         ComboBox1.setItemIndex(-1);
         ComboBox1.setText(Program.Lang[Text::DefaultItem]);

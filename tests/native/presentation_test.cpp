@@ -101,8 +101,10 @@ TEST_F(Presentation, LanguageChoiceRule) {
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
-    chooseLanguage(5);
-    EXPECT_EQ(Program.Lang, TableOf(LangRussian));
+    for (int position : {3, 5}) {
+        chooseLanguage(position);
+        EXPECT_EQ(Program.Lang, TableOf(LangRussian)) << position;
+    }
 }
 
 // One text the language routine writes: where it goes and which it is.
