@@ -24,10 +24,10 @@ TForm5::TForm5()
 }
 
 void TForm5::applyLanguage() {
-    BitBtn2.setCaption(Program.Lang[74]);
-    Label1.setCaption(Program.Lang[73]);
-    GroupBox1.setCaption(Program.Lang[72]);
-    setCaption(Program.Lang[72]);
+    BitBtn2.setCaption(Program.Lang[Text::RefreshButton]);
+    Label1.setCaption(Program.Lang[Text::ChosenLabel]);
+    GroupBox1.setCaption(Program.Lang[Text::ProcessChooserTitle]);
+    setCaption(Program.Lang[Text::ProcessChooserTitle]);
 }
 
 void TForm5::loadSettings(const TIniFile& ini) { Label2.setCaption(ini.Read(LastKillProcc)); }

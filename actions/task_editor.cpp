@@ -22,9 +22,9 @@ TForm3::TForm3()
 }
 
 void TForm3::applyLanguage() {
-    Label2.setCaption(Program.Lang[69]);
-    Label1.setCaption(Program.Lang[68]);
-    setCaption(Program.Lang[67]);
+    Label2.setCaption(Program.Lang[Text::ProgramParamsLabel]);
+    Label1.setCaption(Program.Lang[Text::ProgramNameLabel]);
+    setCaption(Program.Lang[Text::TaskEditorTitle]);
 }
 
 void TForm3::loadSettings(const TIniFile& ini) {

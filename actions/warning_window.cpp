@@ -22,9 +22,9 @@ TWarningForm::TWarningForm(WarningHost& host)
 }
 
 void TWarningForm::applyLanguage() {
-    BitBtn1.setCaption(Program.Lang[104]);
-    BitBtn2.setCaption(Program.Lang[105]);
-    BitBtn3.setCaption(Program.Lang[106]);
+    BitBtn1.setCaption(Program.Lang[Text::WarningCancel]);
+    BitBtn2.setCaption(Program.Lang[Text::WarningPostpone]);
+    BitBtn3.setCaption(Program.Lang[Text::WarningNow]);
 }
 
 // A window that came up meanwhile (a topmost one, a full-screen one) must not
@@ -32,7 +32,8 @@ void TWarningForm::applyLanguage() {
 void TWarningForm::Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over) {
     moment_ = moment;
     if (dismissedFor_ == moment) return;
-    Label1.setCaption(action + " " + Program.Lang[107] + " " + std::to_string(seconds) + " " + Program.Lang[108]);
+    Label1.setCaption(action + " " + Program.Lang[Text::WarningIn] + " " + std::to_string(seconds) + " " +
+                      Program.Lang[Text::WarningSeconds]);
     if (visible()) {
         keepOnTop();
         return;

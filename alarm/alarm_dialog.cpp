@@ -40,16 +40,16 @@ TForm8::TForm8(AlarmHost& host)
 }
 
 void TForm8::applyLanguage() {
-    BitBtn7.setCaption(Program.Lang[0]);
-    BitBtn4.setCaption(Program.Lang[97]);
-    BitBtn6.setCaption(Program.Lang[96]);
-    BitBtn1.setCaption(Program.Lang[95]);
-    BitBtn5.setCaption(Program.Lang[94]);
-    Label4.setCaption(Program.Lang[93]);
-    Label1.setCaption(Program.Lang[92]);
-    Label2.setCaption(Program.Lang[91]);
-    GroupBox1.setCaption(Program.Lang[90]);
-    setCaption(Program.Lang[83]);
+    BitBtn7.setCaption(Program.Lang[Text::Cancel]);
+    BitBtn4.setCaption(Program.Lang[Text::AlarmInfoButton]);
+    BitBtn6.setCaption(Program.Lang[Text::ArmAndHibernateButton]);
+    BitBtn1.setCaption(Program.Lang[Text::ArmButton]);
+    BitBtn5.setCaption(Program.Lang[Text::DisarmButton]);
+    Label4.setCaption(Program.Lang[Text::SongLabel]);
+    Label1.setCaption(Program.Lang[Text::AlarmDateLabel]);
+    Label2.setCaption(Program.Lang[Text::AlarmTimeLabel]);
+    GroupBox1.setCaption(Program.Lang[Text::AlarmOptionsFrame]);
+    setCaption(Program.Lang[Text::AlarmClock]);
 }
 
 std::optional<std::int32_t> BoxNumber(const std::string& text) {
@@ -97,7 +97,7 @@ std::string RemainingTimeText(double span) {
     const long long months = days / 30;
     days %= 30;
     const std::string time = TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
-    const std::string dayText = TwoDigits(days) + Program.Lang[29] + time;
+    const std::string dayText = TwoDigits(days) + Program.Lang[Text::DaysShort] + time;
     if (years == 0 && months == 0) return days == 0 ? time : dayText;
     if (years == 0) return TwoDigits(months) + " m. " + dayText;
     if (months == 0) return "";
@@ -144,7 +144,7 @@ void TForm8::BitBtn1Click() {
     const double moment = DateTimePicker1.value();
     if (now > moment) {
         WriteTime(now - 1.0);
-        tk::showInformation(Program.Lang[101]);
+        tk::showInformation(Program.Lang[Text::AlarmMomentPast]);
         return;
     }
     bool started = false;
@@ -171,14 +171,14 @@ void TForm8::BitBtn1Click() {
             // The message says arming failed; a settings file that refused the
             // first write refuses this one too.
         }
-        tk::showInformation(Program.Lang[102]);
+        tk::showInformation(Program.Lang[Text::ArmingFailed]);
     }
 }
 
 void TForm8::BitBtn5Click() {
     WriteTime(Now() - 1.0);
     if (!Program.AlarmArmed) {
-        tk::showInformation(Program.Lang[100]);
+        tk::showInformation(Program.Lang[Text::NotArmed]);
         return;
     }
     // A timer the system would not cancel still wakes the computer: it stays
@@ -189,7 +189,7 @@ void TForm8::BitBtn5Click() {
                                                        : ": " + refused.text));
     }
     Program.AlarmArmed = false;
-    tk::showInformation(Program.Lang[98]);
+    tk::showInformation(Program.Lang[Text::Disarmed]);
 }
 
 // Hibernation follows whatever the arming gave, a refusal included.
@@ -203,20 +203,21 @@ void TForm8::BitBtn2Click() {
 }
 
 void TForm8::BitBtn3Click() {
-    if (BitBtn3.caption() == Program.Lang[86]) {
+    if (BitBtn3.caption() == Program.Lang[Text::PlaySongButton]) {
         try {
             playSong();
-            BitBtn3.setCaption(Program.Lang[87]);
+            BitBtn3.setCaption(Program.Lang[Text::StopSongButton]);
             Timer1.setEnabled(true);
         } catch (const std::exception&) {
-            BitBtn3.setCaption(Program.Lang[86]);
+            BitBtn3.setCaption(Program.Lang[Text::PlaySongButton]);
             Timer1.setEnabled(false);
             Edit1.setText("default");
             PlayDefaultWave(true);
         }
-    } else if (BitBtn3.caption() == Program.Lang[87] && MediaPlayer1.Mode() == platform::MediaMode::playing) {
+    } else if (BitBtn3.caption() == Program.Lang[Text::StopSongButton] &&
+               MediaPlayer1.Mode() == platform::MediaMode::playing) {
         MediaPlayer1.Stop();
-        BitBtn3.setCaption(Program.Lang[86]);
+        BitBtn3.setCaption(Program.Lang[Text::PlaySongButton]);
         Timer1.setEnabled(false);
     }
 }
@@ -225,14 +226,14 @@ void TForm8::BitBtn3Click() {
 void TForm8::Timer1Timer() {
     if (MediaPlayer1.Mode() != platform::MediaMode::stopped) return;
     Timer1.setEnabled(false);
-    BitBtn3.setCaption(Program.Lang[86]);
+    BitBtn3.setCaption(Program.Lang[Text::PlaySongButton]);
 }
 
 void TForm8::Timer2Timer() { Label5.setCaption("Remain: " + RemainingTimeText(DateTimePicker1.value() - Now())); }
 
-void TForm8::BitBtn4Click() { tk::showInformation(Program.Lang[99]); }
+void TForm8::BitBtn4Click() { tk::showInformation(Program.Lang[Text::AlarmHelp]); }
 
-void TForm8::BitBtn8Click() { tk::showInformation(Program.Lang[103]); }
+void TForm8::BitBtn8Click() { tk::showInformation(Program.Lang[Text::AlarmTimeFromMainWindow]); }
 
 void TForm8::BitBtn7Click() { close(); }
 

@@ -19,8 +19,8 @@ TForm9::TForm9(TForm8& alarm)
 }
 
 void TForm9::applyLanguage() {
-    BitBtn1.setCaption(Program.Lang[89]);
-    setCaption(Program.Lang[83]);
+    BitBtn1.setCaption(Program.Lang[Text::StopRingButton]);
+    setCaption(Program.Lang[Text::AlarmClock]);
 }
 
 void TForm9::enableOthers(bool enabled) {

@@ -14,7 +14,7 @@ namespace {
 // A refused action is raised, as a refused call is: the error report shows
 // it under the action's name in the status menu.
 void raiseRefusal(ActionCode code, const platform::SysError& reason) {
-    throw base::Error(RefusalText(Program.Lang[std::size_t(FindAction(std::uint16_t(code))->menuSlot)], reason));
+    throw base::Error(RefusalText(Program.Lang[FindAction(std::uint16_t(code))->menuText], reason));
 }
 
 void shutDown(ActionCode code, std::uint32_t flags) {
@@ -41,28 +41,31 @@ using enum ExtraButton;
 }  // namespace
 
 const std::array<ActionRow, LastActionCode> Actions = {{
-    {TurnOffForced, &TForm1::urnOff1,      20,  30,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(TurnOffForced, platform::ewxShutdown | platform::ewxForce); },         true},
-    {TurnOff,       &TForm1::urnOff2,      21,  31,   NoButton, -1, -1, nullptr,
+    {TurnOffForced, &TForm1::urnOff1, Text::TurnOffForcedItem, Text::TurnOffForcedLabel, NoButton, {}, {}, nullptr,
+     [](TForm1&) { shutDown(TurnOffForced, platform::ewxShutdown | platform::ewxForce); },      true},
+    {TurnOff, &TForm1::urnOff2, Text::TurnOffItem, Text::TurnOffLabel, NoButton, {}, {}, nullptr,
      [](TForm1&) { shutDown(TurnOff, platform::ewxShutdown | platform::ewxPowerOff); },         true},
-    {Restart,       &TForm1::Restart1,     22,  32,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(Restart, platform::ewxReboot | platform::ewxForce); },         true},
-    {LogOff,        &TForm1::LogOff1,      23,  33,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { shutDown(LogOff, platform::ewxLogoff | platform::ewxForce); },         true},
-    {Hibernate,     &TForm1::Hibernate1,   24,  34,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { putToSleep(Hibernate, true); },         false},
-    {Suspend,       &TForm1::Suspend1,     25,  35,   NoButton, -1, -1, nullptr,
-     [](TForm1&) { putToSleep(Suspend, false); },         false},
-    {Task,          &TForm1::ask1,         26,  36,   TaskButton, -1, -1, nullptr,
-     [](TForm1& f) { f.RunTask(); },         false},
-    {KillProcess,   &TForm1::Killprocess1, 40,  50,   DialogButton, 71, 70, &TForm1::OpenProcessChooser,
-     [](TForm1& f) { f.KillChosenProcess(); },         false},
-    {Text,          &TForm1::Nothing1,     27,  37,   NoButton, -1, -1, nullptr,
-     [](TForm1& f) { f.ShowText(); },         false},
-    {WakeOnLan,     &TForm1::WOL1,         75,  75,   DialogButton, 77, 78, &TForm1::OpenWakeOnLan,
-     [](TForm1& f) { f.WOL(); },         false},
-    {AlarmClock,    &TForm1::AlarmClock1,  83,  83,   DialogButton, 84, 85, &TForm1::OpenAlarmClock,
-     [](TForm1& f) { f.AlarmClock(); },         false},
+    {Restart, &TForm1::Restart1, Text::RestartItem, Text::RestartLabel, NoButton, {}, {}, nullptr,
+     [](TForm1&) { shutDown(Restart, platform::ewxReboot | platform::ewxForce); },              true},
+    {LogOff, &TForm1::LogOff1, Text::LogOffItem, Text::LogOffLabel, NoButton, {}, {}, nullptr,
+     [](TForm1&) { shutDown(LogOff, platform::ewxLogoff | platform::ewxForce); },               true},
+    {Hibernate, &TForm1::Hibernate1, Text::HibernateItem, Text::HibernateLabel, NoButton, {}, {}, nullptr,
+     [](TForm1&) { putToSleep(Hibernate, true); },                                             false},
+    {Suspend, &TForm1::Suspend1, Text::SuspendItem, Text::SuspendLabel, NoButton, {}, {}, nullptr,
+     [](TForm1&) { putToSleep(Suspend, false); },                                              false},
+    {Task, &TForm1::ask1, Text::TaskItem, Text::TaskLabel, TaskButton, {}, {}, nullptr,
+     [](TForm1& f) { f.RunTask(); },                                                            false},
+    {KillProcess, &TForm1::Killprocess1, Text::KillProcessItem, Text::KillProcessLabel,
+     DialogButton, Text::KillProcessButton, Text::KillProcessHint, &TForm1::OpenProcessChooser,
+     [](TForm1& f) { f.KillChosenProcess(); },                                                  false},
+    {ActionCode::Text, &TForm1::Nothing1, Text::TextItem, Text::TextLabel, NoButton, {}, {}, nullptr,
+     [](TForm1& f) { f.ShowText(); },                                                           false},
+    {WakeOnLan, &TForm1::WOL1, Text::WakeOnLanItem, Text::WakeOnLanItem,
+     DialogButton, Text::WakeOnLanButton, Text::WakeOnLanHint, &TForm1::OpenWakeOnLan,
+     [](TForm1& f) { f.WOL(); },                                                                false},
+    {AlarmClock, &TForm1::AlarmClock1, Text::AlarmClock, Text::AlarmClock,
+     DialogButton, Text::AlarmClockButton, Text::AlarmClockHint, &TForm1::OpenAlarmClock,
+     [](TForm1& f) { f.AlarmClock(); },                                                         false},
 }};
 
 const ActionRow* FindAction(std::uint16_t code) {
@@ -106,7 +109,7 @@ void TForm1::KillChosenProcess() {
     const KillOutcome outcome = KillProcessByName(dialogs().Form5.ChosenProgram());
     if (outcome.refused == 0) return;
     if (outcome.refused == outcome.matched) raiseRefusal(ActionCode::KillProcess, outcome.reason);
-    std::string text = Program.Lang[111];
+    std::string text = Program.Lang[Text::ProcessesNotEnded];
     text.replace(text.find("{}"), 2, std::to_string(outcome.refused));
     tk::showInformation(text);
 }

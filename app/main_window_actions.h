@@ -3,9 +3,11 @@
 // label, its extra button and how the main window performs it.
 
 #include <array>
+#include <optional>
 
 #include "app/main_window.h"
 #include "core/actions.h"
+#include "core/texts.h"
 
 // The button beside the action label that opens the action's dialog.
 enum class ExtraButton {
@@ -17,10 +19,10 @@ enum class ExtraButton {
 struct ActionRow {
     ActionCode code;
     tk::MenuItem TForm1::*menuItem;  // chooses the action in the status menu
-    int menuSlot;                    // the item's text
-    int labelSlot;                   // the action label's text
+    Text menuText;                   // the item's text
+    Text labelText;                  // the action label's text
     ExtraButton extra;
-    int extraCaptionSlot, extraHintSlot;  // BitBtn8's texts
+    std::optional<Text> extraCaption, extraHint;  // BitBtn8's texts, for a DialogButton
     void (TForm1::*openDialog)();         // what BitBtn8 opens
     void (*perform)(TForm1&);
     // The session may end without the program's close, which would store

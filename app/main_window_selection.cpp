@@ -24,7 +24,7 @@ void TForm1::SelectedMode() {
     RefreshWarning();
     const ActionRow* action = FindAction(Program.SelectedMode);
     if (!action) return;  // a hand-edited code: the label keeps its text
-    Label1.setCaption(Program.Lang[std::size_t(action->labelSlot)]);
+    Label1.setCaption(Program.Lang[action->labelText]);
     if (action->extra == ExtraButton::TaskButton) {
         BitBtn7.show();
     } else if (action->extra == ExtraButton::DialogButton) {
@@ -67,7 +67,7 @@ void TForm1::OpenAlarmClock() {
             SettingsScope settings;
             settings->Write(main_settings::AtFirstForAlarmClock, false);
         }
-        tk::showInformation(Program.Lang[99]);
+        tk::showInformation(Program.Lang[Text::AlarmHelp]);
     }
     dialogs().Form8.showOver(*this);
 }

@@ -78,7 +78,7 @@ void TForm1::FormActivate() {
         if (d.Form2.HotKeyStored() || hiddenForThisRun) {
             hotKeyHeld_ = platform::os().hotkeys.registerHotKey(handle(), HotKeyId, platform::modAlt | platform::modWin,
                                                                 platform::vkF12);
-            if (!hotKeyHeld_ && !hiddenForThisRun) tk::showPlainMessage(Program.Lang[64]);
+            if (!hotKeyHeld_ && !hiddenForThisRun) tk::showPlainMessage(Program.Lang[Text::HotKeyRefused]);
         }
         if (d.Form2.CheckBox3.checked() || hiddenForThisRun) {
             hide();

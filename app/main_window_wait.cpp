@@ -64,7 +64,7 @@ void TForm1::TimeBoxLeft(tk::ComboBox& box) {
 // Without an item a box would count as no time at all, and the action would
 // come at once.
 void TForm1::RefuseUnlistedTime(tk::ComboBox& box) {
-    tk::showInformation(Program.Lang[110]);
+    tk::showInformation(Program.Lang[Text::UnlistedTime]);
     box.setFocus();
     box.dropDown();
 }
@@ -73,7 +73,7 @@ void TForm1::RefuseUnlistedTime(tk::ComboBox& box) {
 // on.
 bool TForm1::StartRefused() {
     if (Program.SelectedMode != std::uint16_t(ActionCode::AlarmClock)) return false;
-    tk::showInformation(Program.Lang[88]);
+    tk::showInformation(Program.Lang[Text::AlarmStartsByItsButton]);
     return true;
 }
 
@@ -126,7 +126,7 @@ void TForm1::ShowWait(const WaitView& view) {
 
 void TForm1::BitBtn5Click() {
     const bool waiting = wait_.running();
-    if (BitBtn5.caption() == Program.Lang[1]) {
+    if (BitBtn5.caption() == Program.Lang[Text::ModeButton]) {
         // Stored first: a refused write leaves the kind that the boxes and
         // the clock symbol show, which is the one the start button uses.
         const std::uint8_t kind = Program.ModeWork == 0 ? 1 : 0;
@@ -147,7 +147,7 @@ void TForm1::Warn(std::int32_t seconds, unsigned moment) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    warning_->Warn(Program.Lang[std::size_t(FindAction(Program.SelectedMode)->labelSlot)], seconds, moment, *this);
+    warning_->Warn(Program.Lang[FindAction(Program.SelectedMode)->labelText], seconds, moment, *this);
 }
 
 void TForm1::RefreshWarning() { ShowWait(wait_.actionChanged()); }

@@ -1,6 +1,6 @@
 // The two language tables. Slot numbers are fixed: every shown text is read
-// from the current table by its slot. Line breaks inside a text are single
-// carriage returns.
+// from the current table by its slot, which core/texts.h names. Line breaks
+// inside a text are single carriage returns.
 #include "core/language.h"
 
 constexpr LanguageTexts LangEnglish = {
@@ -276,6 +276,12 @@ constexpr LanguageTexts LangRussian = {
 
 LanguageTable TableOf(const LanguageTexts& texts) {
     LanguageTable table;
-    for (std::size_t i = 0; i < texts.size(); ++i) table[i] = texts[i];
+    for (std::size_t i = 0; i < texts.size(); ++i) table.texts_[i] = texts[i];
     return table;
+}
+
+const LanguageTexts* TextsOfItem(int item) {
+    if (item == -1) item = 0;
+    if (item < 0 || item >= int(Languages.size())) return nullptr;
+    return Languages[std::size_t(item)].texts;
 }

@@ -27,7 +27,7 @@ struct ProgramState {
     bool AtFirstForAlarmClock = false;
     // Seconds of warning before an action that ends the session or programs.
     std::int32_t WarnSeconds = 0;
-    // The texts of the current language, by slot.
+    // The texts of the current language, by name.
     LanguageTable Lang;
 
     // The alarm's time of day, taken from the main window's boxes at the

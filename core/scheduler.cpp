@@ -25,16 +25,17 @@ std::optional<int> TypedWholeNumber(std::string_view text) {
 }
 
 std::string CountdownShortText(std::int32_t s) {
-    if (s >= 60) return std::to_string(s / 60) + " " + Program.Lang[3];
-    return std::to_string(s) + " " + Program.Lang[4];
+    if (s >= 60) return std::to_string(s / 60) + " " + Program.Lang[Text::MinutesUnit];
+    return std::to_string(s) + " " + Program.Lang[Text::SecondsUnit];
 }
 
 std::string CountdownTimeText(std::int32_t s, bool allInMinutes) {
-    if (allInMinutes) return std::to_string(s / 60) + Program.Lang[3];
+    if (allInMinutes) return std::to_string(s / 60) + Program.Lang[Text::MinutesUnit];
     const std::string minutesAndSeconds = TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
     // Hours run up to 24 before whole days are counted apart.
     if (s <= 86400) return TwoDigits(s / 3600) + ":" + minutesAndSeconds;
-    return std::to_string(s / 86400) + " " + Program.Lang[29] + " " + TwoDigits(s / 3600 % 24) + ":" + minutesAndSeconds;
+    return std::to_string(s / 86400) + " " + Program.Lang[Text::DaysShort] + " " + TwoDigits(s / 3600 % 24) + ":" +
+           minutesAndSeconds;
 }
 
 long long RoundHalfEven(long double x) {
@@ -56,10 +57,10 @@ std::string CountdownHint(std::int32_t s) {
     const long double hours = minutes / 60;
     const long double days = hours / 24;
     const char cr = '\r';
-    return std::to_string(s) + " " + Program.Lang[4] + cr +
-           "~ " + TwoDigits(RoundHalfEven(minutes)) + " " + Program.Lang[3] + cr +
-           "~ " + TwoDigits(RoundHalfEven(hours)) + " " + Program.Lang[6] + cr +
-           "~ " + TwoDigits(RoundHalfEven(days)) + " " + Program.Lang[7];
+    return std::to_string(s) + " " + Program.Lang[Text::SecondsUnit] + cr +
+           "~ " + TwoDigits(RoundHalfEven(minutes)) + " " + Program.Lang[Text::MinutesUnit] + cr +
+           "~ " + TwoDigits(RoundHalfEven(hours)) + " " + Program.Lang[Text::HoursUnit] + cr +
+           "~ " + TwoDigits(RoundHalfEven(days)) + " " + Program.Lang[Text::DaysUnit];
 }
 
 namespace {

@@ -106,7 +106,7 @@ void MarkUnicodeSettings(const std::string& fileName) {
 }
 
 std::string TIniFile::Read(const LanguageTextSetting& s) const {
-    return ReadString(s.section, s.key, Program.Lang[std::size_t(s.fallbackSlot)]);
+    return ReadString(s.section, s.key, Program.Lang[s.fallbackSlot]);
 }
 
 SettingsScope::SettingsScope() : ini_(IniFileName), outer_(Program.SettingsIni) {

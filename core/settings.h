@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/texts.h"
+
 // A name without a directory is a file of the Windows directory, which the
 // user may not be allowed to write (Windows with UAC). A process that the
 // system does not virtualize (a 64-bit one, or virtualization turned off)
@@ -32,11 +34,11 @@ struct TextSetting {
     const char* key;
     const char* fallback;
 };
-// A text whose default is a text of the current language, by slot.
+// A text whose default is a text of the current language.
 struct LanguageTextSetting {
     const char* section;
     const char* key;
-    int fallbackSlot;
+    Text fallbackSlot;
 };
 
 class TIniFile {

@@ -13,10 +13,10 @@ platform::Clock& systemClock() { return platform::os().clock; }
 
 WaitView::Texts idleTexts() {
     WaitView::Texts t;
-    t.status = t.statusHint = Program.Lang[2];
+    t.status = t.statusHint = Program.Lang[Text::Waiting];
     t.caption = t.title = IdleTitle;
-    t.modeCaption = Program.Lang[1];
-    t.modeHint = Program.Lang[10];
+    t.modeCaption = Program.Lang[Text::ModeButton];
+    t.modeHint = Program.Lang[Text::ModeHint];
     return t;
 }
 
@@ -107,8 +107,8 @@ WaitView Wait::display(WaitClocks& now, std::optional<std::int32_t> left) {
 WaitView::Texts Wait::waitingTexts(WaitClocks& now) {
     WaitView::Texts t{running_->texts(now, secondsLeft_, host_.AllInMinutes())};
     holdAwake(true);
-    if (Program.Awake.refused()) t.statusHint += "\r" + Program.Lang[112];
-    t.modeCaption = t.modeHint = Program.Lang[0];
+    if (Program.Awake.refused()) t.statusHint += "\r" + Program.Lang[Text::AwakeRefusedHint];
+    t.modeCaption = t.modeHint = Program.Lang[Text::Cancel];
     return t;
 }
 

@@ -32,7 +32,7 @@ public:
         return {.status = CountdownShortText(seconds),
                 .statusHint = CountdownHint(seconds),
                 .caption = "MV " MORVANE_VERSION_TEXT " (" + t + ")",
-                .title = Program.Lang[5] + ": " + t};
+                .title = Program.Lang[Text::TimeLeft] + ": " + t};
     }
 
     void postpone(std::int32_t seconds) override { countdown_.deadline += std::uint64_t(seconds) * unitsPerSecond; }

@@ -1,5 +1,6 @@
 #include "options/first_run.h"
 
+#include "core/language.h"
 #include "core/settings.h"
 #include "options/options_dialog.h"
 #include "ui/picture_store.h"
@@ -41,8 +42,15 @@ void TForm6::FormActivate() {
 void TForm6::BitBtn1Click() {
     {
         SettingsScope ini;
-        const int language = RadioButton1.checked() ? 2 : RadioButton2.checked() ? 1 : 0;
-        if (language != 0) options_.ChooseLanguage(language);
+        // The language frame's buttons, top first, as the table of languages
+        // counts them.
+        const tk::RadioButton* languageButtons[] = {&RadioButton1, &RadioButton2};
+        for (std::size_t language = 0; language < Languages.size(); ++language) {
+            const int button = Languages[language].firstRunButton;
+            if (button == NoFirstRunButton || !languageButtons[std::size_t(button)]->checked()) continue;
+            options_.ChooseLanguage(int(language));
+            break;
+        }
         const tk::RadioButton* skins[] = {&RadioButton7, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6};
         for (int skin = 1; skin <= 5; ++skin) {
             if (!skins[skin - 1]->checked()) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/language.h"
 #include "core/program_state.h"
 #include "core/registry_access.h"
 #include "core/settings.h"
@@ -17,15 +18,19 @@ constexpr IntSetting Skin{"Options", "Skin", 1};
 constexpr BoolSetting HotKey{"Options", "HotKey", false};
 constexpr BoolSetting HideMV{"Options", "HideMV", false};
 constexpr BoolSetting AllInMinutes{"Options", "AllInMinutes", false};
-constexpr LanguageTextSetting Text{"Options", "Text", 66};
+constexpr LanguageTextSetting Text{"Options", "Text", ::Text::DefaultShownText};
 }  // namespace stored
 
-// The texts of the language box's and the skin box's items, by slot.
-constexpr int LanguageItems[] = {41, 42, 43};
-constexpr int SkinItems[] = {41, 60, 59, 61, 62, 63};
+// The texts of the skin box's items, skin 0 first.
+constexpr Text SkinItems[] = {Text::DefaultItem,  Text::StandardSkinItem,  Text::SunSkinItem,
+                              Text::DiceSkinItem, Text::ButterflySkinItem, Text::SwirlSkinItem};
 
-void fill(tk::ComboBox& box, std::span<const int> slots) {
-    for (int slot : slots) box.addItem(Program.Lang[std::size_t(slot)]);
+void fill(tk::ComboBox& box, std::span<const Text> items) {
+    for (Text item : items) box.addItem(Program.Lang[item]);
+}
+
+void fillLanguages(tk::ComboBox& box) {
+    for (const Language& language : Languages) box.addItem(Program.Lang[language.item]);
 }
 
 std::string exePath() { return platform::os().module.exePath(); }
@@ -69,39 +74,39 @@ TForm2::TForm2(OptionsHost& host)
 }
 
 void TForm2::applyLanguage() {
-    CheckBox5.setCaption(Program.Lang[65]);
-    TabSheet3.setCaption(Program.Lang[58]);
-    CheckBox1.setCaption(Program.Lang[54]);
-    CheckBox2.setCaption(Program.Lang[55]);
-    CheckBox3.setCaption(Program.Lang[56]);
-    CheckBox4.setCaption(Program.Lang[57]);
-    TabSheet2.setCaption(Program.Lang[53]);
-    BitBtn2.setCaption(Program.Lang[0]);
-    Label2.setCaption(Program.Lang[51]);
-    Label3.setCaption(Program.Lang[52]);
-    Label1.setCaption(Program.Lang[49]);
-    GroupBox6.setCaption(Program.Lang[48]);
-    GroupBox4.setCaption(Program.Lang[47]);
-    TabSheet1.setCaption(Program.Lang[46]);
-    GroupBox1.setCaption(Program.Lang[45]);
-    setCaption(Program.Lang[45]);
-    GroupBox5.setCaption(Program.Lang[44]);
+    CheckBox5.setCaption(Program.Lang[Text::MinutesBox]);
+    TabSheet3.setCaption(Program.Lang[Text::AboutPage]);
+    CheckBox1.setCaption(Program.Lang[Text::StartMenuPolicyBox]);
+    CheckBox2.setCaption(Program.Lang[Text::AutorunBox]);
+    CheckBox3.setCaption(Program.Lang[Text::HideBox]);
+    CheckBox4.setCaption(Program.Lang[Text::HotKeyBox]);
+    TabSheet2.setCaption(Program.Lang[Text::ToolsPage]);
+    BitBtn2.setCaption(Program.Lang[Text::Cancel]);
+    Label2.setCaption(Program.Lang[Text::OpacityMinLabel]);
+    Label3.setCaption(Program.Lang[Text::OpacityMaxLabel]);
+    Label1.setCaption(Program.Lang[Text::RestartNeededNote]);
+    GroupBox6.setCaption(Program.Lang[Text::SkinFrame]);
+    GroupBox4.setCaption(Program.Lang[Text::OpacityFrame]);
+    TabSheet1.setCaption(Program.Lang[Text::GeneralPage]);
+    GroupBox1.setCaption(Program.Lang[Text::OptionsTitle]);
+    setCaption(Program.Lang[Text::OptionsTitle]);
+    GroupBox5.setCaption(Program.Lang[Text::LanguageFrame]);
 }
 
 void TForm2::LoadLanguage(const TIniFile& ini) {
-    fill(ComboBox1, LanguageItems);
+    fillLanguages(ComboBox1);
     ComboBox1.setItemIndex(ini.Read(stored::Languadge));
 }
 
 void TForm2::NameDefaultLanguage() {
-    if (ComboBox1.itemIndex() <= 0) ComboBox1.setText(Program.Lang[41]);
+    if (ComboBox1.itemIndex() <= 0) ComboBox1.setText(Program.Lang[Text::DefaultItem]);
 }
 
 void TForm2::LoadSkin(const TIniFile& ini) {
     ComboBox2.clear();
     fill(ComboBox2, SkinItems);
     ComboBox2.setItemIndex(ini.Read(stored::Skin));
-    if (ComboBox2.itemIndex() <= 0) ComboBox2.setText(Program.Lang[41]);
+    if (ComboBox2.itemIndex() <= 0) ComboBox2.setText(Program.Lang[Text::DefaultItem]);
     host_.ApplySkin(ComboBox2.itemIndex());
 }
 
@@ -203,10 +208,10 @@ void TForm2::BitBtn2Click() {
 
     ComboBox1.clear();
     Program.LanguageChoice = std::uint16_t(ini->Read(stored::Languadge));
-    fill(ComboBox1, LanguageItems);
+    fillLanguages(ComboBox1);
     if (Program.LanguageChoice == 1) {
         ComboBox1.setItemIndex(-1);
-        ComboBox1.setText(Program.Lang[41]);
+        ComboBox1.setText(Program.Lang[Text::DefaultItem]);
     } else {
         ComboBox1.setItemIndex(Program.LanguageChoice);
     }
@@ -214,7 +219,7 @@ void TForm2::BitBtn2Click() {
     ComboBox2.clear();
     fill(ComboBox2, SkinItems);
     ComboBox2.setItemIndex(ini->Read(stored::Skin));
-    if (ComboBox2.itemIndex() == 1) ComboBox2.setText(Program.Lang[41]);
+    if (ComboBox2.itemIndex() == 1) ComboBox2.setText(Program.Lang[Text::DefaultItem]);
 
     CheckBox4.setChecked(ini->Read(stored::HotKey));
     CheckBox3.setChecked(ini->Read(stored::HideMV));

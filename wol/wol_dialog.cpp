@@ -27,8 +27,8 @@ TForm7::TForm7()
 }
 
 void TForm7::applyLanguage() {
-    BitBtn1.setCaption(Program.Lang[81]);
-    BitBtn2.setCaption(Program.Lang[82]);
+    BitBtn1.setCaption(Program.Lang[Text::WakeOnLanInfoButton]);
+    BitBtn2.setCaption(Program.Lang[Text::LocalMacButton]);
 }
 
 void TForm7::loadSettings(const TIniFile& ini) {
@@ -41,10 +41,10 @@ void TForm7::saveSettings(const TIniFile& ini) const {
     ini.Write(WOLIP, Edit2.text());
 }
 
-void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[79]); }
+void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[Text::WakeOnLanHelp]); }
 
 // Shows this computer's address only; the MAC field is the computer to wake.
-void TForm7::BitBtn2Click() { tk::showInformation(Program.Lang[80] + ": " + GetFirstAdapterMac()); }
+void TForm7::BitBtn2Click() { tk::showInformation(Program.Lang[Text::LocalMac] + ": " + GetFirstAdapterMac()); }
 
 // Neither field is checked here: the wake-on-LAN action reports what it
 // cannot use. The main window takes input again before the fields are

@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     Program.Lang = TableOf(input.ConsumeBool() ? LangRussian : LangEnglish);
     const std::int32_t s = input.ConsumeIntegral<std::int32_t>();
-    const char* sec = Program.Lang[4].c_str();
-    const char* min = Program.Lang[3].c_str();
+    const char* sec = Program.Lang[Text::SecondsUnit].c_str();
+    const char* min = Program.Lang[Text::MinutesUnit].c_str();
 
     const std::string shortText = CountdownShortText(s);
     const std::string minutes = CountdownTimeText(s, true);
@@ -69,11 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkText(minutes, format("%d%s", s / 60, min), s);
         const std::string clock = format("%02d:%02d", s / 60 % 60, s % 60);
         checkText(time, s <= 86400 ? format("%02d:%s", s / 3600, clock.c_str())
-                                   : format("%d %s %02d:%s", s / 86400, Program.Lang[29].c_str(), s / 3600 % 24, clock.c_str()),
+                                   : format("%d %s %02d:%s", s / 86400, Program.Lang[Text::DaysShort].c_str(),
+                                            s / 3600 % 24, clock.c_str()),
                   s);
         checkText(hint,
                   format("%d %s\r~ %02lld %s\r~ %02lld %s\r~ %02lld %s", s, sec, roundedQuotient(s, 60), min,
-                         roundedQuotient(s, 3600), Program.Lang[6].c_str(), roundedQuotient(s, 86400), Program.Lang[7].c_str()),
+                         roundedQuotient(s, 3600), Program.Lang[Text::HoursUnit].c_str(), roundedQuotient(s, 86400),
+                         Program.Lang[Text::DaysUnit].c_str()),
                   s);
     }
 

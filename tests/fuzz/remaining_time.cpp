@@ -31,7 +31,7 @@ std::string expectedText(long long total) {
     const long long months = days % 365 / 30;
     days = days % 365 % 30;
     const std::string time = two(total / 3600 % 24) + ":" + two(total / 60 % 60) + ":" + two(total % 60);
-    const std::string dayText = two(days) + Program.Lang[29] + time;
+    const std::string dayText = two(days) + Program.Lang[Text::DaysShort] + time;
     if (years == 0 && months == 0) return days == 0 ? time : dayText;
     if (years == 0) return two(months) + " m. " + dayText;
     if (months == 0) return "";

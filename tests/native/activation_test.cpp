@@ -245,7 +245,7 @@ TEST_F(Activation, RefusedWriteDuringActivationStopsItVisibly) {
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "Unable to write to Morvane7.ini");
     EXPECT_TRUE(Program.FirstActivationDone);
-    EXPECT_EQ(Program.Lang[0], "");  // the later steps did not run
+    EXPECT_EQ(Program.Lang[Text::Cancel], "");  // the later steps did not run
     EXPECT_GT(Form1->alphaBlendValue(), 0);
     EXPECT_EQ(os.registry.get(PoliciesKey, "NoClose"), fake::FakeRegistry::Value(0));
 }

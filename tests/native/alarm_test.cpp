@@ -182,7 +182,7 @@ TEST_F(Alarm, APastMomentIsRefusedAndTomorrowArms) {
     setBoxes(7, 0, 0);
     open();
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[101]});
+    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[Text::AlarmMomentPast]});
     EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");  // now minus one day
     EXPECT_TRUE(os.timers.timers.empty());
     EXPECT_FALSE(Program.AlarmArmed);
@@ -217,7 +217,8 @@ TEST_F(Alarm, AMomentEqualToNowArmsAndOneASecondEarlierIsRefused) {
         ASSERT_EQ(Form8->DateTimePicker1.value() == Now(), h == 15 && s == 0);
         input::click(Form8->BitBtn1);
         EXPECT_EQ(Program.AlarmArmed, arms) << h << ":" << m << ":" << s;
-        EXPECT_EQ(shownSince(before), arms ? std::vector<std::string>{} : std::vector<std::string>{Program.Lang[101]});
+        EXPECT_EQ(shownSince(before),
+                  arms ? std::vector<std::string>{} : std::vector<std::string>{Program.Lang[Text::AlarmMomentPast]});
         Form8->close();
     }
 }
@@ -229,7 +230,7 @@ TEST_F(Alarm, FarDatesArmOrAreRefusedAsAnyOther) {
     input::click(Form8->BitBtn1);
     input::pick(Form8->DateTimePicker1, at(9999, 12, 31, 7, 0));
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[101]});
+    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[Text::AlarmMomentPast]});
     EXPECT_TRUE(Program.AlarmArmed);
     EXPECT_EQ(ini("SetWaitbleTimer"), "12/31/9999 7:00:00 AM");
 }
@@ -243,7 +244,7 @@ TEST_F(Alarm, DeactivationCancelsOnlyTheLatestArming) {
     ASSERT_EQ(os.timers.timers.size(), 2u);
     input::click(Form8->BitBtn5);
     input::click(Form8->BitBtn5);
-    EXPECT_EQ(shown(), (std::vector<std::string>{Program.Lang[98], Program.Lang[100]}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{Program.Lang[Text::Disarmed], Program.Lang[Text::NotArmed]}));
     EXPECT_TRUE(os.timers.timers.begin()->second.armed);  // the first still wakes the computer
     EXPECT_FALSE(std::next(os.timers.timers.begin())->second.armed);
     EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
@@ -258,12 +259,12 @@ TEST_F(Alarm, ATimerTheSystemRefusesIsNoArming) {
     input::click(Form8->BitBtn1);
     os.timers.creates.then(false);
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), (std::vector<std::string>{Program.Lang[102], Program.Lang[102]}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{Program.Lang[Text::ArmingFailed], Program.Lang[Text::ArmingFailed]}));
     EXPECT_FALSE(Program.AlarmArmed);
     EXPECT_EQ(ini("SetWaitbleTimer"), "1/14/2024 3:00:00 PM");
     EXPECT_FALSE(ini("PlaySongOnWakeUpOrNo"));
     input::click(Form8->BitBtn5);
-    EXPECT_EQ(shown().back(), Program.Lang[100]);
+    EXPECT_EQ(shown().back(), Program.Lang[Text::NotArmed]);
 }
 
 // The timer was set before the write failed: the user is told nothing was
@@ -274,7 +275,7 @@ TEST_F(Alarm, AReadOnlySettingsFileFailsTheArmingAndLosesNothing) {
     input::pick(Form8->DateTimePicker1, at(2024, 1, 16, 7, 0));
     os.profile.failWrites = true;
     input::click(Form8->BitBtn1);
-    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[102]});
+    EXPECT_EQ(shown(), std::vector<std::string>{Program.Lang[Text::ArmingFailed]});
     EXPECT_FALSE(Program.AlarmArmed);
     ASSERT_EQ(os.timers.timers.size(), 1u);
     EXPECT_FALSE(os.timers.timers.begin()->second.armed) << "the failed arming left its timer armed";
@@ -308,7 +309,7 @@ TEST_F(Alarm, ADeactivationTheSystemRefusesIsReportedAndCanBeTriedAgain) {
     EXPECT_TRUE(os.timers.timers.begin()->second.armed);
     EXPECT_TRUE(Program.AlarmArmed);
     input::click(Form8->BitBtn5);
-    EXPECT_EQ(shown().back(), Program.Lang[98]);
+    EXPECT_EQ(shown().back(), Program.Lang[Text::Disarmed]);
     EXPECT_FALSE(os.timers.timers.begin()->second.armed);
     EXPECT_FALSE(Program.AlarmArmed);
 }
@@ -342,8 +343,8 @@ TEST_F(Alarm, ArmAndHibernateHibernatesAfterARefusalOrAFailureToo) {
         std::vector<std::string> shown;
     };
     const Row rows[] = {
-        {"a past moment", at(2024, 1, 15, 7, 0), false, {Program.Lang[101]}},
-        {"a read-only settings file", at(2024, 1, 16, 7, 0), true, {Program.Lang[102]}},
+        {"a past moment", at(2024, 1, 15, 7, 0), false, {Program.Lang[Text::AlarmMomentPast]}},
+        {"a read-only settings file", at(2024, 1, 16, 7, 0), true, {Program.Lang[Text::ArmingFailed]}},
         {"a past moment and a read-only settings file", at(2024, 1, 15, 7, 0), true,
          {"Unable to write to Morvane7.ini"}},
     };
@@ -525,7 +526,7 @@ TEST_F(Ring, AMissingBuiltInSoundLeavesPreviewAndRingSilent) {
     open();
     input::click(Form8->BitBtn3);
     EXPECT_EQ(os.calls("sound.playResource").size(), 1u);
-    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[86]);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[Text::PlaySongButton]);
     EXPECT_EQ(Form8->Edit1.text(), "default");
     Form8->close();
 
@@ -586,17 +587,17 @@ TEST_F(Ring, APreviewWhoseDeviceTheRingClosedGivesItsButtonBack) {
     open();
     input::type(Form8->Edit1, "C:\\Music\\song.mp3");
     input::click(Form8->BitBtn3);
-    ASSERT_EQ(Form8->BitBtn3.caption(), Program.Lang[87]);
+    ASSERT_EQ(Form8->BitBtn3.caption(), Program.Lang[Text::StopSongButton]);
     input::type(Form8->Edit1, "C:\\Music\\gone.mp3");
     input::powerBroadcast(*Form1, 18);
     ASSERT_TRUE(os.sound.playing);  // the built-in sound stands in
     input::click(Form9->BitBtn1);
     tk::headless::advance(1000);
-    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[86]);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[Text::PlaySongButton]);
     EXPECT_FALSE(Form8->Timer1.enabled());
     input::type(Form8->Edit1, "C:\\Music\\song.mp3");
     input::click(Form8->BitBtn3);
-    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[87]);
+    EXPECT_EQ(Form8->BitBtn3.caption(), Program.Lang[Text::StopSongButton]);
     EXPECT_EQ(Form8->MediaPlayer1.Mode(), platform::MediaMode::playing);
 }
 

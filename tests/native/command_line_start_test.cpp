@@ -170,7 +170,7 @@ TEST_F(HiddenStart, AHiddenStartTheButtonRefusesEndsWithoutTheHotKey) {
         if (taken) takeHotKeyElsewhere();
         startWith({"/hide", "/in", "10"});
         ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
-        EXPECT_EQ(tk::headless::messageBoxes()[0].text, LangEnglish[88]);
+        EXPECT_EQ(tk::headless::messageBoxes()[0].text, TableOf(LangEnglish)[Text::AlarmStartsByItsButton]);
         EXPECT_EQ(Form1->wait().kind(), nullptr);
         EXPECT_EQ(tk::application.terminated(), taken);
     }

@@ -179,7 +179,8 @@ protected:
     }
     bool idle() const {
         return !Form1->Timer1.enabled() && Form1->wait().kind() == nullptr &&
-               Form1->BitBtn5.caption() == Program.Lang[1] && Form1->Label2.caption() == Program.Lang[2];
+               Form1->BitBtn5.caption() == Program.Lang[Text::ModeButton] &&
+               Form1->Label2.caption() == Program.Lang[Text::Waiting];
     }
 };
 
@@ -280,7 +281,7 @@ TEST_F(Refusal, ARefusedActionIsReportedAndLeavesTheProgramIdle) {
         setBoxes(0, 1, 0);
         input::click(Form1->BitBtn6);
         EXPECT_TRUE(Form1->Timer1.enabled()) << row.what;
-        EXPECT_EQ(Form1->BitBtn5.caption(), Program.Lang[0]) << row.what;
+        EXPECT_EQ(Form1->BitBtn5.caption(), Program.Lang[Text::Cancel]) << row.what;
         EXPECT_EQ(Form1->wait().kind(), &CountdownWait) << row.what;
         input::click(Form1->BitBtn5);
         EXPECT_TRUE(idle()) << row.what;

@@ -16,7 +16,7 @@ TEST_F(WindowSet, NineWindowsWithOnlyTheMainWindowShownAtAlphaZero) {
     EXPECT_TRUE(Form1->alphaBlend());
     EXPECT_EQ(Form1->alphaBlendValue(), 0);
     EXPECT_FALSE(Program.FirstActivationDone);
-    EXPECT_TRUE(Program.Lang[0].empty());  // no language applied before it
+    EXPECT_TRUE(Program.Lang[Text::Cancel].empty());  // no language applied before it
 }
 
 TEST_F(WindowSet, FirstActivationFadesInOnceDispatchingAtEachStep) {

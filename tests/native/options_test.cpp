@@ -185,8 +185,8 @@ TEST_F(Options, CancelShowsTheStoredLanguageAndRefillsTheBoxesInTheCurrentOne) {
     input::click(Form2->BitBtn2);
     EXPECT_EQ(Form2->ComboBox1.itemIndex(), -1);
     EXPECT_EQ(Form2->ComboBox1.text(), "Умолчание");
-    EXPECT_EQ(Form2->ComboBox2.items()[1], Program.Lang[60]);
-    EXPECT_NE(Program.Lang[60], "Standart skin");
+    EXPECT_EQ(Form2->ComboBox2.items()[1], Program.Lang[Text::StandardSkinItem]);
+    EXPECT_NE(Program.Lang[Text::StandardSkinItem], "Standart skin");
 }
 
 TEST_F(Options, TheCloseBoxKeepsTheControlsAsLeftAndStoresNothing) {

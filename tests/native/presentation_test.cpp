@@ -16,19 +16,63 @@ std::vector<std::uint8_t> readFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(LanguageTables, HaveAllSlotsWithTheLastEmpty) {
-    for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
-        EXPECT_EQ(table->size(), 113u);
-        for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].empty(), i == 109) << i;
+// Whether a slot has a name. The compiler says when a name is missing here.
+bool named(int slot) {
+    switch (Text(slot)) {
+        case Text::Cancel: case Text::ModeButton: case Text::Waiting: case Text::MinutesUnit: case Text::SecondsUnit:
+        case Text::TimeLeft: case Text::HoursUnit: case Text::DaysUnit: case Text::StartButton: case Text::StartHint:
+        case Text::ModeHint: case Text::StatusButton: case Text::StatusHint: case Text::MinimizeHint:
+        case Text::HelpHint: case Text::CloseHint: case Text::HoursHeading: case Text::MinutesHeading:
+        case Text::SecondsHeading: case Text::TimeFrame: case Text::TurnOffForcedItem: case Text::TurnOffItem:
+        case Text::RestartItem: case Text::LogOffItem: case Text::HibernateItem: case Text::SuspendItem:
+        case Text::TaskItem: case Text::TextItem: case Text::OptionsItem: case Text::DaysShort:
+        case Text::TurnOffForcedLabel: case Text::TurnOffLabel: case Text::RestartLabel: case Text::LogOffLabel:
+        case Text::HibernateLabel: case Text::SuspendLabel: case Text::TaskLabel: case Text::TextLabel:
+        case Text::TaskButton: case Text::TaskHint: case Text::KillProcessItem: case Text::DefaultItem:
+        case Text::EnglishItem: case Text::RussianItem: case Text::LanguageFrame: case Text::OptionsTitle:
+        case Text::GeneralPage: case Text::OpacityFrame: case Text::SkinFrame: case Text::RestartNeededNote:
+        case Text::KillProcessLabel: case Text::OpacityMinLabel: case Text::OpacityMaxLabel: case Text::ToolsPage:
+        case Text::StartMenuPolicyBox: case Text::AutorunBox: case Text::HideBox: case Text::HotKeyBox:
+        case Text::AboutPage: case Text::SunSkinItem: case Text::StandardSkinItem: case Text::DiceSkinItem:
+        case Text::ButterflySkinItem: case Text::SwirlSkinItem: case Text::HotKeyRefused: case Text::MinutesBox:
+        case Text::DefaultShownText: case Text::TaskEditorTitle: case Text::ProgramNameLabel:
+        case Text::ProgramParamsLabel: case Text::KillProcessHint: case Text::KillProcessButton:
+        case Text::ProcessChooserTitle: case Text::ChosenLabel: case Text::RefreshButton: case Text::WakeOnLanItem:
+        case Text::WakeOnLanFullName: case Text::WakeOnLanButton: case Text::WakeOnLanHint: case Text::WakeOnLanHelp:
+        case Text::LocalMac: case Text::WakeOnLanInfoButton: case Text::LocalMacButton: case Text::AlarmClock:
+        case Text::AlarmClockButton: case Text::AlarmClockHint: case Text::PlaySongButton: case Text::StopSongButton:
+        case Text::AlarmStartsByItsButton: case Text::StopRingButton: case Text::AlarmOptionsFrame:
+        case Text::AlarmTimeLabel: case Text::AlarmDateLabel: case Text::SongLabel: case Text::DisarmButton:
+        case Text::ArmButton: case Text::ArmAndHibernateButton: case Text::AlarmInfoButton: case Text::Disarmed:
+        case Text::AlarmHelp: case Text::NotArmed: case Text::AlarmMomentPast: case Text::ArmingFailed:
+        case Text::AlarmTimeFromMainWindow: case Text::WarningCancel: case Text::WarningPostpone:
+        case Text::WarningNow: case Text::WarningIn: case Text::WarningSeconds: case Text::UnlistedTime:
+        case Text::ProcessesNotEnded: case Text::AwakeRefusedHint:
+            return true;
     }
+    return false;
+}
+
+// Every named text is there in both languages; the slot without a name is
+// the empty one of the first tables, kept so that the later slots keep
+// their numbers.
+TEST(LanguageTables, HaveEveryNamedTextInBothLanguagesAndNoOtherText) {
+    std::vector<int> unnamed;
+    for (int slot = 0; slot < LanguageSlots; ++slot) {
+        if (!named(slot)) unnamed.push_back(slot);
+        for (const LanguageTexts* table : {&LangEnglish, &LangRussian})
+            EXPECT_EQ((*table)[std::size_t(slot)].empty(), !named(slot)) << slot;
+    }
+    EXPECT_EQ(unnamed, std::vector<int>{109});
+    EXPECT_EQ(LangEnglish.size(), 113u);
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {
     for (const LanguageTexts* table : {&LangEnglish, &LangRussian}) {
         for (std::size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].find('\n'), std::string_view::npos) << i;
         // The help texts of the wake-on-LAN and alarm windows are the ones of several lines.
-        for (std::size_t slot : {std::size_t(79), std::size_t(99)})
-            EXPECT_NE((*table)[slot].find('\r'), std::string_view::npos) << slot;
+        for (Text text : {Text::WakeOnLanHelp, Text::AlarmHelp})
+            EXPECT_NE(TableOf(*table)[text].find('\r'), std::string::npos) << int(text);
     }
 }
 
@@ -57,75 +101,108 @@ TEST_F(Presentation, LanguageChoiceRule) {
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
     Form2->ComboBox1.addItem("more");
-    chooseLanguage(5);
-    EXPECT_EQ(Program.Lang, TableOf(LangRussian));
+    for (int position : {3, 5}) {
+        chooseLanguage(position);
+        EXPECT_EQ(Program.Lang, TableOf(LangRussian)) << position;
+    }
 }
 
-// One text the language routine writes: where it goes and its slot.
+// One text the language routine writes: where it goes and which it is.
 struct Written {
     std::string where;
     std::function<std::string()> get;
     std::function<void(std::string)> set;
-    std::size_t slot;
+    Text text;
 };
 
 template <class C>
-Written captionOf(std::string where, C& c, std::size_t slot) {
+Written captionOf(std::string where, C& c, Text text) {
     return {std::move(where), [&c] { return c.caption(); }, [&c](std::string t) { c.setCaption(std::move(t)); },
-            slot};
+            text};
 }
 
 template <class C>
-Written hintOf(std::string where, C& c, std::size_t slot) {
-    return {std::move(where), [&c] { return c.hint(); }, [&c](std::string t) { c.setHint(std::move(t)); }, slot};
+Written hintOf(std::string where, C& c, Text text) {
+    return {std::move(where), [&c] { return c.hint(); }, [&c](std::string t) { c.setHint(std::move(t)); }, text};
 }
 
 // Every caption, title and hint the language routine writes, window by
 // window (the extra button's texts follow the action: the next test).
 std::vector<Written> writtenTexts(const ProgramWindows& w) {
     return {
-        captionOf("Form5.BitBtn2", w.Form5.BitBtn2, 74), captionOf("Form5.Label1", w.Form5.Label1, 73),
-        captionOf("Form5.GroupBox1", w.Form5.GroupBox1, 72), captionOf("Form5", w.Form5, 72),
+        captionOf("Form5.BitBtn2", w.Form5.BitBtn2, Text::RefreshButton),
+        captionOf("Form5.Label1", w.Form5.Label1, Text::ChosenLabel),
+        captionOf("Form5.GroupBox1", w.Form5.GroupBox1, Text::ProcessChooserTitle),
+        captionOf("Form5", w.Form5, Text::ProcessChooserTitle),
 
-        captionOf("Form8.BitBtn7", w.Form8.BitBtn7, 0), captionOf("Form8.BitBtn4", w.Form8.BitBtn4, 97),
-        captionOf("Form8.BitBtn6", w.Form8.BitBtn6, 96), captionOf("Form8.BitBtn1", w.Form8.BitBtn1, 95),
-        captionOf("Form8.BitBtn5", w.Form8.BitBtn5, 94), captionOf("Form8.Label4", w.Form8.Label4, 93),
-        captionOf("Form8.Label1", w.Form8.Label1, 92), captionOf("Form8.Label2", w.Form8.Label2, 91),
-        captionOf("Form8.GroupBox1", w.Form8.GroupBox1, 90), captionOf("Form8", w.Form8, 83),
+        captionOf("Form8.BitBtn7", w.Form8.BitBtn7, Text::Cancel),
+        captionOf("Form8.BitBtn4", w.Form8.BitBtn4, Text::AlarmInfoButton),
+        captionOf("Form8.BitBtn6", w.Form8.BitBtn6, Text::ArmAndHibernateButton),
+        captionOf("Form8.BitBtn1", w.Form8.BitBtn1, Text::ArmButton),
+        captionOf("Form8.BitBtn5", w.Form8.BitBtn5, Text::DisarmButton),
+        captionOf("Form8.Label4", w.Form8.Label4, Text::SongLabel),
+        captionOf("Form8.Label1", w.Form8.Label1, Text::AlarmDateLabel),
+        captionOf("Form8.Label2", w.Form8.Label2, Text::AlarmTimeLabel),
+        captionOf("Form8.GroupBox1", w.Form8.GroupBox1, Text::AlarmOptionsFrame),
+        captionOf("Form8", w.Form8, Text::AlarmClock),
 
-        captionOf("Form9.BitBtn1", w.Form9.BitBtn1, 89), captionOf("Form9", w.Form9, 83),
+        captionOf("Form9.BitBtn1", w.Form9.BitBtn1, Text::StopRingButton),
+        captionOf("Form9", w.Form9, Text::AlarmClock),
 
-        captionOf("Form1.WOL1", w.Form1.WOL1, 75), captionOf("Form1.AlarmClock1", w.Form1.AlarmClock1, 83),
+        captionOf("Form1.WOL1", w.Form1.WOL1, Text::WakeOnLanItem),
+        captionOf("Form1.AlarmClock1", w.Form1.AlarmClock1, Text::AlarmClock),
 
-        captionOf("Form7.BitBtn1", w.Form7.BitBtn1, 81), captionOf("Form7.BitBtn2", w.Form7.BitBtn2, 82),
+        captionOf("Form7.BitBtn1", w.Form7.BitBtn1, Text::WakeOnLanInfoButton),
+        captionOf("Form7.BitBtn2", w.Form7.BitBtn2, Text::LocalMacButton),
 
-        captionOf("Form3.Label2", w.Form3.Label2, 69), captionOf("Form3.Label1", w.Form3.Label1, 68),
-        captionOf("Form3", w.Form3, 67),
+        captionOf("Form3.Label2", w.Form3.Label2, Text::ProgramParamsLabel),
+        captionOf("Form3.Label1", w.Form3.Label1, Text::ProgramNameLabel),
+        captionOf("Form3", w.Form3, Text::TaskEditorTitle),
 
-        captionOf("Form2.CheckBox5", w.Form2.CheckBox5, 65), captionOf("Form2.TabSheet3", w.Form2.TabSheet3, 58),
-        captionOf("Form2.CheckBox1", w.Form2.CheckBox1, 54), captionOf("Form2.CheckBox2", w.Form2.CheckBox2, 55),
-        captionOf("Form2.CheckBox3", w.Form2.CheckBox3, 56), captionOf("Form2.CheckBox4", w.Form2.CheckBox4, 57),
-        captionOf("Form2.TabSheet2", w.Form2.TabSheet2, 53), captionOf("Form2.BitBtn2", w.Form2.BitBtn2, 0),
-        captionOf("Form2.Label2", w.Form2.Label2, 51), captionOf("Form2.Label3", w.Form2.Label3, 52),
-        captionOf("Form2.Label1", w.Form2.Label1, 49), captionOf("Form2.GroupBox6", w.Form2.GroupBox6, 48),
-        captionOf("Form2.GroupBox4", w.Form2.GroupBox4, 47), captionOf("Form2.TabSheet1", w.Form2.TabSheet1, 46),
-        captionOf("Form2.GroupBox1", w.Form2.GroupBox1, 45), captionOf("Form2", w.Form2, 45),
-        captionOf("Form2.GroupBox5", w.Form2.GroupBox5, 44),
+        captionOf("Form2.CheckBox5", w.Form2.CheckBox5, Text::MinutesBox),
+        captionOf("Form2.TabSheet3", w.Form2.TabSheet3, Text::AboutPage),
+        captionOf("Form2.CheckBox1", w.Form2.CheckBox1, Text::StartMenuPolicyBox),
+        captionOf("Form2.CheckBox2", w.Form2.CheckBox2, Text::AutorunBox),
+        captionOf("Form2.CheckBox3", w.Form2.CheckBox3, Text::HideBox),
+        captionOf("Form2.CheckBox4", w.Form2.CheckBox4, Text::HotKeyBox),
+        captionOf("Form2.TabSheet2", w.Form2.TabSheet2, Text::ToolsPage),
+        captionOf("Form2.BitBtn2", w.Form2.BitBtn2, Text::Cancel),
+        captionOf("Form2.Label2", w.Form2.Label2, Text::OpacityMinLabel),
+        captionOf("Form2.Label3", w.Form2.Label3, Text::OpacityMaxLabel),
+        captionOf("Form2.Label1", w.Form2.Label1, Text::RestartNeededNote),
+        captionOf("Form2.GroupBox6", w.Form2.GroupBox6, Text::SkinFrame),
+        captionOf("Form2.GroupBox4", w.Form2.GroupBox4, Text::OpacityFrame),
+        captionOf("Form2.TabSheet1", w.Form2.TabSheet1, Text::GeneralPage),
+        captionOf("Form2.GroupBox1", w.Form2.GroupBox1, Text::OptionsTitle),
+        captionOf("Form2", w.Form2, Text::OptionsTitle),
+        captionOf("Form2.GroupBox5", w.Form2.GroupBox5, Text::LanguageFrame),
 
-        captionOf("Form1.Killprocess1", w.Form1.Killprocess1, 40), captionOf("Form1.BitBtn7", w.Form1.BitBtn7, 38),
-        hintOf("Form1.BitBtn7", w.Form1.BitBtn7, 39), captionOf("Form1.urnOff1", w.Form1.urnOff1, 20),
-        captionOf("Form1.urnOff2", w.Form1.urnOff2, 21), captionOf("Form1.Restart1", w.Form1.Restart1, 22),
-        captionOf("Form1.LogOff1", w.Form1.LogOff1, 23), captionOf("Form1.Hibernate1", w.Form1.Hibernate1, 24),
-        captionOf("Form1.Suspend1", w.Form1.Suspend1, 25), captionOf("Form1.ask1", w.Form1.ask1, 26),
-        captionOf("Form1.Nothing1", w.Form1.Nothing1, 27), captionOf("Form1.dvsdf1", w.Form1.dvsdf1, 28),
-        captionOf("Form1.GroupBox1", w.Form1.GroupBox1, 19), captionOf("Form1.Label3", w.Form1.Label3, 16),
-        captionOf("Form1.Label4", w.Form1.Label4, 17), captionOf("Form1.Label5", w.Form1.Label5, 18),
-        hintOf("Form1.BitBtn3", w.Form1.BitBtn3, 15), hintOf("Form1.BitBtn2", w.Form1.BitBtn2, 14),
-        hintOf("Form1.BitBtn1", w.Form1.BitBtn1, 13), captionOf("Form1.BitBtn4", w.Form1.BitBtn4, 11),
-        hintOf("Form1.BitBtn4", w.Form1.BitBtn4, 12), captionOf("Form1.BitBtn5", w.Form1.BitBtn5, 1),
-        hintOf("Form1.BitBtn5", w.Form1.BitBtn5, 10), captionOf("Form1.Label2", w.Form1.Label2, 2),
-        hintOf("Form1.Label2", w.Form1.Label2, 2), captionOf("Form1.BitBtn6", w.Form1.BitBtn6, 8),
-        hintOf("Form1.BitBtn6", w.Form1.BitBtn6, 9),
+        captionOf("Form1.Killprocess1", w.Form1.Killprocess1, Text::KillProcessItem),
+        captionOf("Form1.BitBtn7", w.Form1.BitBtn7, Text::TaskButton),
+        hintOf("Form1.BitBtn7", w.Form1.BitBtn7, Text::TaskHint),
+        captionOf("Form1.urnOff1", w.Form1.urnOff1, Text::TurnOffForcedItem),
+        captionOf("Form1.urnOff2", w.Form1.urnOff2, Text::TurnOffItem),
+        captionOf("Form1.Restart1", w.Form1.Restart1, Text::RestartItem),
+        captionOf("Form1.LogOff1", w.Form1.LogOff1, Text::LogOffItem),
+        captionOf("Form1.Hibernate1", w.Form1.Hibernate1, Text::HibernateItem),
+        captionOf("Form1.Suspend1", w.Form1.Suspend1, Text::SuspendItem),
+        captionOf("Form1.ask1", w.Form1.ask1, Text::TaskItem),
+        captionOf("Form1.Nothing1", w.Form1.Nothing1, Text::TextItem),
+        captionOf("Form1.dvsdf1", w.Form1.dvsdf1, Text::OptionsItem),
+        captionOf("Form1.GroupBox1", w.Form1.GroupBox1, Text::TimeFrame),
+        captionOf("Form1.Label3", w.Form1.Label3, Text::HoursHeading),
+        captionOf("Form1.Label4", w.Form1.Label4, Text::MinutesHeading),
+        captionOf("Form1.Label5", w.Form1.Label5, Text::SecondsHeading),
+        hintOf("Form1.BitBtn3", w.Form1.BitBtn3, Text::CloseHint),
+        hintOf("Form1.BitBtn2", w.Form1.BitBtn2, Text::HelpHint),
+        hintOf("Form1.BitBtn1", w.Form1.BitBtn1, Text::MinimizeHint),
+        captionOf("Form1.BitBtn4", w.Form1.BitBtn4, Text::StatusButton),
+        hintOf("Form1.BitBtn4", w.Form1.BitBtn4, Text::StatusHint),
+        captionOf("Form1.BitBtn5", w.Form1.BitBtn5, Text::ModeButton),
+        hintOf("Form1.BitBtn5", w.Form1.BitBtn5, Text::ModeHint),
+        captionOf("Form1.Label2", w.Form1.Label2, Text::Waiting), hintOf("Form1.Label2", w.Form1.Label2, Text::Waiting),
+        captionOf("Form1.BitBtn6", w.Form1.BitBtn6, Text::StartButton),
+        hintOf("Form1.BitBtn6", w.Form1.BitBtn6, Text::StartHint),
     };
 }
 
@@ -136,7 +213,8 @@ TEST_F(Presentation, EveryWrittenTextTakesItsSlotInBothLanguages) {
         // equal the windows' design texts.
         for (const Written& w : rows) w.set("stale");
         chooseLanguage(position);
-        for (const Written& w : rows) EXPECT_EQ(w.get(), (*table)[w.slot]) << w.where << ", slot " << w.slot;
+        const LanguageTable expected = TableOf(*table);
+        for (const Written& w : rows) EXPECT_EQ(w.get(), expected[w.text]) << w.where << ", slot " << int(w.text);
     }
 }
 

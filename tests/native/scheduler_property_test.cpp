@@ -193,7 +193,7 @@ protected:
             }
             case Step::start: pressStart(); break;
             case Step::modeButton:
-                if (Form1->BitBtn5.caption() == Program.Lang[1]) countdown_ = !countdown_;
+                if (Form1->BitBtn5.caption() == Program.Lang[Text::ModeButton]) countdown_ = !countdown_;
                 input::click(Form1->BitBtn5);
                 wait_.reset();
                 break;
@@ -335,11 +335,11 @@ private:
 
     void boxOpened(const tk::headless::MessageBoxRecord& box) {
         observe();
-        if (box.text == Program.Lang[79]) {
+        if (box.text == Program.Lang[Text::WakeOnLanHelp]) {
             tk::headless::advance(helpBoxMs_);
         } else if (box.text == actionText) {
             tk::headless::advance(textBoxMs);
-        } else if (box.text != Program.Lang[88]) {
+        } else if (box.text != Program.Lang[Text::AlarmStartsByItsButton]) {
             report("unexpected message box: " + box.text);
         }
     }

@@ -59,7 +59,7 @@ TEST_F(Scheduler, ZeroCountdownDuringAWaitEndsItWithTheIdleTexts) {
     EXPECT_EQ(tk::application.title(), "Morvane 1.28 ");
     EXPECT_EQ(Form1->caption(), "Morvane 1.28 ");
     EXPECT_EQ(Form1->Label2.hint(), "waiting...");
-    EXPECT_EQ(Form1->BitBtn5.hint(), Program.Lang[10]);
+    EXPECT_EQ(Form1->BitBtn5.hint(), Program.Lang[Text::ModeHint]);
     EXPECT_TRUE(boxesAtZero());
     tk::headless::advance(61'000);
     EXPECT_EQ(shutdowns().size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(Scheduler, AlarmClockCodeOnlyShowsItsMessageAndLeavesAWaitAlone) {
     tk::headless::advance(5000);
     pressStart();
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
-    EXPECT_EQ(tk::headless::messageBoxes()[0].text, LangEnglish[88]);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].text, TableOf(LangEnglish)[Text::AlarmStartsByItsButton]);
     EXPECT_TRUE(Form1->Timer1.enabled());
     EXPECT_EQ(Form1->wait().SecondsLeft(), 55);
     EXPECT_EQ(Form1->Label2.caption(), "55 sec.");
@@ -217,7 +217,7 @@ TEST_F(Scheduler, ModeButtonCancelsAWaitWithoutSwitching) {
         EXPECT_TRUE(boxesAtZero());
         EXPECT_EQ(Form1->Label2.caption(), "waiting...");
         EXPECT_EQ(Form1->BitBtn5.caption(), "mode");
-        EXPECT_EQ(Form1->BitBtn5.hint(), Program.Lang[10]);
+        EXPECT_EQ(Form1->BitBtn5.hint(), Program.Lang[Text::ModeHint]);
         EXPECT_FALSE(os.profile.stored(IniFileName, "Options", "ModeWork"));
     }
 }

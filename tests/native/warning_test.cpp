@@ -486,7 +486,7 @@ TEST_F(Warning, SpeaksTheMainWindowsLanguage) {
     EXPECT_EQ(Form1->warningWindow()->BitBtn2.caption(), "+5 мин");
     EXPECT_EQ(Form1->warningWindow()->BitBtn3.caption(), "Сейчас");
     wait(true, 3);
-    EXPECT_EQ(text(), Program.Lang[31] + " через 3 с");
+    EXPECT_EQ(text(), Program.Lang[Text::TurnOffLabel] + " через 3 с");
 }
 
 // Made while the program speaks Russian, it speaks Russian from the first.

@@ -179,7 +179,7 @@ TEST_F(WolDialog, InformationAndThisComputersAddressLeaveTheFieldsAlone) {
     input::click(Form7->BitBtn2);
     const auto& boxes = tk::headless::messageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, Program.Lang[79]);
+    EXPECT_EQ(boxes[0].text, Program.Lang[Text::WakeOnLanHelp]);
     EXPECT_EQ(boxes[1].text, "First Network Adapter MAC address: 00:1A:2B:3C:4D:5E");
     EXPECT_EQ(boxes[1].kind, tk::MessageKind::Information);
     EXPECT_EQ(Form7->Edit1.text(), "00:00:00:00:00:00");
