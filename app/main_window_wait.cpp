@@ -103,9 +103,9 @@ void TForm1::RestoreFirst() { ShowWait(wait_.stop()); }
 void TForm1::ShowWait(const WaitView& view) {
     if (view.texts) {
         const WaitView::Texts& t = *view.texts;
-        if (t.title) tk::application.setTitle(*t.title);
+        if (!t.title.empty()) tk::application.setTitle(t.title);
         Label2.setCaption(t.status);
-        if (t.caption) setCaption(*t.caption);
+        if (!t.caption.empty()) setCaption(t.caption);
         Label2.setHint(t.statusHint);
         BitBtn5.setCaption(t.modeCaption);
         BitBtn5.setHint(t.modeHint);

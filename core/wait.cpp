@@ -188,8 +188,8 @@ WaitView Wait::shown() {
         WaitView::Texts t = idleTexts();
         // The captions are the idle ones already; before the first
         // activation they are still the window's own.
-        t.caption.reset();
-        t.title.reset();
+        t.caption.clear();
+        t.title.clear();
         view.texts = t;
         return view;
     }

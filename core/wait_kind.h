@@ -48,11 +48,9 @@ struct WaitCheck {
 
 // The wait's texts in the status line, its hint, the main window's caption
 // and the application's title (the task-bar button's); the caption and the
-// title, left out, stay as they are.
+// title, left empty, stay as they are.
 struct WaitTexts {
-    std::string status, statusHint;
-    std::optional<std::string> caption, title;
-    bool operator==(const WaitTexts&) const = default;
+    std::string status, statusHint, caption, title;
 };
 
 // The time boxes hold a moment the wait follows: how it took them.

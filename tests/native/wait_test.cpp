@@ -19,8 +19,8 @@ std::string said(const WaitView& v) {
     std::ostringstream s;
     if (v.texts) {
         s << "'" << v.texts->status << "'";
-        if (v.texts->caption) s << " caption '" << *v.texts->caption << "'";
-        if (v.texts->title) s << " title '" << *v.texts->title << "'";
+        if (!v.texts->caption.empty()) s << " caption '" << v.texts->caption << "'";
+        if (!v.texts->title.empty()) s << " title '" << v.texts->title << "'";
         s << " mode '" << v.texts->modeCaption << "'; ";
     }
     if (v.boxes == WaitView::Boxes::Cleared) s << "boxes cleared; ";
