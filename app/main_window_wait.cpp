@@ -90,7 +90,7 @@ void TForm1::BitBtn6Click() {
 }
 
 // Every tick is one check of the moment, whatever the wait waits for.
-void TForm1::Timer1Timer() { TimeChange2(); }
+void TForm1::Timer1Timer() { ShowWait(wait_.tick()); }
 
 void TForm1::TimeChange() { ShowWait(wait_.shown()); }
 

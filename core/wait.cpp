@@ -70,8 +70,11 @@ WaitView Wait::start(const WaitStart& start) {
         if (running_) view = end(true, false);
         view.act = true;
     }
-    view.boxes = WaitView::Boxes::Moment;
-    view.moment = shown;
+    // The boxes show a moment the warning put off.
+    if (shown != start.time) {
+        view.boxes = WaitView::Boxes::Moment;
+        view.moment = shown;
+    }
     return view;
 }
 
@@ -91,15 +94,10 @@ WaitView Wait::check(WaitClocks& now) {
     }
     const std::optional<std::int32_t> left = running_->secondsLeft(now);
     if (left) secondsLeft_ = *left;
-    WaitView view = display(now, left);
-    view.tick = WaitView::Tick::Next;
-    view.nextTickMs = check.nextTickMs;
-    return view;
-}
-
-WaitView Wait::display(WaitClocks& now, std::optional<std::int32_t> left) {
     WaitView view;
     view.texts = waitingTexts(now);
+    view.tick = WaitView::Tick::Next;
+    view.nextTickMs = check.nextTickMs;
     warn(view, left);
     return view;
 }

@@ -110,8 +110,6 @@ public:
 
 private:
     WaitView check(WaitClocks& now);
-    // The display while waiting, with the warning as the seconds left call for.
-    WaitView display(WaitClocks& now, std::optional<std::int32_t> left);
     // Asks to stay awake first: the hint tells when the system refused.
     WaitView::Texts waitingTexts(WaitClocks& now);
     // The wait ends: the timer, the warning and the request to stay awake

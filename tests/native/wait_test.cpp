@@ -72,7 +72,7 @@ protected:
 TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
     const std::uint64_t startedAt = os.clock.interrupt();
     EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 1, 1}})),
-              "'1 min.' caption 'MV 1.28 (00:01:01)' title 'Lost: 00:01:01' mode 'cancel'; boxes 00:01:01; "
+              "'1 min.' caption 'MV 1.28 (00:01:01)' title 'Lost: 00:01:01' mode 'cancel'; "
               "next tick 1000 ms; no warning");
     EXPECT_EQ(wait.kind(), &CountdownWait);
     EXPECT_EQ(wait.SecondsLeft(), 61);
@@ -107,20 +107,20 @@ TEST_F(WaitAlone, ACountdownPausesWhileTheComputerSleeps) {
 }
 
 TEST_F(WaitAlone, NothingToCountActsAtOnceAndShowsNothingElse) {
-    EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 0}})), "boxes 00:00:00; acts");
+    EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 0}})), "acts");
     EXPECT_EQ(wait.kind(), nullptr);
     EXPECT_FALSE(heldAwake());
     // Begun again with nothing to count, a wait that ran ends as it acts.
     wait.start({CountdownWait.modeWork, {0, 0, 5}});
     EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 0}})),
-              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes 00:00:00; timer stops; "
+              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; timer stops; "
               "no warning; acts");
 }
 
 TEST_F(WaitAlone, TimeOfDayFollowsTheBoxesAndIsPutOffAcrossMidnight) {
     at(23, 58, 0, 500);
     EXPECT_EQ(said(wait.start({TimeOfDayWait.modeWork, {23, 59, 0}})),
-              "' 23:58:00' title '23:58:00 -> 23:59:00' mode 'cancel'; boxes 23:59:00; next tick 501 ms; no warning");
+              "' 23:58:00' title '23:58:00 -> 23:59:00' mode 'cancel'; next tick 501 ms; no warning");
     EXPECT_EQ(wait.SecondsLeft(), 60);
     const unsigned first = wait.moment();
 
@@ -144,12 +144,12 @@ TEST_F(WaitAlone, TimeOfDayFollowsTheBoxesAndIsPutOffAcrossMidnight) {
 TEST_F(WaitAlone, TimeOfDayActsOnItsSecondOrWaitsOutTheLastMilliseconds) {
     at(14, 59, 59);
     EXPECT_EQ(said(wait.start({TimeOfDayWait.modeWork, {14, 59, 59}})),
-              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes 14:59:59; timer stops; "
+              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; timer stops; "
               "no warning; acts");
 
     at(23, 59, 59, 1000 - finalApproachMs);
     const WaitView approach = wait.start({TimeOfDayWait.modeWork, {0, 0, 0}});
-    EXPECT_EQ(said(approach), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes 00:00:00; "
+    EXPECT_EQ(said(approach), "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; "
                               "timer stops; no warning; acts as 00:00:00 begins");
     WaitOut(os.clock, approach.arrival);
     EXPECT_EQ(os.clock.localTime().hour, 0);
@@ -160,7 +160,7 @@ TEST_F(WaitAlone, TheWarningComesWithinItsSecondsAndNoStartCutsItShort) {
     Program.SelectedMode = std::uint16_t(ActionCode::TurnOff);
     Program.WarnSeconds = 10;
     EXPECT_EQ(said(wait.start({CountdownWait.modeWork, {0, 0, 4}})),
-              "'10 sec.' caption 'MV 1.28 (00:00:10)' title 'Lost: 00:00:10' mode 'cancel'; boxes 00:00:04; "
+              "'10 sec.' caption 'MV 1.28 (00:00:10)' title 'Lost: 00:00:10' mode 'cancel'; "
               "next tick 1000 ms; warning 10 s");
     const unsigned warned = wait.moment();
     const WaitView next = after(1000ms);
