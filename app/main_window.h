@@ -209,7 +209,6 @@ private:
 
     // Renders what the wait gives after an event.
     void ShowWait(const WaitView& view);
-    void ChooseWaitKind(std::uint8_t kind);
     void ShowTimeOfDay(const TimeOfDay& t);
     void RefuseUnlistedTime(tk::ComboBox& box);
     // The start button's refusal of the chosen action, shown; true when refused.

@@ -58,7 +58,7 @@ void TForm1::FormActivate() {
         d.Form2.LoadSkin(*ini);
         tk::markPhase("skin");
 
-        ChooseWaitKind(ini->Read(main_settings::ModeWork) ? CountdownWait.modeWork : TimeOfDayWait.modeWork);
+        ShowWait(wait_.chooseKind(ini->Read(main_settings::ModeWork) ? CountdownWait.modeWork : TimeOfDayWait.modeWork));
 
         Program.SelectedMode = std::uint16_t(ini->Read(main_settings::SelectedMode));
         SelectedMode();

@@ -27,14 +27,6 @@ void TForm1::UpDateCombos(std::uint8_t kind) {
     fill(ComboBox3, 60);
 }
 
-// The boxes and the clock symbol of a kind of wait, for this run: the mode
-// button stores the kind it chooses, the command line does not.
-void TForm1::ChooseWaitKind(std::uint8_t kind) {
-    Program.ModeWork = kind;
-    Image1.setVisible(WaitKindOf(kind).clockSymbol);
-    UpDateCombos(kind);
-}
-
 void TForm1::SelectTypedTime(tk::ComboBox& box) {
     // Typing leaves the box without a selected item, which the scheduler
     // would read as no time at all: the action at once.
@@ -110,6 +102,7 @@ void TForm1::ShowWait(const WaitView& view) {
         BitBtn5.setCaption(t.modeCaption);
         BitBtn5.setHint(t.modeHint);
     }
+    if (view.clockSymbol) Image1.setVisible(*view.clockSymbol);
     switch (view.boxes) {
         case WaitView::Boxes::AsTheyAre: break;
         case WaitView::Boxes::Cleared: UpDateCombos(Program.ModeWork); break;
@@ -134,8 +127,7 @@ void TForm1::BitBtn5Click() {
             SettingsScope settings;
             settings->Write(main_settings::ModeWork, kind == 1);
         }
-        Program.ModeWork = kind;
-        Image1.setVisible(WaitKindOf(kind).clockSymbol);
+        ShowWait(wait_.chooseKind(kind));
     }
     RestoreFirst();
     if (waiting) EndIfUnreachable();
@@ -176,7 +168,7 @@ void TForm1::StartFromCommandLine() {
     }
     const std::optional<WaitStart> start = wait_.takeStartAsked();
     if (!start) return;
-    ChooseWaitKind(start->kind);
+    ShowWait(wait_.chooseKind(start->kind));
     ShowTimeOfDay(start->time);
     // A start the button would refuse (the alarm clock's code, stored)
     // begins no wait: a hidden copy without the hot key has nothing left to do.

@@ -51,6 +51,14 @@ void Wait::warn(WaitView& view, std::optional<std::int32_t> left) const {
     view.warnMoment = moment_;
 }
 
+WaitView Wait::chooseKind(std::uint8_t modeWork) {
+    Program.ModeWork = modeWork;
+    WaitView view;
+    view.clockSymbol = WaitKindOf(modeWork).clockSymbol;
+    view.boxes = WaitView::Boxes::Cleared;
+    return view;
+}
+
 WaitView Wait::start(const WaitStart& start) {
     const WaitKind& kind = WaitKindOf(start.kind);
     WaitClocks now(systemClock());

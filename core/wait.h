@@ -21,6 +21,8 @@ struct WaitView {
     };
     std::optional<Texts> texts;  // none: as they are
 
+    std::optional<bool> clockSymbol;  // whether Image1 shows; none: as it is
+
     enum class Boxes { AsTheyAre, Cleared, Moment };
     Boxes boxes = Boxes::AsTheyAre;  // Cleared: "00" in each, the lists of the chosen kind
     TimeOfDay moment;                // shown by the boxes, with Moment
@@ -72,6 +74,9 @@ public:
     std::optional<TimeOfDay> timeOfDay() const;
 
     // The events.
+    // The kind the start button begins, by its ModeWork value, for this
+    // run: the mode button stores it, the command line does not.
+    WaitView chooseKind(std::uint8_t modeWork);
     // Pressing start while a wait runs starts it again.
     WaitView start(const WaitStart& start);
     WaitView tick();

@@ -23,6 +23,7 @@ std::string said(const WaitView& v) {
         if (!v.texts->title.empty()) s << " title '" << v.texts->title << "'";
         s << " mode '" << v.texts->modeCaption << "'; ";
     }
+    if (v.clockSymbol) s << (*v.clockSymbol ? "clock symbol; " : "no clock symbol; ");
     if (v.boxes == WaitView::Boxes::Cleared) s << "boxes cleared; ";
     if (v.boxes == WaitView::Boxes::Moment) s << "boxes " << v.moment.text() << "; ";
     if (v.tick == WaitView::Tick::Stop) s << "timer stops; ";
@@ -234,6 +235,13 @@ TEST_F(WaitAlone, TheCommandLinesStartIsTakenOnceOrWithdrawn) {
     EXPECT_FALSE(wait.takeStartAsked());
     EXPECT_TRUE(wait.takeWithdrawal());
     EXPECT_FALSE(wait.takeWithdrawal());
+}
+
+TEST_F(WaitAlone, ChoosingAKindShowsItsClockSymbolAndBoxesForThisRun) {
+    EXPECT_EQ(said(wait.chooseKind(TimeOfDayWait.modeWork)), "clock symbol; boxes cleared");
+    EXPECT_EQ(Program.ModeWork, 0);
+    EXPECT_EQ(said(wait.chooseKind(CountdownWait.modeWork)), "no clock symbol; boxes cleared");
+    EXPECT_EQ(Program.ModeWork, 1);
 }
 
 TEST(WaitKinds, ModeWorkChoosesTheKind) {
