@@ -38,6 +38,11 @@ struct LanguageTextSetting {
     const char* key;
     int fallbackSlot;
 };
+// A moment the program writes and never reads back, so without a default.
+struct DateTimeSetting {
+    const char* section;
+    const char* key;
+};
 
 class TIniFile {
 public:
@@ -64,6 +69,7 @@ public:
     void Write(const LanguageTextSetting& s, const std::string& value) const {
         WriteString(s.section, s.key, value);
     }
+    void Write(const DateTimeSetting& s, double value) const { WriteDateTime(s.section, s.key, value); }
 
     // The file read and written: the name given, or the user's copy.
     const std::string& file() const { return file_; }
