@@ -1,6 +1,6 @@
 #include "actions/executor.h"
 
-#include "core/program_state.h"
+#include "platform/platform.h"
 
 // A token that lacks the privilege takes the adjustment all the same
 // (ERROR_NOT_ALL_ASSIGNED): the request is made anyway, and the system's
@@ -18,19 +18,8 @@ platform::SysError ExitWindowsWithPrivilege(std::uint32_t flags) {
     return power.exitWindowsEx(flags, 0);
 }
 
-platform::ProcAddress GetLibraryProc(const std::string& module, const std::string& name) {
-    auto& modules = platform::os().module;
-    platform::RawHandle handle = modules.moduleHandle(module);
-    if (!handle) handle = modules.loadLibrary(module);
-    if (!handle) return 0;
-    return modules.procAddress(handle, name);
-}
-
 platform::SysError SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent) {
-    if (!Program.SetSuspendStateEntry) Program.SetSuspendStateEntry = GetLibraryProc("POWRPROF.dll", "SetSuspendState");
-    if (!Program.SetSuspendStateEntry) return {platform::errorProcNotFound, {}};
-    return platform::os().power.callSetSuspendState(Program.SetSuspendStateEntry, hibernate, forceCritical,
-                                                    disableWakeEvent);
+    return platform::os().power.setSuspendState(hibernate, forceCritical, disableWakeEvent);
 }
 
 std::string RefusalText(const std::string& action, const platform::SysError& reason) {

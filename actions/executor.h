@@ -13,9 +13,6 @@ platform::SysError ExitWindowsWithPrivilege(std::uint32_t flags);
 // The system's reason when it refused; errorProcNotFound, without a text,
 // when it has no SetSuspendState.
 platform::SysError SuspendOrHibernate(bool hibernate, bool forceCritical, bool disableWakeEvent);
-// The address of a module's export, loading the module when it is not yet
-// loaded (and never freeing it); 0 when either is missing.
-platform::ProcAddress GetLibraryProc(const std::string& module, const std::string& name);
 // What the error report says of an action the system refused: the action,
 // then the system's reason, or its code where the system gives no text.
 std::string RefusalText(const std::string& action, const platform::SysError& reason);

@@ -2,10 +2,13 @@
 
 #include "actions/process_killer.h"
 #include "core/program_state.h"
+#include "core/stored_controls.h"
 
 namespace {
 
-constexpr TextSetting LastKillProcc{"Options", "LastKillProcc", "-"};
+constexpr StoredControl<TForm5> Stored[] = {
+    {TextSetting{"Options", "LastKillProcc", "-"}, &TForm5::Label2},
+};
 
 }  // namespace
 
@@ -30,9 +33,9 @@ void TForm5::applyLanguage() {
     setCaption(Program.Lang[Text::ProcessChooserTitle]);
 }
 
-void TForm5::loadSettings(const TIniFile& ini) { Label2.setCaption(ini.Read(LastKillProcc)); }
+void TForm5::loadSettings(const TIniFile& ini) { LoadControls(*this, Stored, ini); }
 
-void TForm5::saveSettings(const TIniFile& ini) const { ini.Write(LastKillProcc, Label2.caption()); }
+void TForm5::saveSettings(const TIniFile& ini) const { StoreControls(*this, Stored, ini); }
 
 // The list is built afresh at every opening and refresh.
 void TForm5::FormShow() {

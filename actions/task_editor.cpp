@@ -1,11 +1,14 @@
 #include "actions/task_editor.h"
 
 #include "core/program_state.h"
+#include "core/stored_controls.h"
 
 namespace {
 
-constexpr TextSetting ProgPath{"Options", "ProgPath", "cmd.exe"};
-constexpr TextSetting ProgParam{"Options", "ProgParam", ""};
+constexpr StoredControl<TForm3> Stored[] = {
+    {TextSetting{"Options", "ProgPath", "cmd.exe"}, &TForm3::Edit1},
+    {TextSetting{"Options", "ProgParam", ""}, &TForm3::Edit2},
+};
 
 }  // namespace
 
@@ -27,15 +30,9 @@ void TForm3::applyLanguage() {
     setCaption(Program.Lang[Text::TaskEditorTitle]);
 }
 
-void TForm3::loadSettings(const TIniFile& ini) {
-    Edit1.setText(ini.Read(ProgPath));
-    Edit2.setText(ini.Read(ProgParam));
-}
+void TForm3::loadSettings(const TIniFile& ini) { LoadControls(*this, Stored, ini); }
 
-void TForm3::saveSettings(const TIniFile& ini) const {
-    ini.Write(ProgPath, Edit1.text());
-    ini.Write(ProgParam, Edit2.text());
-}
+void TForm3::saveSettings(const TIniFile& ini) const { StoreControls(*this, Stored, ini); }
 
 // Neither field is checked: the task action hands both to the shell as they
 // are, and the shell reports what it cannot start.

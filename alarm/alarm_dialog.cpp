@@ -13,6 +13,7 @@
 namespace {
 
 constexpr BoolSetting PlaySongOnWakeUpOrNo{"Options", "PlaySongOnWakeUpOrNo", false};
+constexpr DateTimeSetting SetWaitbleTimer{"Options", "SetWaitbleTimer"};
 
 }  // namespace
 
@@ -136,7 +137,7 @@ void TForm8::FormActivate() {
 
 void TForm8::WriteTime(double value) {
     SettingsScope ini;
-    ini->WriteDateTime("Options", "SetWaitbleTimer", value);
+    ini->Write(SetWaitbleTimer, value);
 }
 
 void TForm8::BitBtn1Click() {

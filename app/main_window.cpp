@@ -12,9 +12,10 @@ ProgramWindows CreateWindowSet() {
     TForm7& wol = tk::application.createForm<TForm7>();
     TForm8& alarm = tk::application.createForm<TForm8>(main);
     TForm9& ring = tk::application.createForm<TForm9>(alarm);
-    main.connect({options, task, pictures, chooser, firstRun, wol, alarm, ring});
+    const Dialogs dialogs{options, task, pictures, chooser, firstRun, wol, alarm, ring};
+    main.connect(dialogs);
     tk::markPhase("the nine forms");
-    return {main, options, task, pictures, chooser, firstRun, wol, alarm, ring};
+    return {dialogs, main};
 }
 
 TForm1::TForm1()

@@ -229,16 +229,9 @@ private:
     bool hotKeyHeld_ = false;
 };
 
-struct ProgramWindows {
+// The whole set: the dialogs, and the main window they are connected to.
+struct ProgramWindows : Dialogs {
     TForm1& Form1;
-    TForm2& Form2;
-    TForm3& Form3;
-    TForm4& Form4;
-    TForm5& Form5;
-    TForm6& Form6;
-    TForm7& Form7;
-    TForm8& Form8;
-    TForm9& Form9;
 };
 
 // Makes the nine windows, in order, and connects them.

@@ -42,9 +42,6 @@ struct ProgramState {
     // The settings object of the innermost open settings scope; null when
     // none is open.
     TIniFile* SettingsIni = nullptr;
-    // Address of SetSuspendState, found on first use and kept; a failed
-    // lookup leaves it empty, so the next call looks again.
-    platform::ProcAddress SetSuspendStateEntry = 0;
     // Why the computer must not fall asleep by itself now.
     StayAwake Awake;
 };

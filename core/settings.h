@@ -40,6 +40,11 @@ struct LanguageTextSetting {
     const char* key;
     Text fallbackSlot;
 };
+// A moment the program writes and never reads back, so without a default.
+struct DateTimeSetting {
+    const char* section;
+    const char* key;
+};
 
 class TIniFile {
 public:
@@ -66,6 +71,7 @@ public:
     void Write(const LanguageTextSetting& s, const std::string& value) const {
         WriteString(s.section, s.key, value);
     }
+    void Write(const DateTimeSetting& s, double value) const { WriteDateTime(s.section, s.key, value); }
 
     // The file read and written: the name given, or the user's copy.
     const std::string& file() const { return file_; }

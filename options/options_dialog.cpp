@@ -7,19 +7,36 @@
 #include "core/program_state.h"
 #include "core/registry_access.h"
 #include "core/settings.h"
+#include "core/stored_controls.h"
 
 namespace {
 
-// The settings this dialog owns.
+// The settings this dialog owns. The opacity and the two boxes each load,
+// store and restore in a way of their own: the bar is put back from the
+// opacity in use rather than from the file, each box shows "Default" by a
+// rule of its own, and OK applies the language and the skin between the
+// writes. Their keys are named by the steps that use them.
 namespace stored {
 constexpr IntSetting Opacity{"Options", "Opacity", 233};
 constexpr IntSetting Languadge{"Options", "Languadge", 1};
 constexpr IntSetting Skin{"Options", "Skin", 1};
-constexpr BoolSetting HotKey{"Options", "HotKey", false};
-constexpr BoolSetting HideMV{"Options", "HideMV", false};
-constexpr BoolSetting AllInMinutes{"Options", "AllInMinutes", false};
-constexpr LanguageTextSetting Text{"Options", "Text", ::Text::DefaultShownText};
 }  // namespace stored
+
+// The other preferences: loading and cancel put the stored value into the
+// control, OK stores what the control holds, all three in this order, after
+// the opacity and the boxes.
+constexpr StoredControl<TForm2> Preferences[] = {
+    {BoolSetting{"Options", "HotKey", false}, &TForm2::CheckBox4},
+    // Checking it checks the hot key's box too (CheckBox3Click).
+    {BoolSetting{"Options", "HideMV", false}, &TForm2::CheckBox3},
+    {BoolSetting{"Options", "AllInMinutes", false}, &TForm2::CheckBox5},
+    {LanguageTextSetting{"Options", "Text", ::Text::DefaultShownText}, &TForm2::Edit1},
+};
+
+// A box left at "Default" (position 0) or at no item stores the first choice.
+void storeChoice(const TIniFile& ini, const IntSetting& setting, const tk::ComboBox& box) {
+    ini.Write(setting, box.itemIndex() >= 1 ? box.itemIndex() : 1);
+}
 
 // The texts of the skin box's items, skin 0 first.
 constexpr Text SkinItems[] = {Text::DefaultItem,  Text::StandardSkinItem,  Text::SunSkinItem,
@@ -115,11 +132,12 @@ void TForm2::loadSettings(const TIniFile& ini) {
     // hand-edited value outside it would leave the window invisible.
     Program.Opacity = std::uint16_t(std::clamp(ini.Read(stored::Opacity), TrackBar1.min(), TrackBar1.max()));
     TrackBar1.setPosition(Program.Opacity);
-    CheckBox4.setChecked(ini.Read(stored::HotKey));
+    // What the file asks of the hot key is taken before the hiding box,
+    // whose click checks the hot key's box, is loaded.
+    const std::span<const StoredControl<TForm2>> preferences(Preferences);
+    LoadControls(*this, preferences.first(1), ini);
     hotKeyStored_ = CheckBox4.checked();
-    CheckBox3.setChecked(ini.Read(stored::HideMV));
-    CheckBox5.setChecked(ini.Read(stored::AllInMinutes));
-    Edit1.setText(ini.Read(stored::Text));
+    LoadControls(*this, preferences.subspan(1), ini);
     // A key that can be neither opened nor made leaves its box as it is.
     try {
         loadPolicyBox(CheckBox1);
@@ -183,14 +201,11 @@ void TForm2::BitBtn1Click() {
     if (CheckBox3.checked()) CheckBox4.setChecked(true);
     Program.Opacity = std::uint16_t(TrackBar1.position());
     ini->Write(stored::Opacity, Program.Opacity);
-    ini->Write(stored::Languadge, ComboBox1.itemIndex() >= 1 ? ComboBox1.itemIndex() : 1);
+    storeChoice(*ini, stored::Languadge, ComboBox1);
     host_.ApplyLanguage();
-    ini->Write(stored::Skin, ComboBox2.itemIndex() >= 1 ? ComboBox2.itemIndex() : 1);
+    storeChoice(*ini, stored::Skin, ComboBox2);
     host_.ApplySkin(ComboBox2.itemIndex());
-    ini->Write(stored::HotKey, CheckBox4.checked());
-    ini->Write(stored::HideMV, CheckBox3.checked());
-    ini->Write(stored::AllInMinutes, CheckBox5.checked());
-    ini->Write(stored::Text, Edit1.text());
+    StoreControls(*this, Preferences, *ini);
     close();
 }
 
@@ -221,10 +236,7 @@ void TForm2::BitBtn2Click() {
     ComboBox2.setItemIndex(ini->Read(stored::Skin));
     if (ComboBox2.itemIndex() == 1) ComboBox2.setText(Program.Lang[Text::DefaultItem]);
 
-    CheckBox4.setChecked(ini->Read(stored::HotKey));
-    CheckBox3.setChecked(ini->Read(stored::HideMV));
-    CheckBox5.setChecked(ini->Read(stored::AllInMinutes));
-    Edit1.setText(ini->Read(stored::Text));
+    LoadControls(*this, Preferences, *ini);
     close();
 }
 

@@ -12,7 +12,6 @@ namespace platform {
 
 using WindowHandle = std::uintptr_t;
 using RawHandle = std::uintptr_t;    // 0 = none
-using ProcAddress = std::uintptr_t;  // 0 = not found
 
 // Values of the Windows constants the program passes (windows.h defines the
 // same names as macros, hence the spelling).
@@ -114,8 +113,10 @@ public:
     virtual bool adjustTokenPrivileges(RawHandle token, std::int64_t luid, std::uint32_t attributes) = 0;
     // The system's reason when it refuses the request; none when accepted.
     virtual SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
-    virtual SysError callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
-                                         bool disableWakeEvent) = 0;
+    // SetSuspendState of POWRPROF.dll, which is looked for at the first call
+    // and kept for the rest of the run; a call that finds no such function
+    // gives errorProcNotFound without a text, and the next call looks again.
+    virtual SysError setSuspendState(bool hibernate, bool forceCritical, bool disableWakeEvent) = 0;
     // SetThreadExecutionState; the previous state, 0 when refused.
     virtual std::uint32_t setThreadExecutionState(std::uint32_t flags) = 0;
     virtual void close(RawHandle token) = 0;
@@ -129,9 +130,6 @@ public:
     // ordinal, without regard to case, for every letter
     // (CompareStringOrdinal ignoring case).
     virtual bool samePath(const std::string& a, const std::string& b) = 0;
-    virtual RawHandle moduleHandle(const std::string& name) = 0;  // loaded modules only
-    virtual RawHandle loadLibrary(const std::string& name) = 0;   // never freed
-    virtual ProcAddress procAddress(RawHandle module, const std::string& name) = 0;
 };
 
 class Shell {

@@ -2,13 +2,16 @@
 
 #include "core/settings.h"
 #include "core/program_state.h"
+#include "core/stored_controls.h"
 #include "wol/local_mac.h"
 
 namespace {
 
-constexpr TextSetting WOLMAC{"Options", "WOLMAC", "00:00:00:00:00:00"};
-// The key ends in a blank, as the program has always stored it.
-constexpr TextSetting WOLIP{"Options", "WOLIP ", "192.168.7.255"};
+constexpr StoredControl<TForm7> Stored[] = {
+    {TextSetting{"Options", "WOLMAC", "00:00:00:00:00:00"}, &TForm7::Edit1},
+    // The key ends in a blank, as the program has always stored it.
+    {TextSetting{"Options", "WOLIP ", "192.168.7.255"}, &TForm7::Edit2},
+};
 
 }  // namespace
 
@@ -31,15 +34,9 @@ void TForm7::applyLanguage() {
     BitBtn2.setCaption(Program.Lang[Text::LocalMacButton]);
 }
 
-void TForm7::loadSettings(const TIniFile& ini) {
-    Edit1.setText(ini.Read(WOLMAC));
-    Edit2.setText(ini.Read(WOLIP));
-}
+void TForm7::loadSettings(const TIniFile& ini) { LoadControls(*this, Stored, ini); }
 
-void TForm7::saveSettings(const TIniFile& ini) const {
-    ini.Write(WOLMAC, Edit1.text());
-    ini.Write(WOLIP, Edit2.text());
-}
+void TForm7::saveSettings(const TIniFile& ini) const { StoreControls(*this, Stored, ini); }
 
 void TForm7::BitBtn1Click() { tk::showInformation(Program.Lang[Text::WakeOnLanHelp]); }
 

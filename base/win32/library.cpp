@@ -56,6 +56,16 @@ FARPROC systemProcedure(const wchar_t* library, const char* name) {
     return module ? GetProcAddress(module, name) : nullptr;
 }
 
+FARPROC LateProcedure::get() {
+    if (found_) return found_;
+    lookedUp.store(true, std::memory_order_relaxed);
+    if (isRefused(name_)) return nullptr;
+    HMODULE module = GetModuleHandleW(library_);
+    if (!module) module = systemLibrary(library_);
+    if (module) found_ = GetProcAddress(module, name_);
+    return found_;
+}
+
 bool refuseSystemFunctions(std::span<const char* const> names) {
     if (lookedUp.load(std::memory_order_relaxed)) return false;
     refused = names;

@@ -24,6 +24,22 @@ F systemFunction(const wchar_t* library, const char* name) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(systemProcedure(library, name)));
 }
 
+// A function wanted only by a rare action, looked for at its first use and
+// kept for the rest of the run: in the library when it is already loaded,
+// else in the system folder's library, which is loaded and never freed, so
+// the address stays valid. While the function is missing it is null, and
+// each use looks for it again.
+class LateProcedure {
+public:
+    LateProcedure(const wchar_t* library, const char* name) : library_(library), name_(name) {}
+    FARPROC get();
+
+private:
+    const wchar_t* library_;
+    const char* name_;
+    FARPROC found_ = nullptr;
+};
+
 // Makes systemFunction answer null for these functions, as on a system that
 // lacks them, so that the fallbacks for older systems can run on a newer one.
 // The names are kept, not copied. Callers keep what they found in statics,

@@ -56,7 +56,7 @@ public:
         firedOfDay = msOfDay();
         return {};
     }
-    platform::SysError callSetSuspendState(platform::ProcAddress, bool, bool, bool) override { return {}; }
+    platform::SysError setSuspendState(bool, bool, bool) override { return {}; }
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return real_.setThreadExecutionState(flags); }
     void close(platform::RawHandle) override {}
 

@@ -18,20 +18,6 @@ public:
     bool samePath(const std::string& a, const std::string& b) override {
         return base::win32::samePath(widen(a), widen(b));
     }
-
-    RawHandle moduleHandle(const std::string& name) override {
-        return reinterpret_cast<RawHandle>(GetModuleHandleW(widen(name).c_str()));
-    }
-
-    // The libraries asked for by name are the system's own (POWRPROF.dll).
-    RawHandle loadLibrary(const std::string& name) override {
-        return reinterpret_cast<RawHandle>(systemLibrary(widen(name).c_str()));
-    }
-
-    ProcAddress procAddress(RawHandle module, const std::string& name) override {
-        // Export names are ANSI; there is no wide form of this call.
-        return reinterpret_cast<ProcAddress>(GetProcAddress(reinterpret_cast<HMODULE>(module), name.c_str()));
-    }
 };
 
 }  // namespace

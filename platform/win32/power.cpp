@@ -42,12 +42,12 @@ public:
         return refusal(GetLastError());
     }
 
-    SysError callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
-                                 bool disableWakeEvent) override {
+    SysError setSuspendState(bool hibernate, bool forceCritical, bool disableWakeEvent) override {
         // Each flag goes out as a full 32-bit value, all bits set for true; only
         // the low byte of the BOOLEAN result is defined.
         using SetSuspendState = BOOLEAN(WINAPI*)(LONG, LONG, LONG);
-        const auto call = reinterpret_cast<SetSuspendState>(entry);
+        const auto call = reinterpret_cast<SetSuspendState>(reinterpret_cast<void*>(setSuspendState_.get()));
+        if (!call) return {errorProcNotFound, {}};
         const auto flag = [](bool b) -> LONG { return b ? -1 : 0; };
         if (call(flag(hibernate), flag(forceCritical), flag(disableWakeEvent)) != 0) return {};
         return refusal(GetLastError());
@@ -56,6 +56,10 @@ public:
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override { return SetThreadExecutionState(flags); }
 
     void close(RawHandle token) override { CloseHandle(toHandle(token)); }
+
+private:
+    // Sleep is a rare action: the library is not loaded before it is wanted.
+    base::win32::LateProcedure setSuspendState_{L"POWRPROF.dll", "SetSuspendState"};
 };
 
 }  // namespace

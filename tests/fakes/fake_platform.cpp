@@ -107,10 +107,9 @@ SysError FakePower::exitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     return exitErrors.next();
 }
 
-SysError FakePower::callSetSuspendState(ProcAddress entry, bool hibernate, bool forceCritical,
-                                        bool disableWakeEvent) {
-    record("callSetSuspendState", entry, hibernate, forceCritical, disableWakeEvent);
-    suspendRequests.push_back({entry, hibernate, forceCritical, disableWakeEvent});
+SysError FakePower::setSuspendState(bool hibernate, bool forceCritical, bool disableWakeEvent) {
+    record("setSuspendState", hibernate, forceCritical, disableWakeEvent);
+    suspendRequests.push_back({hibernate, forceCritical, disableWakeEvent});
     return suspendErrors.next();
 }
 
@@ -172,28 +171,6 @@ bool FakeModule::samePath(const std::string& a, const std::string& b) {
     return i == a.size() && j == b.size();
 }
 
-RawHandle FakeModule::moduleHandle(const std::string& name) {
-    record("moduleHandle", name);
-    const RawHandle handle = loaded.next();
-    if (handle) handles_.insert(handle);
-    return handle;
-}
-
-RawHandle FakeModule::loadLibrary(const std::string& name) {
-    record("loadLibrary", name);
-    const RawHandle handle = loads.next();
-    if (handle) {
-        handles_.insert(handle);
-        loadedByProgram.push_back(name);
-    }
-    return handle;
-}
-
-ProcAddress FakeModule::procAddress(RawHandle module, const std::string& name) {
-    record("procAddress", module, name);
-    if (!handles_.contains(module)) return 0;
-    return procs.next();
-}
 
 // --- shell
 

@@ -79,7 +79,6 @@ public:
         bool operator==(const ExitRequest&) const = default;
     };
     struct SuspendRequest {
-        platform::ProcAddress entry = 0;  // the function called
         bool hibernate = false;
         bool forceCritical = false;
         bool disableWakeEvent = false;
@@ -91,7 +90,8 @@ public:
     Script<std::optional<std::int64_t>> luid{std::int64_t{0x13}};
     Script<bool> adjusts{true};
     Script<platform::SysError> exitErrors;     // none: the request is accepted
-    Script<platform::SysError> suspendErrors;  // likewise
+    // Likewise; errorProcNotFound plays a system without SetSuspendState.
+    Script<platform::SysError> suspendErrors;
     // false: the system refuses the call (it returns 0) and the state stays.
     Script<bool> executionStateTaken{true};
     int openTokens = 0;
@@ -108,8 +108,7 @@ public:
     std::optional<std::int64_t> lookupPrivilegeValue(const std::string& name) override;
     bool adjustTokenPrivileges(platform::RawHandle token, std::int64_t luid, std::uint32_t attributes) override;
     platform::SysError exitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
-    platform::SysError callSetSuspendState(platform::ProcAddress entry, bool hibernate, bool forceCritical,
-                                           bool disableWakeEvent) override;
+    platform::SysError setSuspendState(bool hibernate, bool forceCritical, bool disableWakeEvent) override;
     std::uint32_t setThreadExecutionState(std::uint32_t flags) override;
     void close(platform::RawHandle token) override;
 
@@ -119,25 +118,13 @@ private:
     std::map<std::int64_t, std::string> privilegeNames_;  // identifier -> name, as looked up
 };
 
-// Modules: the handles come from the scripts; an export is found only in a
-// module handle the fake gave out.
 class FakeModule final : public platform::Module, Group {
 public:
     explicit FakeModule(CallLog& log) : Group(log, "module") {}
     std::string path = "C:\\Program Files\\Morvane\\Morvane.exe";
-    Script<platform::RawHandle> loaded{0};         // moduleHandle
-    Script<platform::RawHandle> loads{0x7000};     // loadLibrary
-    Script<platform::ProcAddress> procs{0x7100};   // procAddress
-    std::vector<std::string> loadedByProgram;      // modules loaded (a reference the program holds)
 
     std::string exePath() override;
     bool samePath(const std::string& a, const std::string& b) override;
-    platform::RawHandle moduleHandle(const std::string& name) override;
-    platform::RawHandle loadLibrary(const std::string& name) override;
-    platform::ProcAddress procAddress(platform::RawHandle module, const std::string& name) override;
-
-private:
-    std::set<platform::RawHandle> handles_;
 };
 
 class FakeShell final : public platform::Shell, Group {

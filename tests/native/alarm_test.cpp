@@ -463,7 +463,7 @@ TEST_F(Ring, ARingAndAWaitKeepTheirRequestsApart) {
         input::click(Form8->BitBtn6);  // arm and hibernate
         Form8->close();
         EXPECT_EQ(powerRequests(),
-                  (std::vector<std::string>{executionState(idle), "power.callSetSuspendState", executionState(waiting)}));
+                  (std::vector<std::string>{executionState(idle), "power.setSuspendState", executionState(waiting)}));
         input::powerBroadcast(*Form1, 18);
         ASSERT_TRUE(Form9->visible());
         EXPECT_EQ(os.power.executionState, ringing);
@@ -501,7 +501,7 @@ TEST_F(Ring, ARefusedHibernationDuringAWaitIsReportedAndTheWaitStillHoldsTheComp
     os.log.clear();
     input::click(Form8->BitBtn6);  // arm and hibernate
     EXPECT_EQ(powerRequests(),
-              (std::vector<std::string>{executionState(idle), "power.callSetSuspendState", executionState(waiting)}));
+              (std::vector<std::string>{executionState(idle), "power.setSuspendState", executionState(waiting)}));
     ASSERT_EQ(shownSince(before), std::vector<std::string>{"Hibernate: Access is denied."});
     EXPECT_EQ(tk::headless::messageBoxes().back().kind, tk::MessageKind::Error);
     EXPECT_EQ(Form1->wait().kind(), &CountdownWait);

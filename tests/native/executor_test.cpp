@@ -28,7 +28,6 @@ protected:
         os.power.suspendRequests.clear();
         os.shell.executions.clear();
     }
-    static constexpr platform::ProcAddress suspendEntry = 0x7100;  // the fake's address of every export
 };
 
 TEST_F(Executor, EachCodeMakesItsOneRequest) {
@@ -44,8 +43,8 @@ TEST_F(Executor, EachCodeMakesItsOneRequest) {
         {2, {{ewxShutdown | ewxPowerOff, 0, true}}, {}, {}},
         {3, {{ewxReboot | ewxForce, 0, true}}, {}, {}},
         {4, {{ewxLogoff | ewxForce, 0, true}}, {}, {}},
-        {5, {}, {{suspendEntry, true, true, false}}, {}},
-        {6, {}, {{suspendEntry, false, true, false}}, {}},
+        {5, {}, {{true, true, false}}, {}},
+        {6, {}, {{false, true, false}}, {}},
         {7, {}, {}, {task}},
     };
     // Something the kill action would end, had it run (wake-on-LAN would send
@@ -103,30 +102,6 @@ TEST_F(Executor, TheTokenIsOpenedToAdjustAndToQuery) {
                                            ")"})
             << code;
     }
-}
-
-TEST_F(Executor, SuspendEntryIsLookedUpAgainAfterAFailedLookupAndThenKept) {
-    os.module.procs.then(0);
-    EXPECT_THROW(Form1->Mode(5), base::Error);  // no function, no hibernation
-    EXPECT_TRUE(os.power.suspendRequests.empty());
-    EXPECT_EQ(Program.SetSuspendStateEntry, 0u);
-
-    Form1->Mode(6);
-    os.module.procs.fallback = 0;  // a lookup from now on would fail: the found entry is used
-    Form1->Mode(5);
-    EXPECT_EQ(os.power.suspendRequests,
-              (std::vector<Suspend>{{suspendEntry, false, true, false}, {suspendEntry, true, true, false}}));
-}
-
-TEST_F(Executor, LibraryAlreadyLoadedIsNotLoadedAgain) {
-    os.module.loaded.then(0x6000);
-    EXPECT_EQ(GetLibraryProc("POWRPROF.dll", "SetSuspendState"), 0x7100u);
-    EXPECT_TRUE(os.module.loadedByProgram.empty());
-
-    EXPECT_EQ(GetLibraryProc("OTHER.dll", "Anything"), 0x7100u);
-    EXPECT_EQ(os.module.loadedByProgram, std::vector<std::string>{"OTHER.dll"});
-    os.module.loads.then(0);
-    EXPECT_EQ(GetLibraryProc("MISSING.dll", "Anything"), 0u);
 }
 
 TEST_F(Executor, TaskUsesTheEditorsFieldsAsTheyAreNow) {
@@ -227,7 +202,8 @@ TEST_F(Refusal, ARefusedActionIsReportedAndLeavesTheProgramIdle) {
          Box{"Hibernate: The request is not supported.", MessageKind::Error}},
         {"suspension refused without a text", 6, [](fake::FakePlatform& f) { f.power.suspendErrors.then({1, ""}); },
          Box{"Suspend (error 1)", MessageKind::Error}, true},
-        {"no SetSuspendState", 6, [](fake::FakePlatform& f) { f.module.procs.then(0); },
+        {"no SetSuspendState", 6,
+         [](fake::FakePlatform& f) { f.power.suspendErrors.then({platform::errorProcNotFound, ""}); },
          Box{"Suspend (error 127)", MessageKind::Error}},
         {"kill partly refused", 8, [&](fake::FakePlatform& f) { f.processes.running = threeOfWhichTwoStay; },
          Box{"Could not end 2 of the processes.", MessageKind::Information}},
@@ -249,7 +225,7 @@ TEST_F(Refusal, ARefusedActionIsReportedAndLeavesTheProgramIdle) {
          Box{"Не удалось завершить процессов: 2.", MessageKind::Information}, false, true},
     };
     for (const auto& row : rows) {
-        restart();  // a process whose SetSuspendState is not looked up yet
+        restart();  // a new process for each row
         Program.Lang = TableOf(row.russian ? LangRussian : LangEnglish);
         Program.SelectedMode = row.code;
         Form5->Label2.setCaption("a.exe");

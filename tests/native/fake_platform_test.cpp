@@ -175,15 +175,6 @@ TEST(FakePower, TheExecutionStateFollowsTheSystemsSteps) {
     EXPECT_EQ(fake::runExecutionStateSteps(), fake::expectedExecutionStates());
 }
 
-TEST(FakeModule, ExportsAreFoundOnlyInModulesItGaveOut) {
-    fake::FakePlatform os;
-    os.module.loaded.then(0x6000);
-    EXPECT_EQ(os.module.procAddress(os.module.moduleHandle("a.dll"), "f"), 0x7100u);
-    EXPECT_EQ(os.module.procAddress(os.module.loadLibrary("b.dll"), "f"), 0x7100u);
-    EXPECT_EQ(os.module.procAddress(0x6001, "f"), 0u);
-    EXPECT_EQ(os.module.loadedByProgram, std::vector<std::string>{"b.dll"});
-}
-
 // The NetBIOS rules the program relies on, which the Windows tier checks
 // on the real system for the good path.
 TEST(FakeNetBios, AdaptersAnswerAfterAResetForTheLocalName) {

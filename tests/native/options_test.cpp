@@ -45,6 +45,26 @@ TEST_F(Options, TheBarPreviewsTheAlphaAndCancelPutsBothBack) {
     EXPECT_EQ(Form1->alphaBlendValue(), 150);
 }
 
+// A refused write ends OK where it stands, so the order of the writes is
+// what the file keeps of a failed OK.
+TEST_F(Options, OkWritesThePreferencesInItsOrder) {
+    input::drag(Form2->TrackBar1, 150);
+    input::select(Form2->ComboBox1, 2);
+    input::select(Form2->ComboBox2, 3);
+    Form2->CheckBox5.setChecked(true);
+    input::type(Form2->Edit1, "Пора спать");
+    os.log.clear();
+    input::click(Form2->BitBtn1);
+    const auto write = [](const char* key, const char* value) {
+        return std::string(R"(profile.writeString(")") + IniFileName + R"(", "Options", ")" + key + R"(", ")" + value +
+               R"("))";
+    };
+    EXPECT_EQ(os.calls("profile.writeString"),
+              (std::vector<std::string>{write("Opacity", "150"), write("Languadge", "2"), write("Skin", "3"),
+                                        write("HotKey", "0"), write("HideMV", "0"), write("AllInMinutes", "1"),
+                                        write("Text", "Пора спать")}));
+}
+
 TEST_F(Options, HidingAlwaysGoesWithTheHotkey) {
     input::selectPage(Form2->PageControl1, Form2->TabSheet2);
     input::click(Form2->CheckBox3);

@@ -141,7 +141,7 @@ Effect effectOf(int code) {
 
 std::optional<Effect> effectOfCall(std::string_view call) {
     const std::pair<std::string_view, Effect> calls[] = {
-        {"power.exitWindowsEx(", Effect::exitWindows}, {"power.callSetSuspendState(", Effect::suspend},
+        {"power.exitWindowsEx(", Effect::exitWindows}, {"power.setSuspendState(", Effect::suspend},
         {"shell.shellExecute(", Effect::shellExecute}, {"processes.snapshot(", Effect::processList},
         {"udp.sendTo(", Effect::wakeOnLan},
     };

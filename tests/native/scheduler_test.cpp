@@ -387,7 +387,7 @@ TEST_F(Scheduler, AWaitKeepsTheComputerAwakeUntilItEnds) {
     enum class End { Action, ModeButton, Close, AtOnce, WarningNow, WarningCancel, WarningLaterThenStop };
     const std::string hold = executionState(esContinuous | esSystemRequired);
     const std::string release = executionState(esContinuous);
-    const std::string off = "power.exitWindowsEx", sleep = "power.callSetSuspendState";
+    const std::string off = "power.exitWindowsEx", sleep = "power.setSuspendState";
     const struct {
         const char* what;
         bool clock;

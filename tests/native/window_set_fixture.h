@@ -72,7 +72,7 @@ protected:
         for (const std::string& call : os.calls("power.")) {
             if (call.starts_with("power.setThreadExecutionState")) {
                 requests.push_back(call);
-            } else if (call.starts_with("power.exitWindowsEx") || call.starts_with("power.callSetSuspendState")) {
+            } else if (call.starts_with("power.exitWindowsEx") || call.starts_with("power.setSuspendState")) {
                 requests.push_back(call.substr(0, call.find('(')));
             }
         }

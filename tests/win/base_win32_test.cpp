@@ -117,6 +117,29 @@ TEST(Win32Base, LibrariesComeFromTheSystemFolderOnly) {
     DeleteFileW(planted.c_str());
 }
 
+// A function wanted late is looked for at each use until it is found, in a
+// library already loaded too, and then kept: here it stays the same after
+// its library is gone.
+TEST(Win32Base, LateProceduresAreLookedForUntilFoundThenKept) {
+    wchar_t systemDir[MAX_PATH], tempDir[MAX_PATH];
+    const UINT s = GetSystemDirectoryW(systemDir, MAX_PATH);
+    const DWORD t = GetTempPathW(MAX_PATH, tempDir);
+    const std::wstring planted = std::wstring(tempDir, t) + L"morvane-late.dll";
+    ASSERT_TRUE(CopyFileW((std::wstring(systemDir, s) + L"\\version.dll").c_str(), planted.c_str(), FALSE));
+
+    bw::LateProcedure late{L"morvane-late.dll", "GetFileVersionInfoSizeW"};
+    EXPECT_EQ(late.get(), nullptr);  // not loaded, and not in the system folder
+    const HMODULE loaded = LoadLibraryW(planted.c_str());
+    ASSERT_NE(loaded, nullptr);
+    const FARPROC found = late.get();
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(found, GetProcAddress(loaded, "GetFileVersionInfoSizeW"));
+    FreeLibrary(loaded);
+    ASSERT_EQ(GetModuleHandleW(L"morvane-late.dll"), nullptr);
+    EXPECT_EQ(late.get(), found);
+    DeleteFileW(planted.c_str());
+}
+
 // Callers keep what they found: a refusal after a lookup would reach only
 // some of them, and is itself refused.
 TEST(Win32Base, FunctionsAreRefusedOnlyBeforeAnyIsLookedUp) {

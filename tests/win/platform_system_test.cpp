@@ -71,19 +71,21 @@ TEST(PlatformClock, MomentsAreWrittenAsTheUsersRegionalSettingsSay) {
     }
 }
 
-TEST(PlatformModule, ExePathAndRuntimeLookups) {
+TEST(PlatformModule, ExePath) {
     wchar_t path[MAX_PATH];
     const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
     EXPECT_EQ(os().module.exePath(), base::win32::narrow(std::wstring_view(path, n)));
+}
 
-    EXPECT_NE(os().module.moduleHandle("kernel32.dll"), 0u);
-    EXPECT_EQ(os().module.moduleHandle("no-such-module.dll"), 0u);
-    EXPECT_EQ(os().module.loadLibrary("no-such-module.dll"), 0u);
-    const platform::RawHandle powrprof = os().module.loadLibrary("POWRPROF.dll");
-    ASSERT_NE(powrprof, 0u);
-    EXPECT_EQ(os().module.moduleHandle("powrprof.dll"), powrprof);
-    EXPECT_NE(os().module.procAddress(powrprof, "SetSuspendState"), 0u);
-    EXPECT_EQ(os().module.procAddress(powrprof, "NoSuchExport"), 0u);
+// Wine's SetSuspendState accepts and does nothing. The power library is
+// loaded by the first request, not before, and stays.
+TEST(PlatformPower, SuspendIsAskedOfThePowerLibraryLoadedAtTheFirstRequest) {
+    EXPECT_EQ(GetModuleHandleW(L"powrprof.dll"), nullptr);
+    EXPECT_FALSE(os().power.setSuspendState(false, true, false));
+    const HMODULE powrprof = GetModuleHandleW(L"powrprof.dll");
+    EXPECT_NE(powrprof, nullptr);
+    EXPECT_FALSE(os().power.setSuspendState(true, true, false));
+    EXPECT_EQ(GetModuleHandleW(L"powrprof.dll"), powrprof);
 }
 
 bool privilegeEnabled(platform::RawHandle token, std::int64_t luid) {
