@@ -11,15 +11,6 @@ constexpr std::int32_t SnoozeSeconds = 5 * 60;
 
 platform::Clock& systemClock() { return platform::os().clock; }
 
-WaitView::Texts idleTexts() {
-    WaitView::Texts t;
-    t.status = t.statusHint = Program.Lang[Text::Waiting];
-    t.caption = t.title = IdleTitle;
-    t.modeCaption = Program.Lang[Text::ModeButton];
-    t.modeHint = Program.Lang[Text::ModeHint];
-    return t;
-}
-
 }  // namespace
 
 const WaitKind& WaitKindOf(std::uint8_t modeWork) {
@@ -110,12 +101,20 @@ WaitView Wait::check(WaitClocks& now) {
     return view;
 }
 
-WaitView::Texts Wait::waitingTexts(WaitClocks& now) {
-    WaitView::Texts t{running_->texts(now, secondsLeft_, host_.AllInMinutes())};
+const WaitView::Texts* Wait::waitingTexts(WaitClocks& now) {
+    static_cast<WaitTexts&>(texts_) = running_->texts(now, secondsLeft_, host_.AllInMinutes());
     holdAwake(true);
-    if (Program.Awake.refused()) t.statusHint += "\r" + Program.Lang[Text::AwakeRefusedHint];
-    t.modeCaption = t.modeHint = Program.Lang[Text::Cancel];
-    return t;
+    if (Program.Awake.refused()) texts_.statusHint += "\r" + Program.Lang[Text::AwakeRefusedHint];
+    texts_.modeCaption = texts_.modeHint = Program.Lang[Text::Cancel];
+    return &texts_;
+}
+
+const WaitView::Texts* Wait::idleTexts(bool captions) {
+    texts_.status = texts_.statusHint = Program.Lang[Text::Waiting];
+    texts_.caption = texts_.title = captions ? IdleTitle : std::string();
+    texts_.modeCaption = Program.Lang[Text::ModeButton];
+    texts_.modeHint = Program.Lang[Text::ModeHint];
+    return &texts_;
 }
 
 WaitView Wait::end(bool idle, bool clearBoxes) {
@@ -125,7 +124,7 @@ WaitView Wait::end(bool idle, bool clearBoxes) {
     ++moment_;
     holdAwake(false);
     WaitView view;
-    if (idle) view.texts = idleTexts();
+    if (idle) view.texts = idleTexts(true);
     if (clearBoxes) view.boxes = WaitView::Boxes::Cleared;
     view.tick = WaitView::Tick::Stop;
     view.warning = WaitView::Warning::Withdraw;
@@ -191,12 +190,9 @@ WaitView Wait::actionChanged() {
 WaitView Wait::shown() {
     WaitView view;
     if (!running_) {
-        WaitView::Texts t = idleTexts();
         // The captions are the idle ones already; before the first
         // activation they are still the window's own.
-        t.caption.clear();
-        t.title.clear();
-        view.texts = t;
+        view.texts = idleTexts(false);
         return view;
     }
     WaitClocks now(systemClock());

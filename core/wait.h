@@ -19,7 +19,8 @@ struct WaitView {
     struct Texts : WaitTexts {
         std::string modeCaption, modeHint;  // BitBtn5
     };
-    std::optional<Texts> texts;  // none: as they are
+    // None: as they are; else the wait's own, which its next event rewrites.
+    const Texts* texts = nullptr;
 
     std::optional<bool> clockSymbol;  // whether Image1 shows; none: as it is
 
@@ -116,7 +117,9 @@ public:
 private:
     WaitView check(WaitClocks& now);
     // Asks to stay awake first: the hint tells when the system refused.
-    WaitView::Texts waitingTexts(WaitClocks& now);
+    const WaitView::Texts* waitingTexts(WaitClocks& now);
+    // With `captions`, the main window's caption and the title too.
+    const WaitView::Texts* idleTexts(bool captions);
     // The wait ends: the timer, the warning and the request to stay awake
     // end with it; with `idle`, the idle texts come back.
     WaitView end(bool idle, bool clearBoxes);
@@ -126,6 +129,7 @@ private:
     const WaitHost& host_;
     const WaitKind* kind_ = nullptr;
     std::unique_ptr<Waiting> running_;
+    WaitView::Texts texts_;
     std::int32_t secondsLeft_ = 0;
     unsigned moment_ = 0;
     std::optional<WaitStart> asked_;
