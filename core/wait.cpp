@@ -131,10 +131,6 @@ WaitView Wait::end(bool idle, bool clearBoxes) {
     return view;
 }
 
-WaitView Wait::stop() { return end(true, true); }
-
-WaitView Wait::close() { return end(false, false); }
-
 // The stored settings stay as they are: a time of day put off shows in the
 // boxes, which are not stored anyway.
 WaitView Wait::postpone() {

@@ -85,9 +85,9 @@ public:
     // whose text names none of its items.
     WaitView boxesChanged(const TimeOfDay& boxes, bool leftNamingNothing = false);
     // The user's stop, also while idle: the idle display, the boxes cleared.
-    WaitView stop();
+    WaitView stop() { return end(true, true); }
     // The program closes: the wait ends, the display stays.
-    WaitView close();
+    WaitView close() { return end(false, false); }
     // "+5 min".
     WaitView postpone();
     // The warning's "Now": the moment is now.
