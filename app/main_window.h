@@ -39,12 +39,14 @@ struct Dialogs {
     TForm9& Form9;
 };
 
-class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost,
-               public WaitHost {
+class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost {
 public:
     TForm1();
     // Made after the main window, the others are connected to it at once.
-    void connect(const Dialogs& dialogs) { dialogs_.emplace(dialogs); }
+    void connect(const Dialogs& dialogs) {
+        dialogs_.emplace(dialogs);
+        wait_.readSettingsFrom(dialogs.Form2);
+    }
 
     static constexpr StoredPlace Place{"1", 246, 249};
 
@@ -196,7 +198,6 @@ public:
     TWarningForm* warningWindow() const { return warning_; }
     // The chosen action changed: a warning shown names it, or goes.
     void RefreshWarning();
-    bool AllInMinutes() const override;
     void CancelWait() override;
     void PostponeWait() override;
     void PerformNow() override;
@@ -223,7 +224,7 @@ private:
     void EndIfUnreachable();
 
     std::optional<Dialogs> dialogs_;
-    Wait wait_{*this};
+    Wait wait_;
     TWarningForm* warning_ = nullptr;
     std::optional<CommandLine> commandLine_;
     bool hotKeyHeld_ = false;

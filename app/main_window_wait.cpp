@@ -148,8 +148,6 @@ void TForm1::WithdrawWarning() {
     if (warning_) warning_->Withdraw();
 }
 
-bool TForm1::AllInMinutes() const { return dialogs_ && dialogs_->Form2.AllInMinutes(); }
-
 // As the user's stop: the mode button while a wait runs.
 void TForm1::CancelWait() {
     if (!wait_.running()) return;

@@ -91,7 +91,7 @@ WaitView Wait::check(WaitClocks& now) {
         view.arrival = check.arrival;
         return view;
     }
-    const std::optional<std::int32_t> left = running_->secondsLeft(now);
+    const std::optional<std::int32_t> left = check.secondsLeft;
     if (left) secondsLeft_ = *left;
     WaitView view;
     view.texts = waitingTexts(now);
@@ -102,7 +102,7 @@ WaitView Wait::check(WaitClocks& now) {
 }
 
 const WaitView::Texts* Wait::waitingTexts(WaitClocks& now) {
-    static_cast<WaitTexts&>(texts_) = running_->texts(now, secondsLeft_, host_.AllInMinutes());
+    static_cast<WaitTexts&>(texts_) = running_->texts(now, secondsLeft_, host_ && host_->AllInMinutes());
     holdAwake(true);
     if (Program.Awake.refused()) texts_.statusHint += "\r" + Program.Lang[Text::AwakeRefusedHint];
     texts_.modeCaption = texts_.modeHint = Program.Lang[Text::Cancel];

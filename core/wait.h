@@ -59,7 +59,8 @@ protected:
 
 class Wait {
 public:
-    explicit Wait(const WaitHost& host) : host_(host) {}
+    // Until a host is given, the time shows in hours, minutes and seconds.
+    void readSettingsFrom(const WaitHost& host) { host_ = &host; }
 
     // The kind of the wait that runs; null when none does.
     const WaitKind* kind() const { return running_ ? kind_ : nullptr; }
@@ -126,7 +127,7 @@ private:
     std::int32_t graceSeconds() const;
     void warn(WaitView& view, std::optional<std::int32_t> left) const;
 
-    const WaitHost& host_;
+    const WaitHost* host_ = nullptr;
     const WaitKind* kind_ = nullptr;
     std::unique_ptr<Waiting> running_;
     WaitView::Texts texts_;

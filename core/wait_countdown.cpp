@@ -22,7 +22,7 @@ public:
         if (countdown_.approaching(now.awake())) {
             return {.due = true, .arrival = {.kind = Arrival::Kind::Deadline, .deadline = countdown_.deadline}};
         }
-        return {.nextTickMs = countdown_.msToNextTick(now.awake())};
+        return {.nextTickMs = countdown_.msToNextTick(now.awake()), .secondsLeft = countdown_.secondsLeft(now.awake())};
     }
 
     std::optional<std::int32_t> secondsLeft(WaitClocks& now) override { return countdown_.secondsLeft(now.awake()); }

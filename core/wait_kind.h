@@ -43,7 +43,10 @@ void WaitOut(platform::Clock& clock, const Arrival& arrival);
 struct WaitCheck {
     bool due = false;
     Arrival arrival;          // when due
-    unsigned nextTickMs = 0;  // when not due: the interval of the next check
+    // When not due: the interval of the next check, and the whole seconds
+    // until the moment, rounded up (none when it never comes).
+    unsigned nextTickMs = 0;
+    std::optional<std::int32_t> secondsLeft;
 };
 
 // The wait's texts in the status line, its hint, the main window's caption

@@ -26,6 +26,7 @@ public:
         WaitCheck check;
         check.due = (target >= 0 && current == target) || caughtUp || approaching;
         if (approaching) check.arrival = {.kind = Arrival::Kind::Second, .second = target};
+        check.secondsLeft = secondsLeft(now);
         check.nextTickMs = nextSecond == target && msToNextSecond > int(finalLeadMs)
                                ? unsigned(msToNextSecond) - finalLeadMs
                                : unsigned(msToNextSecond + 1);

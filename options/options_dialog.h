@@ -1,6 +1,7 @@
 #pragma once
 // The Options dialog: General, Tools and About pages.
 
+#include "core/wait.h"
 #include "core/window_parts.h"
 #include "toolkit/application.h"
 #include "version.h"
@@ -31,7 +32,7 @@ protected:
     ~OptionsHost() = default;
 };
 
-class TForm2 : public tk::Form, public Localized {
+class TForm2 : public tk::Form, public Localized, public WaitHost {
 public:
     explicit TForm2(OptionsHost& host);
 
@@ -100,7 +101,7 @@ public:
     // The restore hotkey was asked for in the file, before hiding at start
     // (which needs it) checked its box.
     bool HotKeyStored() const { return hotKeyStored_; }
-    bool AllInMinutes() const { return CheckBox5.checked(); }
+    bool AllInMinutes() const override { return CheckBox5.checked(); }
     // The text that the text action shows.
     const std::string& ActionText() const { return Edit1.text(); }
     // Stores a language (1 English, 2 Russian) or a skin (1 to 5) chosen

@@ -54,6 +54,7 @@ protected:
         Program.Lang = TableOf(LangEnglish);
         Program.SelectedMode = std::uint16_t(ActionCode::Text);
         os.install();
+        wait.readSettingsFrom(*this);
     }
     void at(int h, int m, int s, int ms = 0) { os.clock.setLocalTime(2026, 12, 31, h, m, s, ms); }
     // Time passes, awake, and the next tick comes.
@@ -67,7 +68,7 @@ protected:
 
     fake::FakePlatform os;
     bool allInMinutes = false;
-    Wait wait{*this};
+    Wait wait;
 };
 
 TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
