@@ -53,11 +53,10 @@ WaitView Wait::chooseKind(std::uint8_t modeWork) {
 WaitView Wait::start(const WaitStart& start) {
     const WaitKind& kind = WaitKindOf(start.kind);
     WaitClocks now(systemClock());
-    std::unique_ptr<Waiting> waiting = kind.begin(start.time, graceSeconds(), now);
     TimeOfDay shown = start.time;
+    std::unique_ptr<Waiting> waiting = kind.begin(shown, graceSeconds(), now);
     WaitView view;
     if (waiting) {
-        shown = waiting->shownInBoxes().value_or(start.time);
         kind_ = &kind;
         running_ = std::move(waiting);
         ++moment_;

@@ -41,7 +41,7 @@ private:
     Countdown countdown_;
 };
 
-std::unique_ptr<Waiting> begin(const TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
+std::unique_ptr<Waiting> begin(TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
     const std::int32_t seconds = std::max(grace, time.hour * 3600 + time.minute * 60 + time.second);
     if (seconds <= 0) return nullptr;
     return std::make_unique<CountingDown>(Countdown{now.awake() + std::uint64_t(seconds) * unitsPerSecond});

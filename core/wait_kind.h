@@ -88,8 +88,9 @@ struct WaitKind {
     // The boxes go back to "00" when its moment comes, as after a stop.
     bool clearsBoxesAtItsMoment;
     // Begins waiting for the boxes' `time`, at least `grace` seconds from
-    // now; null when the moment is now.
-    std::unique_ptr<Waiting> (*begin)(const TimeOfDay& time, std::int32_t grace, WaitClocks& now);
+    // now; null when the moment is now. A kind whose boxes show its moment
+    // sets `time` to the moment the grace put off.
+    std::unique_ptr<Waiting> (*begin)(TimeOfDay& time, std::int32_t grace, WaitClocks& now);
 };
 
 extern const WaitKind CountdownWait;

@@ -63,13 +63,12 @@ private:
     ClockWatch watch_;
 };
 
-std::unique_ptr<Waiting> begin(const TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
-    TimeOfDay target = time;
+std::unique_ptr<Waiting> begin(TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
     const int current = SecondOfDay(now.local());
-    if ((target.secondOfDay() - current + secondsPerDay) % secondsPerDay < grace) {
-        target = TimeOfDay::at((current + grace) % secondsPerDay);
+    if ((time.secondOfDay() - current + secondsPerDay) % secondsPerDay < grace) {
+        time = TimeOfDay::at((current + grace) % secondsPerDay);
     }
-    return std::make_unique<WaitingForTimeOfDay>(target);
+    return std::make_unique<WaitingForTimeOfDay>(time);
 }
 
 }  // namespace
