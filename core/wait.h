@@ -106,7 +106,6 @@ public:
 
     // The command line's /in or /at, begun after the first activation.
     void askStart(const CommandLine& line);
-    bool startAsked() const { return asked_.has_value(); }
     // Takes the start asked for, once.
     std::optional<WaitStart> takeStartAsked() { return std::exchange(asked_, std::nullopt); }
     // A stop request came before the asked start began: it begins nothing.

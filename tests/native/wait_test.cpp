@@ -220,7 +220,6 @@ TEST_F(WaitAlone, TheCommandLinesStartIsTakenOnceOrWithdrawn) {
     CommandLine line;
     line.timeOfDay = CommandLineTime{23, 15, 0};
     wait.askStart(line);
-    EXPECT_TRUE(wait.startAsked());
     const std::optional<WaitStart> asked = wait.takeStartAsked();
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->kind, TimeOfDayWait.modeWork);
