@@ -298,8 +298,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Form1->show();
     tk::application.processMessages();
     // The forced turn-off warns: the warning window shows for the last
-    // seconds of every wait, as it does for a user who asked for it.
-    Program.WarnSeconds = 3;
+    // seconds of every wait, as it does for a user who asked for it. No
+    // longer than the shortest wait: a nearer moment is put off to the
+    // warning's end, and would be timed against the wrong one.
+    Program.WarnSeconds = 2;
 
     int rounds = 20;
     if (const char* r = std::getenv("MV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
