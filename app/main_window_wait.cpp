@@ -93,6 +93,7 @@ void TForm1::RestoreFirst() { ShowWait(wait_.stop()); }
 // The texts first, then the boxes, the timer and the warning; an action
 // comes last, after the idle display is back.
 void TForm1::ShowWait(const WaitView& view) {
+    if (view.refusal) tk::showInformation(Program.Lang[*view.refusal]);
     if (view.texts) {
         const WaitView::Texts& t = *view.texts;
         if (!t.title.empty()) tk::application.setTitle(t.title);

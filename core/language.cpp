@@ -137,6 +137,17 @@ constexpr LanguageTexts LangEnglish = {
     // The status line's hint while waiting, when the system refused to keep
     // the computer awake.
     /* 112 */ "The computer may fall asleep before then.",
+    /* 113 */ "Countdown",
+    /* 114 */ "Time of day",
+    /* 115 */ "When a program ends…",
+    /* 116 */ "After no input",
+    /* 117 */ "When the network is quiet…",
+    /* 118 */ "When the processor is quiet…",
+    /* 119 */ "No running program has this name.",
+    /* 120 */ "No input",
+    /* 121 */ "Network quiet",
+    /* 122 */ "Processor quiet",
+    /* 123 */ "KB/s",
 };
 
 constexpr LanguageTexts LangRussian = {
@@ -272,6 +283,17 @@ constexpr LanguageTexts LangRussian = {
     /* 110 */ "Выберите значение из списка.",
     /* 111 */ "Не удалось завершить процессов: {}.",
     /* 112 */ "Компьютер может уснуть раньше.",
+    /* 113 */ "Обратный отсчёт",
+    /* 114 */ "Время суток",
+    /* 115 */ "Когда программа завершится…",
+    /* 116 */ "После бездействия",
+    /* 117 */ "Когда сеть затихнет…",
+    /* 118 */ "Когда процессор затихнет…",
+    /* 119 */ "Нет запущенной программы с таким именем.",
+    /* 120 */ "Бездействие",
+    /* 121 */ "Сеть затихла",
+    /* 122 */ "Процессор затих",
+    /* 123 */ "КБ/с",
 };
 
 LanguageTable TableOf(const LanguageTexts& texts) {

@@ -129,4 +129,16 @@ enum class Text {
     UnlistedTime = 110,  // "Choose a value from the list.": a time box holds no item
     ProcessesNotEnded = 111,  // "Could not end {} of the processes."
     AwakeRefusedHint = 112,  // "The computer may fall asleep before then."
+    // The kinds of wait: the mode button's menu, and what a wait shows.
+    WaitCountdownItem = 113,
+    WaitTimeOfDayItem = 114,
+    WaitProgramEndsItem = 115,  // "When a program ends…"
+    WaitNoInputItem = 116,
+    WaitQuietNetworkItem = 117,
+    WaitQuietProcessorItem = 118,
+    NoSuchProgram = 119,  // "No running program has this name.": a start refused
+    NoInputSubject = 120,  // "No input": the title while its count runs
+    QuietNetworkSubject = 121,
+    QuietProcessorSubject = 122,
+    RateUnit = 123,  // "KB/s"
 };

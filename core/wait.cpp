@@ -13,9 +13,11 @@ platform::Clock& systemClock() { return platform::os().clock; }
 
 }  // namespace
 
-const WaitKind& WaitKindOf(std::uint8_t modeWork) {
-    static const WaitKind* const kinds[] = {&CountdownWait, &TimeOfDayWait};
-    const auto row = std::ranges::find(kinds, modeWork, &WaitKind::modeWork);
+const WaitKind& WaitKindOf(std::uint8_t modeWork, std::uint8_t waitFor) {
+    static const WaitKind* const kinds[] = {&CountdownWait, &TimeOfDayWait, &ProgramEndsWait};
+    const auto row = std::ranges::find_if(kinds, [&](const WaitKind* k) {
+        return waitFor != 0 ? k->waitFor == waitFor : k->waitFor == 0 && k->modeWork == modeWork;
+    });
     return row != std::end(kinds) ? **row : TimeOfDayWait;
 }
 
@@ -51,11 +53,17 @@ WaitView Wait::chooseKind(std::uint8_t modeWork) {
 }
 
 WaitView Wait::start(const WaitStart& start) {
-    const WaitKind& kind = WaitKindOf(start.kind);
+    const WaitKind& kind = WaitKindOf(start.kind, start.waitFor);
     WaitClocks now(systemClock());
     TimeOfDay shown = start.time;
-    std::unique_ptr<Waiting> waiting = kind.begin(shown, graceSeconds(), now);
+    WaitBegin begin{shown, graceSeconds(), now, start.choices ? *start.choices : choices_};
+    WaitBegun begun = kind.begin(begin);
+    std::unique_ptr<Waiting>& waiting = begun.waiting;
     WaitView view;
+    if (begun.refusal) {
+        view.refusal = begun.refusal;
+        return view;
+    }
     if (waiting) {
         kind_ = &kind;
         running_ = std::move(waiting);
@@ -90,6 +98,7 @@ WaitView Wait::check(WaitClocks& now) {
         view.arrival = check.arrival;
         return view;
     }
+    if (check.moved) ++moment_;
     const std::optional<std::int32_t> left = check.secondsLeft;
     if (left) secondsLeft_ = *left;
     WaitView view;
@@ -180,6 +189,14 @@ WaitView Wait::actionChanged() {
     }
     warn(view, left);
     return view;
+}
+
+WaitView Wait::resumed() {
+    if (running_) {
+        WaitClocks now(systemClock());
+        running_->resumed(now);
+    }
+    return shown();
 }
 
 WaitView Wait::shown() {

@@ -39,12 +39,18 @@ struct WaitView {
 
     bool act = false;
     Arrival arrival;  // with act
+
+    // A start refused, and why: nothing else changes.
+    std::optional<Text> refusal;
 };
 
-// A wait to begin: the kind, by its ModeWork value, and the boxes' time.
+// A wait to begin: the kind, by its ModeWork and WaitFor values, the boxes'
+// time, and the choices for this start only (none: the stored ones).
 struct WaitStart {
     std::uint8_t kind = 1;
     TimeOfDay time;
+    std::uint8_t waitFor = 0;
+    std::optional<WaitChoices> choices;
 };
 
 // What the wait reads of the windows when it writes its texts.
@@ -95,10 +101,15 @@ public:
     WaitView performNow();
     // The chosen action or the warning's time changed.
     WaitView actionChanged();
-    // The computer resumed from sleep: the ticks carry the wait on.
-    WaitView resumed() { return shown(); }
+    // The computer resumed from sleep: the ticks carry the wait on, and a
+    // count of a condition starts again.
+    WaitView resumed();
     // The texts of the state the program is in, in the current language.
     WaitView shown();
+
+    // What the kinds that wait for a condition wait for, as stored.
+    const WaitChoices& choices() const { return choices_; }
+    void setChoices(WaitChoices choices) { choices_ = std::move(choices); }
 
     // The request to stay awake: held while a wait runs and an action does
     // not.
@@ -130,6 +141,7 @@ private:
     const WaitKind* kind_ = nullptr;
     std::unique_ptr<Waiting> running_;
     WaitView::Texts texts_;
+    WaitChoices choices_;
     std::int32_t secondsLeft_ = 0;
     unsigned moment_ = 0;
     std::optional<WaitStart> asked_;

@@ -41,16 +41,17 @@ private:
     Countdown countdown_;
 };
 
-std::unique_ptr<Waiting> begin(TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
-    const std::int32_t seconds = std::max(grace, time.hour * 3600 + time.minute * 60 + time.second);
-    if (seconds <= 0) return nullptr;
-    return std::make_unique<CountingDown>(Countdown{now.awake() + std::uint64_t(seconds) * unitsPerSecond});
+WaitBegun begin(WaitBegin& b) {
+    const std::int32_t seconds = std::max(b.grace, b.time.hour * 3600 + b.time.minute * 60 + b.time.second);
+    if (seconds <= 0) return {};
+    return {std::make_unique<CountingDown>(Countdown{b.now.awake() + std::uint64_t(seconds) * unitsPerSecond})};
 }
 
 }  // namespace
 
 const WaitKind CountdownWait{.name = "countdown",
                              .modeWork = 1,
+                             .waitFor = 0,
                              .hourItems = 100,
                              .clockSymbol = false,
                              .clearsBoxesAtItsMoment = true,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/scheduler.h"
+#include "core/texts.h"
 #include "platform/platform.h"
 
 // The clocks as one event reads them: each read once, when first asked.
@@ -47,6 +48,8 @@ struct WaitCheck {
     // until the moment, rounded up (none when it never comes).
     unsigned nextTickMs = 0;
     std::optional<std::int32_t> secondsLeft;
+    // The moment is a new one: a count that started again.
+    bool moved = false;
 };
 
 // The wait's texts in the status line, its hint, the main window's caption
@@ -77,25 +80,54 @@ public:
     // The moment as the boxes show it, for a kind whose boxes follow it when
     // it moves; none: the boxes keep what they hold.
     virtual std::optional<TimeOfDay> shownInBoxes() const { return std::nullopt; }
+    // The computer resumed from sleep.
+    virtual void resumed(WaitClocks&) {}
+};
+
+// What the user chose for the kinds that wait for something other than a
+// time.
+struct WaitChoices {
+    std::string program;  // an executable's name, as the process chooser shows it
+    std::string adapter;  // a network adapter's alias; empty: every adapter but the loopback
+    int quietKBps = 20;
+    int quietPercent = 10;
+    bool operator==(const WaitChoices&) const = default;
+};
+
+// What a kind's begin is given.
+struct WaitBegin {
+    // The boxes' time. A kind whose boxes show its moment sets it to the
+    // moment the grace put off.
+    TimeOfDay& time;
+    // The moment is at least this many seconds from when it becomes known.
+    std::int32_t grace;
+    WaitClocks& now;
+    const WaitChoices& choices;
+};
+
+// What a kind's begin makes: a wait; none, when the moment is now; or a
+// refusal, which begins nothing.
+struct WaitBegun {
+    std::unique_ptr<Waiting> waiting;
+    std::optional<Text> refusal;
 };
 
 // A row of the table of kinds.
 struct WaitKind {
     const char* name;
-    std::uint8_t modeWork;  // the ModeWork value that chooses it
+    std::uint8_t modeWork;  // the ModeWork value that chooses it, with WaitFor 0
+    std::uint8_t waitFor;   // the WaitFor value that chooses it; 0: a time
     int hourItems;          // the hours box lists "00" to hourItems - 1
     bool clockSymbol;       // Image1 shows while it is chosen
     // The boxes go back to "00" when its moment comes, as after a stop.
     bool clearsBoxesAtItsMoment;
-    // Begins waiting for the boxes' `time`, at least `grace` seconds from
-    // now; null when the moment is now. A kind whose boxes show its moment
-    // sets `time` to the moment the grace put off.
-    std::unique_ptr<Waiting> (*begin)(TimeOfDay& time, std::int32_t grace, WaitClocks& now);
+    WaitBegun (*begin)(WaitBegin& begin);
 };
 
 extern const WaitKind CountdownWait;
 extern const WaitKind TimeOfDayWait;
+extern const WaitKind ProgramEndsWait;
 
-// The kind a ModeWork value chooses: 1 counts down, any other waits for the
-// time of day.
-const WaitKind& WaitKindOf(std::uint8_t modeWork);
+// The kind chosen: by WaitFor when it names one; else by ModeWork, where 1
+// counts down and any other value waits for the time of day.
+const WaitKind& WaitKindOf(std::uint8_t modeWork, std::uint8_t waitFor = 0);

@@ -63,18 +63,19 @@ private:
     ClockWatch watch_;
 };
 
-std::unique_ptr<Waiting> begin(TimeOfDay& time, std::int32_t grace, WaitClocks& now) {
-    const int current = SecondOfDay(now.local());
-    if ((time.secondOfDay() - current + secondsPerDay) % secondsPerDay < grace) {
-        time = TimeOfDay::at((current + grace) % secondsPerDay);
+WaitBegun begin(WaitBegin& b) {
+    const int current = SecondOfDay(b.now.local());
+    if ((b.time.secondOfDay() - current + secondsPerDay) % secondsPerDay < b.grace) {
+        b.time = TimeOfDay::at((current + b.grace) % secondsPerDay);
     }
-    return std::make_unique<WaitingForTimeOfDay>(time);
+    return {std::make_unique<WaitingForTimeOfDay>(b.time)};
 }
 
 }  // namespace
 
 const WaitKind TimeOfDayWait{.name = "time of day",
                              .modeWork = 0,
+                             .waitFor = 0,
                              .hourItems = 24,
                              .clockSymbol = true,
                              .clearsBoxesAtItsMoment = false,

@@ -48,6 +48,10 @@ bool named(int slot) {
         case Text::AlarmTimeFromMainWindow: case Text::WarningCancel: case Text::WarningPostpone:
         case Text::WarningNow: case Text::WarningIn: case Text::WarningSeconds: case Text::UnlistedTime:
         case Text::ProcessesNotEnded: case Text::AwakeRefusedHint:
+            case Text::WaitCountdownItem: case Text::WaitTimeOfDayItem: case Text::WaitProgramEndsItem:
+        case Text::WaitNoInputItem: case Text::WaitQuietNetworkItem: case Text::WaitQuietProcessorItem:
+        case Text::NoSuchProgram: case Text::NoInputSubject: case Text::QuietNetworkSubject:
+        case Text::QuietProcessorSubject: case Text::RateUnit:
             return true;
     }
     return false;
@@ -64,7 +68,7 @@ TEST(LanguageTables, HaveEveryNamedTextInBothLanguagesAndNoOtherText) {
             EXPECT_EQ((*table)[std::size_t(slot)].empty(), !named(slot)) << slot;
     }
     EXPECT_EQ(unnamed, std::vector<int>{109});
-    EXPECT_EQ(LangEnglish.size(), 113u);
+    EXPECT_EQ(LangEnglish.size(), 124u);
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {

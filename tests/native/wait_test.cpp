@@ -244,7 +244,102 @@ TEST_F(WaitAlone, ChoosingAKindShowsItsClockSymbolAndBoxesForThisRun) {
     EXPECT_EQ(Program.ModeWork, 1);
 }
 
+// A program's end: its processes watched at each tick; the boxes' time
+// counts down once none is left, and starts again when one comes back.
+class ProgramEnds : public WaitAlone {
+protected:
+    WaitView start(TimeOfDay duration, std::string program = "notepad.exe") {
+        return wait.start({.kind = 1, .time = duration, .waitFor = ProgramEndsWait.waitFor,
+                           .choices = WaitChoices{.program = std::move(program)}});
+    }
+    void runs(std::vector<std::pair<std::uint32_t, std::string>> processes) {
+        os.processes.running.clear();
+        for (auto& [pid, name] : processes) os.processes.running.push_back({.pid = pid, .exeFile = name});
+    }
+};
+
+TEST_F(ProgramEnds, ANameNoProcessHasBeginsNothing) {
+    runs({{7, "calc.exe"}});
+    for (const char* name : {"notepad.exe", "notepad", ""}) {
+        const WaitView refused = start({0, 0, 10}, name);
+        EXPECT_EQ(refused.refusal, Text::NoSuchProgram) << name;
+        EXPECT_EQ(said(refused), "") << name;
+        EXPECT_EQ(wait.kind(), nullptr) << name;
+    }
+    // Nor does a list the system refuses: the end could not be seen.
+    runs({{8, "notepad.exe"}});
+    os.processes.snapshotFails = true;
+    EXPECT_EQ(start({0, 0, 10}).refusal, Text::NoSuchProgram);
+    EXPECT_FALSE(heldAwake());
+}
+
+TEST_F(ProgramEnds, TheCountBeginsWhenTheLastProcessOfTheNameEnds) {
+    runs({{7, "C:\\Windows\\NOTEPAD.EXE"}});
+    EXPECT_EQ(said(start({0, 0, 10})),
+              "' notepad.exe' title 'notepad.exe -> 00:00:10' mode 'cancel'; next tick 1000 ms; no warning");
+    EXPECT_EQ(wait.kind(), &ProgramEndsWait);
+    EXPECT_TRUE(heldAwake());
+    // One that starts while it waits counts as well.
+    runs({{7, "notepad.exe"}, {9, "Notepad.exe"}});
+    EXPECT_EQ(said(after(1000ms)).substr(0, 14), "' notepad.exe'");
+    runs({{9, "Notepad.exe"}});
+    EXPECT_EQ(after(1000ms).texts->status, " notepad.exe");
+    // A list the system refuses changes nothing.
+    os.processes.snapshotFails = true;
+    EXPECT_EQ(after(1000ms).texts->status, " notepad.exe");
+    os.processes.snapshotFails = false;
+
+    runs({});
+    const unsigned before = wait.moment();
+    EXPECT_EQ(said(after(1000ms)), "'10 sec.' caption 'MV 1.28 (00:00:10)' title 'notepad.exe: 00:00:10' "
+                                   "mode 'cancel'; next tick 1000 ms; no warning");
+    EXPECT_NE(wait.moment(), before);
+    EXPECT_EQ(wait.SecondsLeft(), 10);
+    after(4000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 6);
+    // Back again: the count starts again once it is gone.
+    runs({{12, "notepad.exe"}});
+    EXPECT_EQ(said(after(1000ms)),
+              "' notepad.exe' title 'notepad.exe -> 00:00:10' mode 'cancel'; next tick 1000 ms; no warning");
+    runs({});
+    const std::uint64_t endedAt = os.clock.interrupt() + 10'000'000;
+    EXPECT_EQ(after(1000ms).texts->status, "10 sec.");
+    for (int i = 0; i < 9; ++i) after(1000ms);
+    const WaitView due = after(std::chrono::milliseconds(1000 - finalLeadMs));
+    EXPECT_TRUE(due.act);
+    EXPECT_EQ(due.arrival.deadline, endedAt + 10 * 10'000'000ull);
+    EXPECT_EQ(due.boxes, WaitView::Boxes::Cleared);
+    EXPECT_FALSE(heldAwake());
+}
+
+TEST_F(ProgramEnds, NoTimeInTheBoxesActsAtTheEnd) {
+    runs({{7, "notepad.exe"}});
+    EXPECT_FALSE(start({0, 0, 0}).act);
+    runs({});
+    EXPECT_TRUE(after(1000ms).act);
+}
+
+TEST_F(ProgramEnds, TheWarningsGraceAPostponementAndASleep) {
+    Program.SelectedMode = std::uint16_t(ActionCode::TurnOff);
+    Program.WarnSeconds = 10;
+    runs({{7, "notepad.exe"}});
+    start({0, 0, 4});
+    runs({});
+    // Less than the warning away when the end is seen: put off to its end.
+    EXPECT_EQ(warningOf(after(1000ms)), "warning 10 s");
+    EXPECT_EQ(warningOf(wait.postpone()), "no warning");
+    EXPECT_EQ(wait.SecondsLeft(), 310);
+    // A sleep: the count starts again from the resume, with the full time.
+    os.clock.advance(3600s, true);
+    wait.resumed();
+    EXPECT_EQ(warningOf(wait.tick()), "warning 10 s");
+    runs({{7, "notepad.exe"}});
+    EXPECT_EQ(warningOf(after(1000ms)), "no warning");
+}
+
 TEST(WaitKinds, ModeWorkChoosesTheKind) {
+    EXPECT_EQ(&WaitKindOf(1, ProgramEndsWait.waitFor), &ProgramEndsWait);
+    EXPECT_EQ(&WaitKindOf(0, ProgramEndsWait.waitFor), &ProgramEndsWait);
     EXPECT_EQ(&WaitKindOf(1), &CountdownWait);
     EXPECT_EQ(&WaitKindOf(0), &TimeOfDayWait);
     EXPECT_EQ(&WaitKindOf(7), &TimeOfDayWait);

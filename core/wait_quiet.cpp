@@ -1,0 +1,74 @@
+#include "core/wait_quiet.h"
+
+#include <algorithm>
+
+#include "core/program_state.h"
+#include "version.h"
+
+namespace {
+constexpr std::uint64_t unitsPerSecond = 10'000'000;
+constexpr unsigned checkMs = 1000;
+}  // namespace
+
+QuietWaiting::QuietWaiting(const TimeOfDay& duration, std::int32_t grace)
+    : duration_(std::uint64_t(duration.hour * 3600 + duration.minute * 60 + duration.second) * unitsPerSecond),
+      grace_(grace) {}
+
+// A count that begins less than the warning's seconds from its end is put
+// off to them: the warning is a grace period no start cuts short.
+WaitCheck QuietWaiting::check(WaitClocks& now) {
+    const std::optional<std::uint64_t> since = holdsSince(now);
+    WaitCheck check;
+    if (!since) {
+        check.moved = count_.has_value();
+        count_.reset();
+        since_.reset();
+        check.nextTickMs = checkMs;
+        return check;
+    }
+    if (since != since_) {
+        since_ = since;
+        count_ = Countdown{std::max(*since + duration_, now.awake() + std::uint64_t(grace_) * unitsPerSecond)};
+        check.moved = true;
+    }
+    if (count_->approaching(now.awake())) {
+        check.due = true;
+        check.arrival = {.kind = Arrival::Kind::Deadline, .deadline = count_->deadline};
+        return check;
+    }
+    check.nextTickMs = std::min(checkMs, count_->msToNextTick(now.awake()));
+    check.secondsLeft = count_->secondsLeft(now.awake());
+    return check;
+}
+
+std::optional<std::int32_t> QuietWaiting::secondsLeft(WaitClocks& now) {
+    if (!count_) return std::nullopt;
+    return count_->secondsLeft(now.awake());
+}
+
+WaitTexts QuietWaiting::texts(WaitClocks&, std::int32_t seconds, bool allInMinutes) {
+    if (!count_) {
+        const std::string full = CountdownTimeText(std::int32_t(duration_ / unitsPerSecond), allInMinutes);
+        return {.status = " " + notYet(), .statusHint = " " + notYet(), .title = subject() + " -> " + full};
+    }
+    const std::string t = CountdownTimeText(seconds, allInMinutes);
+    return {.status = CountdownShortText(seconds),
+            .statusHint = CountdownHint(seconds),
+            .caption = "MV " MORVANE_VERSION_TEXT " (" + t + ")",
+            .title = subject() + ": " + t};
+}
+
+void QuietWaiting::postpone(std::int32_t seconds) {
+    const std::uint64_t more = std::uint64_t(seconds) * unitsPerSecond;
+    if (count_) {
+        count_->deadline += more;
+    } else {
+        duration_ += more;
+    }
+}
+
+void QuietWaiting::resumed(WaitClocks&) {
+    since_.reset();
+    count_.reset();
+    forget();
+}

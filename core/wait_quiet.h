@@ -1,0 +1,43 @@
+#pragma once
+// What the kinds that wait for a condition share: a program's end, no
+// input, a quiet network or processor. While the condition holds, the boxes'
+// time counts down on the awake clock, as a countdown does; when it stops
+// holding, the count starts again from the full time at the next hold.
+
+#include <optional>
+#include <string>
+
+#include "core/wait_kind.h"
+
+class QuietWaiting : public Waiting {
+public:
+    QuietWaiting(const TimeOfDay& duration, std::int32_t grace);
+
+    WaitCheck check(WaitClocks& now) final;
+    // Of the count; none while the condition does not hold.
+    std::optional<std::int32_t> secondsLeft(WaitClocks& now) final;
+    WaitTexts texts(WaitClocks& now, std::int32_t secondsLeft, bool allInMinutes) final;
+    // "+5 min": the count that runs, or else the next one, is five minutes
+    // longer.
+    void postpone(std::int32_t seconds) final;
+    // A sleep ends every count: what was measured before it says nothing of
+    // the time after it.
+    void resumed(WaitClocks& now) final;
+
+protected:
+    // Since when the condition holds, on the awake clock, the same moment at
+    // each check of one hold; none when it does not hold.
+    virtual std::optional<std::uint64_t> holdsSince(WaitClocks& now) = 0;
+    // What is waited for: the title's subject.
+    virtual std::string subject() const = 0;
+    // The status line while the condition does not hold.
+    virtual std::string notYet() const { return subject(); }
+    // Forgets what the checks measured so far.
+    virtual void forget() {}
+
+private:
+    std::uint64_t duration_;  // 100-ns units
+    std::int32_t grace_;
+    std::optional<std::uint64_t> since_;
+    std::optional<Countdown> count_;
+};
