@@ -329,12 +329,23 @@ TEST_F(ProgramEnds, TheWarningsGraceAPostponementAndASleep) {
     EXPECT_EQ(warningOf(after(1000ms)), "warning 10 s");
     EXPECT_EQ(warningOf(wait.postpone()), "no warning");
     EXPECT_EQ(wait.SecondsLeft(), 310);
-    // A sleep: the count starts again from the resume, with the full time.
-    os.clock.advance(3600s, true);
-    wait.resumed();
-    EXPECT_EQ(warningOf(wait.tick()), "warning 10 s");
     runs({{7, "notepad.exe"}});
     EXPECT_EQ(warningOf(after(1000ms)), "no warning");
+}
+
+// What was measured before a sleep says nothing of the time after it: the
+// count starts again from the resume, with the full time.
+TEST_F(ProgramEnds, ASleepStartsTheCountAgain) {
+    runs({{7, "notepad.exe"}});
+    start({0, 0, 30});
+    runs({});
+    after(1000ms);
+    after(5000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 25);
+    os.clock.advance(3600s, true);
+    wait.resumed();
+    wait.tick();
+    EXPECT_EQ(wait.SecondsLeft(), 30);
 }
 
 TEST(WaitKinds, ModeWorkChoosesTheKind) {
