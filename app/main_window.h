@@ -106,6 +106,15 @@ public:
     tk::MenuItem N1{&PopupMenu1, {.name = "N1", .caption = "-"}};
     tk::MenuItem dvsdf1{&PopupMenu1, {.name = "dvsdf1", .caption = "Options", .picture = "MENU_OPTIONS"}};
 
+    // The kinds of wait, on a context click on the mode button.
+    tk::PopupMenu PopupMenu2{this, {.name = "PopupMenu2"}};
+    tk::MenuItem Countdown1{&PopupMenu2, {.name = "Countdown1", .caption = "Countdown"}};
+    tk::MenuItem Timeofday1{&PopupMenu2, {.name = "Timeofday1", .caption = "Time of day"}};
+    tk::MenuItem Programends1{&PopupMenu2, {.name = "Programends1", .caption = "When a program ends…"}};
+    tk::MenuItem Noinput1{&PopupMenu2, {.name = "Noinput1", .caption = "After no input"}};
+    tk::MenuItem Quietnetwork1{&PopupMenu2, {.name = "Quietnetwork1", .caption = "When the network is quiet…"}};
+    tk::MenuItem Quietprocessor1{&PopupMenu2, {.name = "Quietprocessor1", .caption = "When the processor is quiet…"}};
+
     tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
     tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
     // The wake-on-LAN socket, made at the first send and kept.
@@ -159,6 +168,9 @@ public:
     // names none is put back to the moment waited for.
     void TimeBoxLeft(tk::ComboBox& box);
     void BitBtn5Click();
+    // An item of the mode button's menu: the kind of wait by its ModeWork
+    // and WaitFor values.
+    void ChooseWaitFor(std::uint8_t modeWork, std::uint8_t waitFor);
     void BitBtn6Click();
     void Timer1Timer();
     // The wait's texts, written again as they are now.
@@ -210,6 +222,11 @@ private:
 
     // Renders what the wait gives after an event.
     void ShowWait(const WaitView& view);
+    // The mode button's menu marks the kind chosen, and takes no choice while
+    // a wait runs.
+    void ShowWaitMenu();
+    // ModeWork and WaitFor as a choice of the mode button or its menu.
+    void StoreWaitFor(std::uint8_t modeWork, std::uint8_t waitFor);
     void ShowTimeOfDay(const TimeOfDay& t);
     void RefuseUnlistedTime(tk::ComboBox& box);
     // The start button's refusal of the chosen action, shown; true when refused.

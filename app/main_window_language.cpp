@@ -21,6 +21,11 @@ void TForm1::applyLanguage() {
     BitBtn7.setCaption(Program.Lang[Text::TaskButton]);
     BitBtn7.setHint(Program.Lang[Text::TaskHint]);
     dvsdf1.setCaption(Program.Lang[Text::OptionsItem]);
+    const std::pair<tk::MenuItem*, Text> kinds[] = {
+        {&Countdown1, Text::WaitCountdownItem},     {&Timeofday1, Text::WaitTimeOfDayItem},
+        {&Programends1, Text::WaitProgramEndsItem}, {&Noinput1, Text::WaitNoInputItem},
+        {&Quietnetwork1, Text::WaitQuietNetworkItem}, {&Quietprocessor1, Text::WaitQuietProcessorItem}};
+    for (const auto& [item, text] : kinds) item->setCaption(Program.Lang[text]);
     GroupBox1.setCaption(Program.Lang[Text::TimeFrame]);
     Label3.setCaption(Program.Lang[Text::HoursHeading]);
     Label4.setCaption(Program.Lang[Text::MinutesHeading]);

@@ -14,5 +14,15 @@ inline constexpr BoolSetting NoClose{"Tools", "NoClose", false};
 // shows: 0 shows none; read as any integer setting, then kept to 0..3600.
 inline constexpr IntSetting WarnSeconds{"Tools", "WarnSeconds", 0};
 inline constexpr int MaxWarnSeconds = 3600;
+// What the wait waits for besides a time: 0 (or absent) the countdown or the
+// time of day as ModeWork says, 1 a program's end, 2 no input, 3 a quiet
+// network, 4 a quiet processor; written only once one was chosen.
+inline constexpr IntSetting WaitFor{"Tools", "WaitFor", 0};
+inline constexpr TextSetting WaitForProgram{"Tools", "WaitForProgram", ""};
+inline constexpr TextSetting WaitForAdapter{"Tools", "WaitForAdapter", ""};
+inline constexpr IntSetting QuietKBps{"Tools", "QuietKBps", 20};
+inline constexpr int MaxQuietKBps = 1'000'000;
+inline constexpr IntSetting QuietPercent{"Tools", "QuietPercent", 10};
+inline constexpr int MaxQuietPercent = 99;
 
 }  // namespace main_settings

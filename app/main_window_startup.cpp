@@ -58,7 +58,16 @@ void TForm1::FormActivate() {
         d.Form2.LoadSkin(*ini);
         tk::markPhase("skin");
 
-        ShowWait(wait_.chooseKind(ini->Read(main_settings::ModeWork) ? CountdownWait.modeWork : TimeOfDayWait.modeWork));
+        wait_.setChoices({.program = ini->Read(main_settings::WaitForProgram),
+                          .adapter = ini->Read(main_settings::WaitForAdapter),
+                          .quietKBps = std::clamp(ini->Read(main_settings::QuietKBps), 1, main_settings::MaxQuietKBps),
+                          .quietPercent =
+                              std::clamp(ini->Read(main_settings::QuietPercent), 1, main_settings::MaxQuietPercent)});
+        // A WaitFor no kind has (a hand-edited one) waits for a time.
+        const int waitFor = ini->Read(main_settings::WaitFor);
+        const std::uint8_t modeWork = ini->Read(main_settings::ModeWork) ? CountdownWait.modeWork : TimeOfDayWait.modeWork;
+        const bool known = waitFor > 0 && waitFor <= 255 && WaitKindOf(modeWork, std::uint8_t(waitFor)).waitFor == waitFor;
+        ShowWait(wait_.chooseKind(modeWork, known ? std::uint8_t(waitFor) : 0));
 
         Program.SelectedMode = std::uint16_t(ini->Read(main_settings::SelectedMode));
         SelectedMode();

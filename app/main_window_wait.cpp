@@ -22,7 +22,7 @@ void TForm1::UpDateCombos(std::uint8_t kind) {
         }
         box.setItemIndex(0);
     };
-    fill(ComboBox1, WaitKindOf(kind).hourItems);
+    fill(ComboBox1, WaitKindOf(kind, Program.WaitFor).hourItems);
     fill(ComboBox2, 60);
     fill(ComboBox3, 60);
 }
@@ -113,6 +113,7 @@ void TForm1::ShowWait(const WaitView& view) {
     if (view.tick == WaitView::Tick::Next) Timer1.restart(view.nextTickMs);
     if (view.warning == WaitView::Warning::Withdraw) WithdrawWarning();
     if (view.warning == WaitView::Warning::Show) Warn(view.warnSeconds, view.warnMoment);
+    ShowWaitMenu();
     if (!view.act) return;
     WaitOut(platform::os().clock, view.arrival);
     ActionFallsDue(Program.SelectedMode);
@@ -124,14 +125,39 @@ void TForm1::BitBtn5Click() {
         // Stored first: a refused write leaves the kind that the boxes and
         // the clock symbol show, which is the one the start button uses.
         const std::uint8_t kind = Program.ModeWork == 0 ? 1 : 0;
-        {
-            SettingsScope settings;
-            settings->Write(main_settings::ModeWork, kind == 1);
-        }
+        StoreWaitFor(kind, 0);
         ShowWait(wait_.chooseKind(kind));
     }
     RestoreFirst();
     if (waiting) EndIfUnreachable();
+}
+
+// As the mode button chooses the countdown or the time of day, which also
+// leaves the kinds that wait for something else.
+void TForm1::ChooseWaitFor(std::uint8_t modeWork, std::uint8_t waitFor) {
+    if (wait_.running()) return;
+    StoreWaitFor(modeWork, waitFor);
+    ShowWait(wait_.chooseKind(modeWork, waitFor));
+    RestoreFirst();
+}
+
+// WaitFor is written only when it changes, so a settings file that never
+// had a kind of wait chosen keeps its keys.
+void TForm1::StoreWaitFor(std::uint8_t modeWork, std::uint8_t waitFor) {
+    SettingsScope settings;
+    settings->Write(main_settings::ModeWork, modeWork == CountdownWait.modeWork);
+    if (waitFor != Program.WaitFor) settings->Write(main_settings::WaitFor, waitFor);
+}
+
+void TForm1::ShowWaitMenu() {
+    const WaitKind* chosen = &WaitKindOf(Program.ModeWork, Program.WaitFor);
+    const std::pair<tk::MenuItem*, const WaitKind*> items[] = {
+        {&Countdown1, &CountdownWait}, {&Timeofday1, &TimeOfDayWait}, {&Programends1, &ProgramEndsWait},
+        {&Noinput1, nullptr}, {&Quietnetwork1, nullptr}, {&Quietprocessor1, nullptr}};
+    for (const auto& [item, kind] : items) {
+        item->setChecked(kind == chosen);
+        item->setEnabled(kind && !wait_.running());
+    }
 }
 
 // Shown at most once per moment: the window knows which one it warned of.

@@ -21,6 +21,7 @@ struct ProgramState {
     bool FirstActivationDone = false;
     bool SettingsEncodingChecked = false;  // the settings file's mark, once a run
     std::uint8_t ModeWork = 1;             // 1 countdown, 0 time of day
+    std::uint8_t WaitFor = 0;              // 0 a time, as ModeWork says; else a kind of wait's WaitFor
     std::uint16_t SelectedMode = 1;        // action code as stored (ActionCode 1 to 11)
     std::uint16_t Opacity = 255;           // alpha after the fade-in
     std::uint16_t LanguageChoice = 0;

@@ -15,10 +15,9 @@ platform::Clock& systemClock() { return platform::os().clock; }
 
 const WaitKind& WaitKindOf(std::uint8_t modeWork, std::uint8_t waitFor) {
     static const WaitKind* const kinds[] = {&CountdownWait, &TimeOfDayWait, &ProgramEndsWait};
-    const auto row = std::ranges::find_if(kinds, [&](const WaitKind* k) {
-        return waitFor != 0 ? k->waitFor == waitFor : k->waitFor == 0 && k->modeWork == modeWork;
-    });
-    return row != std::end(kinds) ? **row : TimeOfDayWait;
+    const auto chosen = std::ranges::find(kinds, waitFor, &WaitKind::waitFor);
+    if (waitFor != 0 && chosen != std::end(kinds)) return **chosen;
+    return modeWork == CountdownWait.modeWork ? CountdownWait : TimeOfDayWait;
 }
 
 std::optional<TimeOfDay> Wait::timeOfDay() const {
@@ -44,10 +43,11 @@ void Wait::warn(WaitView& view, std::optional<std::int32_t> left) const {
     view.warnMoment = moment_;
 }
 
-WaitView Wait::chooseKind(std::uint8_t modeWork) {
+WaitView Wait::chooseKind(std::uint8_t modeWork, std::uint8_t waitFor) {
     Program.ModeWork = modeWork;
+    Program.WaitFor = waitFor;
     WaitView view;
-    view.clockSymbol = WaitKindOf(modeWork).clockSymbol;
+    view.clockSymbol = WaitKindOf(modeWork, waitFor).clockSymbol;
     view.boxes = WaitView::Boxes::Cleared;
     return view;
 }

@@ -82,9 +82,10 @@ public:
     std::optional<TimeOfDay> timeOfDay() const;
 
     // The events.
-    // The kind the start button begins, by its ModeWork value, for this
-    // run: the mode button stores it, the command line does not.
-    WaitView chooseKind(std::uint8_t modeWork);
+    // The kind the start button begins, by its ModeWork and WaitFor values,
+    // for this run: the mode button and its menu store it, the command line
+    // does not.
+    WaitView chooseKind(std::uint8_t modeWork, std::uint8_t waitFor = 0);
     // Pressing start while a wait runs starts it again.
     WaitView start(const WaitStart& start);
     WaitView tick();

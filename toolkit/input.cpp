@@ -71,7 +71,7 @@ void input::selectPage(PageControl& p, TabSheet& page) {
 }
 
 void input::chooseMenuItem(MenuItem& item) {
-    if (!item.menu().owner().takesInput()) return;
+    if (!item.enabled() || !item.menu().owner().takesInput()) return;
     guarded([&] { item.onClick(); });
 }
 

@@ -23,4 +23,16 @@ void MenuItem::setCaption(std::string c) {
     backend::menuChanged(*menu_);
 }
 
+void MenuItem::setChecked(bool v) {
+    if (v == checked_) return;
+    checked_ = v;
+    backend::menuChanged(*menu_);
+}
+
+void MenuItem::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    backend::menuChanged(*menu_);
+}
+
 }  // namespace tk

@@ -52,6 +52,12 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     bool separator() const { return caption_ == "-"; }
+    // A check mark before the caption.
+    bool checked() const { return checked_; }
+    void setChecked(bool v);
+    // A disabled item shows greyed and cannot be chosen.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
     const Picture& picture() const { return picture_.get(); }
     PopupMenu& menu() const { return *menu_; }
     void click() { onClick(); }
@@ -61,6 +67,8 @@ public:
 private:
     const char* name_;
     std::string caption_;
+    bool checked_ = false;
+    bool enabled_ = true;
     LazyPicture picture_;
     PopupMenu* menu_;
 };

@@ -237,6 +237,52 @@ TEST_F(Scheduler, ModeButtonWhenIdleSwitchesKindStoresItAndShowsTheClock) {
     EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
 }
 
+// The mode button's menu: the kinds of wait, the chosen one marked, none
+// to choose while a wait runs. The Parts' two do what the mode button does.
+TEST_F(Scheduler, TheModeButtonsMenuChoosesTheKindOfWait) {
+    input::contextClick(Form1->BitBtn5, 5, 5);
+    ASSERT_EQ(tk::headless::lastPopup(), &Form1->PopupMenu2);
+    EXPECT_TRUE(Form1->Countdown1.checked());
+    EXPECT_FALSE(Form1->Timeofday1.checked());
+    EXPECT_EQ(Form1->Programends1.caption(), "When a program ends…");
+
+    input::chooseMenuItem(Form1->Timeofday1);
+    EXPECT_EQ(Program.ModeWork, 0);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
+    EXPECT_TRUE(Form1->Image1.visible());
+    EXPECT_EQ(Form1->ComboBox1.items().size(), 24u);
+    EXPECT_TRUE(Form1->Timeofday1.checked());
+    EXPECT_FALSE(Form1->Countdown1.checked());
+    // Nothing else was chosen: nothing else is written.
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), std::nullopt);
+
+    input::chooseMenuItem(Form1->Programends1);
+    EXPECT_EQ(Program.WaitFor, ProgramEndsWait.waitFor);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), "1");
+    EXPECT_FALSE(Form1->Image1.visible());
+    EXPECT_EQ(Form1->ComboBox1.items().size(), 100u);
+    EXPECT_TRUE(Form1->Programends1.checked());
+    EXPECT_FALSE(Form1->Timeofday1.checked());
+
+    // The mode button's own click leaves it for the Parts' other mode.
+    input::click(Form1->BitBtn5);
+    EXPECT_EQ(Program.WaitFor, 0);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), "0");
+    EXPECT_EQ(Program.ModeWork, 1);
+    EXPECT_TRUE(Form1->Countdown1.checked());
+
+    setBoxes(0, 5, 0);
+    pressStart();
+    for (tk::MenuItem* item : {&Form1->Countdown1, &Form1->Timeofday1, &Form1->Programends1}) {
+        EXPECT_FALSE(item->enabled()) << item->name();
+    }
+    input::chooseMenuItem(Form1->Timeofday1);
+    EXPECT_EQ(Program.ModeWork, 1);
+    EXPECT_EQ(Form1->wait().kind(), &CountdownWait);
+    input::click(Form1->BitBtn5);
+    EXPECT_TRUE(Form1->Timeofday1.enabled());
+}
+
 TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
     os.profile.failWrites = true;
     const bool clockShown = Form1->Image1.visible();

@@ -36,8 +36,9 @@ HMENU buildMenu(PopupMenu& m) {
             info.fMask = MIIM_FTYPE | MIIM_ID;
             info.fType = MFT_SEPARATOR;
         } else {
-            info.fMask = MIIM_STRING | MIIM_ID;
+            info.fMask = MIIM_STRING | MIIM_ID | MIIM_STATE;
             info.dwTypeData = text.data();
+            info.fState = (item->checked() ? MFS_CHECKED : 0u) | (item->enabled() ? 0u : MFS_DISABLED);
             if (HBITMAP picture = menuBitmap(item->picture())) {
                 p.pictures.emplace_back(picture);
                 info.fMask |= MIIM_BITMAP;
