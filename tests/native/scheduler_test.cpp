@@ -279,8 +279,15 @@ TEST_F(Scheduler, TheModeButtonsMenuChoosesTheKindOfWait) {
     input::chooseMenuItem(Form1->Timeofday1);
     EXPECT_EQ(Program.ModeWork, 1);
     EXPECT_EQ(Form1->wait().kind(), &CountdownWait);
+    // A disabled item is not chosen at all.
+    bool chosen = false;
+    Form1->Timeofday1.onClick = [&] { chosen = true; };
+    input::chooseMenuItem(Form1->Timeofday1);
+    EXPECT_FALSE(chosen);
     input::click(Form1->BitBtn5);
     EXPECT_TRUE(Form1->Timeofday1.enabled());
+    input::chooseMenuItem(Form1->Timeofday1);
+    EXPECT_TRUE(chosen);
 }
 
 TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
