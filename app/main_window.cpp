@@ -34,7 +34,7 @@ TForm1::TForm1()
     BitBtn5.setPopupMenu(&PopupMenu2);
     Countdown1.onClick = [this] { ChooseWaitFor(CountdownWait.modeWork, 0); };
     Timeofday1.onClick = [this] { ChooseWaitFor(TimeOfDayWait.modeWork, 0); };
-    Programends1.onClick = [this] { ChooseWaitFor(Program.ModeWork, ProgramEndsWait.waitFor); };
+    Programends1.onClick = [this] { OpenWaitChoice(ProgramEndsWait.waitFor); };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     BitBtn3.onClick = [this] { BitBtn3Click(); };

@@ -18,6 +18,7 @@
 
 #include "actions/process_chooser.h"
 #include "actions/task_editor.h"
+#include "actions/wait_choice_window.h"
 #include "actions/warning_window.h"
 #include "alarm/alarm_dialog.h"
 #include "alarm/ring_window.h"
@@ -39,7 +40,8 @@ struct Dialogs {
     TForm9& Form9;
 };
 
-class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost {
+class TForm1 : public tk::Form, public Localized, public OptionsHost, public AlarmHost, public WarningHost,
+               public WaitChoiceHost {
 public:
     TForm1();
     // Made after the main window, the others are connected to it at once.
@@ -171,6 +173,10 @@ public:
     // An item of the mode button's menu: the kind of wait by its ModeWork
     // and WaitFor values.
     void ChooseWaitFor(std::uint8_t modeWork, std::uint8_t waitFor);
+    // A kind of wait that needs a choice opens the window that makes it.
+    void OpenWaitChoice(std::uint8_t waitFor);
+    // The window that chooses what a wait waits for, made when first needed.
+    TWaitChoiceForm* waitChoiceWindow() const { return waitChoice_; }
     void BitBtn6Click();
     void Timer1Timer();
     // The wait's texts, written again as they are now.
@@ -210,6 +216,7 @@ public:
     TWarningForm* warningWindow() const { return warning_; }
     // The chosen action changed: a warning shown names it, or goes.
     void RefreshWarning();
+    void ChooseCondition(std::uint8_t waitFor, const WaitChoices& choices) override;
     void CancelWait() override;
     void PostponeWait() override;
     void PerformNow() override;
@@ -243,6 +250,7 @@ private:
     std::optional<Dialogs> dialogs_;
     Wait wait_;
     TWarningForm* warning_ = nullptr;
+    TWaitChoiceForm* waitChoice_ = nullptr;
     std::optional<CommandLine> commandLine_;
     bool hotKeyHeld_ = false;
 };

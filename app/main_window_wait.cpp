@@ -78,7 +78,7 @@ void TForm1::BitBtn6Click() {
             return;
         }
     }
-    ShowWait(wait_.start({Program.ModeWork, BoxesTime()}));
+    ShowWait(wait_.start({.kind = Program.ModeWork, .time = BoxesTime(), .waitFor = Program.WaitFor}));
 }
 
 // Every tick is one check of the moment, whatever the wait waits for.
@@ -147,6 +147,22 @@ void TForm1::StoreWaitFor(std::uint8_t modeWork, std::uint8_t waitFor) {
     SettingsScope settings;
     settings->Write(main_settings::ModeWork, modeWork == CountdownWait.modeWork);
     if (waitFor != Program.WaitFor) settings->Write(main_settings::WaitFor, waitFor);
+}
+
+void TForm1::OpenWaitChoice(std::uint8_t waitFor) {
+    if (wait_.running()) return;
+    if (!waitChoice_) waitChoice_ = &tk::application.createForm<TWaitChoiceForm>(*this);
+    waitChoice_->Choose(waitFor, wait_.choices(), *this);
+}
+
+// Stored before it counts, as the mode button stores its kind.
+void TForm1::ChooseCondition(std::uint8_t waitFor, const WaitChoices& choices) {
+    {
+        SettingsScope settings;
+        if (waitFor == ProgramEndsWait.waitFor) settings->Write(main_settings::WaitForProgram, choices.program);
+    }
+    wait_.setChoices(choices);
+    ChooseWaitFor(Program.ModeWork, waitFor);
 }
 
 void TForm1::ShowWaitMenu() {

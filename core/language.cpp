@@ -148,6 +148,12 @@ constexpr LanguageTexts LangEnglish = {
     /* 121 */ "Network quiet",
     /* 122 */ "Processor quiet",
     /* 123 */ "KB/s",
+    /* 124 */ "Wait for",
+    /* 125 */ "Program:",
+    /* 126 */ "Network adapter:",
+    /* 127 */ "Every adapter but loopback",
+    /* 128 */ "Quiet below, KB/s:",
+    /* 129 */ "Quiet below, %:",
 };
 
 constexpr LanguageTexts LangRussian = {
@@ -294,6 +300,12 @@ constexpr LanguageTexts LangRussian = {
     /* 121 */ "Сеть затихла",
     /* 122 */ "Процессор затих",
     /* 123 */ "КБ/с",
+    /* 124 */ "Ждать",
+    /* 125 */ "Программа:",
+    /* 126 */ "Сетевой адаптер:",
+    /* 127 */ "Все адаптеры, кроме loopback",
+    /* 128 */ "Тихо ниже, КБ/с:",
+    /* 129 */ "Тихо ниже, %:",
 };
 
 LanguageTable TableOf(const LanguageTexts& texts) {

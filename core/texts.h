@@ -141,4 +141,11 @@ enum class Text {
     QuietNetworkSubject = 121,
     QuietProcessorSubject = 122,
     RateUnit = 123,  // "KB/s"
+    // The window that chooses what a wait waits for.
+    WaitChoiceTitle = 124,  // "Wait for"
+    ProgramLabel = 125,  // "Program:"
+    AdapterLabel = 126,  // "Network adapter:"
+    EveryAdapter = 127,  // "Every adapter but loopback"
+    QuietBelowKBps = 128,  // "Quiet below, KB/s:"
+    QuietBelowPercent = 129,  // "Quiet below, %:"
 };

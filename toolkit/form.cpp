@@ -29,6 +29,14 @@ Form::Form(const FormArgs& a)
 
 Form::~Form() { application.unregisterForm(this); }
 
+void Form::setClientSize(int width, int height) {
+    if (clientSized_ && width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    clientSized_ = true;
+    changed(Prop::Bounds);
+}
+
 void Form::setVisible(bool v) {
     if (v == visible()) return;
     if (v) {

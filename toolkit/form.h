@@ -96,6 +96,8 @@ public:
     }
 
     int clientWidth() const { return clientWidth_; }
+    // A window whose controls follow what it shows fits its client area to them.
+    void setClientSize(int width, int height);
     int clientHeight() const { return clientHeight_; }
     bool clientSized() const { return clientSized_; }
     BorderStyle borderStyle() const { return border_; }

@@ -51,7 +51,9 @@ bool named(int slot) {
             case Text::WaitCountdownItem: case Text::WaitTimeOfDayItem: case Text::WaitProgramEndsItem:
         case Text::WaitNoInputItem: case Text::WaitQuietNetworkItem: case Text::WaitQuietProcessorItem:
         case Text::NoSuchProgram: case Text::NoInputSubject: case Text::QuietNetworkSubject:
-        case Text::QuietProcessorSubject: case Text::RateUnit:
+        case Text::QuietProcessorSubject: case Text::RateUnit: case Text::WaitChoiceTitle:
+        case Text::ProgramLabel: case Text::AdapterLabel: case Text::EveryAdapter: case Text::QuietBelowKBps:
+        case Text::QuietBelowPercent:
             return true;
     }
     return false;
@@ -68,7 +70,7 @@ TEST(LanguageTables, HaveEveryNamedTextInBothLanguagesAndNoOtherText) {
             EXPECT_EQ((*table)[std::size_t(slot)].empty(), !named(slot)) << slot;
     }
     EXPECT_EQ(unnamed, std::vector<int>{109});
-    EXPECT_EQ(LangEnglish.size(), 124u);
+    EXPECT_EQ(LangEnglish.size(), 130u);
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {

@@ -256,7 +256,28 @@ TEST_F(Scheduler, TheModeButtonsMenuChoosesTheKindOfWait) {
     // Nothing else was chosen: nothing else is written.
     EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), std::nullopt);
 
+    // A program's end needs a program: chosen in its window, OK stores it;
+    // Cancel changes nothing.
+    os.processes.running = {{.pid = 7, .exeFile = "calc.exe"}, {.pid = 8, .exeFile = "notepad.exe"},
+                            {.pid = 9, .exeFile = "notepad.exe"}};
     input::chooseMenuItem(Form1->Programends1);
+    TWaitChoiceForm* choice = Form1->waitChoiceWindow();
+    ASSERT_TRUE(choice && choice->visible());
+    EXPECT_EQ(choice->ListBox1.items(), (std::vector<std::string>{"calc.exe", "notepad.exe"}));
+    EXPECT_FALSE(choice->Edit1.visible());
+    input::select(choice->ListBox1, 1);
+    input::click(choice->BitBtn2);
+    EXPECT_FALSE(choice->visible());
+    EXPECT_EQ(Program.WaitFor, 0);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitForProgram"), std::nullopt);
+    input::chooseMenuItem(Form1->Programends1);
+    input::click(choice->BitBtn1);  // no program yet: nothing to wait for
+    EXPECT_TRUE(choice->visible());
+    input::select(choice->ListBox1, 1);
+    input::click(choice->BitBtn1);
+    EXPECT_FALSE(choice->visible());
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitForProgram"), "notepad.exe");
+    EXPECT_EQ(Form1->wait().choices().program, "notepad.exe");
     EXPECT_EQ(Program.WaitFor, ProgramEndsWait.waitFor);
     EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), "1");
     EXPECT_FALSE(Form1->Image1.visible());
@@ -288,6 +309,40 @@ TEST_F(Scheduler, TheModeButtonsMenuChoosesTheKindOfWait) {
     EXPECT_TRUE(Form1->Timeofday1.enabled());
     input::chooseMenuItem(Form1->Timeofday1);
     EXPECT_TRUE(chosen);
+}
+
+// Started with the start button, a wait for a program's end shows the
+// program until it ends, then counts the boxes' time down and acts; a name
+// no process has is refused with its message, and nothing starts.
+TEST_F(Scheduler, AWaitForAProgramsEndActsTheBoxesTimeAfterIt) {
+    Program.SelectedMode = 9;
+    os.processes.running = {{.pid = 8, .exeFile = "notepad.exe"}};
+    input::chooseMenuItem(Form1->Programends1);
+    input::select(Form1->waitChoiceWindow()->ListBox1, 0);
+    input::click(Form1->waitChoiceWindow()->BitBtn1);
+    setBoxes(0, 0, 5);
+    pressStart();
+    EXPECT_EQ(Form1->Label2.caption(), " notepad.exe");
+    EXPECT_EQ(tk::application.title(), "notepad.exe -> 00:00:05");
+    EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
+    tk::headless::advance(10'000);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    os.processes.running.clear();
+    tk::headless::advance(1000);
+    EXPECT_EQ(Form1->Label2.caption(), "5 sec.");
+    EXPECT_EQ(Form1->caption(), "MV 1.28 (00:00:05)");
+    tk::headless::advance(4000);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    tk::headless::advance(1000);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);  // the text action
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
+    EXPECT_EQ(Form1->ComboBox3.text(), "00");
+
+    pressStart();
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 2u);
+    EXPECT_EQ(tk::headless::messageBoxes().back().text, "No running program has this name.");
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
+    EXPECT_FALSE(Form1->Timer1.enabled());
 }
 
 TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
