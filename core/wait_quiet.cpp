@@ -2,13 +2,45 @@
 
 #include <algorithm>
 
+#include "core/command_line.h"
 #include "core/program_state.h"
 #include "version.h"
 
 namespace {
+
 constexpr std::uint64_t unitsPerSecond = 10'000'000;
 constexpr unsigned checkMs = 1000;
+
+// The UTF-16 units of UTF-8 text; a byte that starts no sequence stands for
+// itself.
+std::u16string units(std::string_view text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        const unsigned c = byte(i);
+        const std::size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (length == 1 || i + length > text.size()) {
+            out.push_back(char16_t(c));
+            ++i;
+            continue;
+        }
+        unsigned point = c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) point = point << 6 | (byte(i + k) & 0x3F);
+        if (point >= 0x10000) {
+            point -= 0x10000;
+            out.push_back(char16_t(0xD800 + (point >> 10)));
+            out.push_back(char16_t(0xDC00 + (point & 0x3FF)));
+        } else {
+            out.push_back(char16_t(point));
+        }
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace
+
+bool SameName(std::string_view a, std::string_view b) { return SamePath(units(a), units(b)); }
 
 QuietWaiting::QuietWaiting(const TimeOfDay& duration, std::int32_t grace)
     : duration_(std::uint64_t(duration.hour * 3600 + duration.minute * 60 + duration.second) * unitsPerSecond),

@@ -6,8 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/wait_kind.h"
+
+// Two names (of a program, of an adapter) compared as Windows compares file
+// names: letter by letter, without regard to case.
+bool SameName(std::string_view a, std::string_view b);
 
 class QuietWaiting : public Waiting {
 public:
