@@ -1,0 +1,71 @@
+# Waits for something other than a time, chosen in the mode button's menu.
+# Uses the notepad helpers of 85-warning-and-command-line.sh.
+
+WAIT_CHOICE="Wait for"
+# The mode button, at 5,75 (44 x 17) in the main window.
+MODE_BUTTON=(27 83)
+
+# wait_menu_item N: the N-th item of the mode button's menu, chosen by keys
+# after a context click, as a person would.
+wait_menu_item() {
+  local i
+  right_click_at "$E2E_MAIN" "${MODE_BUTTON[@]}" || return
+  wait_for 10 menu_open || return
+  for ((i = 0; i < $1; i++)); do key Down; done
+  key Return
+  wait_for 5 eval '! menu_open'
+}
+
+choice_entries() { helper items "$WAIT_CHOICE"; }
+
+# choice_entry TEXT: clicks the first entry of the choice window's list that
+# reads TEXT (rows of 13 pixels inside the list's 2-pixel frame).
+choice_entry() {
+  local at index
+  index=$(choice_entries | grep -nxiF "$1" | head -n1 | cut -d: -f1)
+  at=$(helper children "$WAIT_CHOICE" | awk -F '\t' '$1 == "ListBox"' | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
+  [ -n "$index" ] && [ -n "$at" ] || return 1
+  click_at "$WAIT_CHOICE" $(awk -F, -v i="$index" '{ print $1 + 20, $2 + 2 + (i - 1) * 13 + 6 }' <<<"$at")
+}
+
+no_information() { ! window_shown Information; }
+
+program_end_wait() {
+  start_notepad
+  start_main
+  require "action 9 is chosen in the status menu" choose_action 9
+  require "the mode button's menu chooses \"When a program ends…\"" wait_menu_item 3
+  require "its window opens" wait_window "$WAIT_CHOICE" 10
+  check "it lists the running notepad" wait_for 5 eval 'choice_entries | grep -qixF "$NOTEPAD_EXE"'
+  require "a click chooses it" choice_entry "$NOTEPAD_EXE"
+  sleep 0.3
+  screenshot wait-for-program "$WAIT_CHOICE"
+  click_control "$WAIT_CHOICE" Button OK
+  require "OK closes the window" wait_window_gone "$WAIT_CHOICE" 10
+  expect_ini Tools/WaitFor 1
+  expect_ini Tools/WaitForProgram "$NOTEPAD_EXE"
+  wait_state "$E2E_MAIN" enabled 1 5
+  require "the boxes hold 00:00:03" set_time 00 00 03
+  start_button
+  check "while the notepad runs, nothing comes" holds 3 no_information
+  "$MV_WINE" taskkill /f /im "$NOTEPAD_EXE" >/dev/null 2>&1
+  require "the notepad ends" wait_for "$E2E_TIMEOUT" notepads_are 0
+  check "nor in the first two of the boxes' seconds after its end" holds 2 no_information
+  check "then the text action shows" wait_window Information 5
+  click_control Information Button OK
+  check "its OK closes it" wait_window_gone Information 5
+  check "the program goes on running" program_running
+}
+e2e_case program_end_wait "the mode button's menu chooses a program's end: the text action comes 3 s after the notepad ends, not before"
+
+menu_leaves_program_end() {
+  write_ini Tools WaitFor 1
+  write_ini Tools WaitForProgram "$NOTEPAD_EXE"
+  start_main
+  require "the mode button's menu chooses \"Time of day\"" wait_menu_item 2
+  check "ModeWork is stored as the time of day" wait_ini Options/ModeWork 0 5
+  check "and the program's end is left" wait_ini Tools/WaitFor 0 5
+  require "the menu chooses \"Countdown\"" wait_menu_item 1
+  check "ModeWork is stored as the countdown" wait_ini Options/ModeWork 1 5
+}
+e2e_case menu_leaves_program_end "the menu's countdown and time of day leave a stored program's end, and store ModeWork as the mode button does"
