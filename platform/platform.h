@@ -306,6 +306,7 @@ struct TopWindow {
     WindowHandle window = 0;
     std::uint32_t process = 0;
     std::string className;
+    std::string title;
     bool operator==(const TopWindow&) const = default;
 };
 
@@ -319,6 +320,34 @@ public:
     // from a lower integrity level; the time ran out; the window is gone).
     virtual std::optional<std::intptr_t> sendRegisteredMessage(WindowHandle window, const std::string& message,
                                                               unsigned timeoutMs) = 0;
+};
+
+// What the computer is doing: the user's input, the processor, the network.
+struct ProcessorTimes {
+    std::uint64_t idle = 0, kernel = 0, user = 0;  // GetSystemTimes, 100-ns units; kernel includes idle
+    bool operator==(const ProcessorTimes&) const = default;
+};
+
+struct NetworkAdapter {
+    std::string alias;        // the interface's alias, as the system's list names it
+    std::string description;
+    std::uint32_t type = 0;   // IF_TYPE_*
+    std::uint64_t inOctets = 0, outOctets = 0;
+    bool operator==(const NetworkAdapter&) const = default;
+};
+inline constexpr std::uint32_t ifTypeSoftwareLoopback = 24;
+
+class Activity {
+public:
+    virtual ~Activity() = default;
+    // GetLastInputInfo: the tick count (milliseconds since boot, its low 32
+    // bits, as the system keeps it) of the latest input; nullopt when refused.
+    virtual std::optional<std::uint32_t> lastInputTick() = 0;
+    virtual std::optional<ProcessorTimes> processorTimes() = 0;
+    // GetIfTable2 of iphlpapi.dll, found at the first call in the system
+    // folder and kept; nullopt when the library, the function or the call
+    // fails.
+    virtual std::optional<std::vector<NetworkAdapter>> networkAdapters() = 0;
 };
 
 struct Services {
@@ -336,6 +365,7 @@ struct Services {
     Clock& clock;
     Hotkeys& hotkeys;
     Desktop& desktop;
+    Activity& activity;
 };
 
 Services& os();  // throws base::Error before install()

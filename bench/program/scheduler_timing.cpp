@@ -291,7 +291,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     StampedClock clock(real.clock);
     platform::Services services{power,       real.module, real.shell,   real.processes, real.registry,
                                 real.profile, real.udp,    real.netbios, real.timers,    real.sound,
-                                real.media,  clock,       real.hotkeys,  real.desktop};
+                                real.media,  clock,       real.hotkeys,  real.desktop, real.activity};
     platform::install(services);
     tk::application.initialize();
     Form1 = &CreateWindowSet().Form1;

@@ -1,5 +1,7 @@
 #include "platform/win32/impl.h"
 
+#include <algorithm>
+
 namespace platform::win32 {
 namespace {
 
@@ -12,6 +14,11 @@ BOOL CALLBACK collect(HWND h, LPARAM found) {
     wchar_t name[256];
     const int length = GetClassNameW(h, name, 256);
     w.className = narrow(std::wstring_view(name, std::size_t(length > 0 ? length : 0)));
+    // The length asked first may be more than the copy gives (the system
+    // may count a window's text as another encoding): the copy's count holds.
+    std::wstring title(std::size_t(std::max(GetWindowTextLengthW(h), 0)) + 1, L'\0');
+    title.resize(std::size_t(std::max(GetWindowTextW(h, title.data(), int(title.size())), 0)));
+    w.title = narrow(title);
     reinterpret_cast<std::vector<TopWindow>*>(found)->push_back(std::move(w));
     return TRUE;
 }

@@ -46,5 +46,6 @@ Media& media();
 Clock& clock();
 Hotkeys& hotkeys();
 Desktop& desktop();
+Activity& activity();
 
 }  // namespace platform::win32

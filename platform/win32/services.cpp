@@ -2,6 +2,7 @@
 
 #include "platform/win32/impl.h"
 
+#include <ipifcons.h>
 #include <mmsystem.h>
 
 namespace platform::win32 {
@@ -20,6 +21,7 @@ static_assert(errorProcNotFound == ERROR_PROC_NOT_FOUND);
 static_assert(ewxLogoff == EWX_LOGOFF && ewxShutdown == EWX_SHUTDOWN && ewxReboot == EWX_REBOOT &&
               ewxForce == EWX_FORCE && ewxPowerOff == EWX_POWEROFF);
 static_assert(pbtApmResumeAutomatic == PBT_APMRESUMEAUTOMATIC);
+static_assert(ifTypeSoftwareLoopback == IF_TYPE_SOFTWARE_LOOPBACK);
 static_assert(esContinuous == ES_CONTINUOUS && esSystemRequired == ES_SYSTEM_REQUIRED &&
               esDisplayRequired == ES_DISPLAY_REQUIRED);
 
@@ -30,8 +32,8 @@ SysError sysError(DWORD code) { return {static_cast<long>(code), errorText(code)
 SysError refusal(DWORD code) { return sysError(code != 0 ? code : static_cast<DWORD>(E_FAIL)); }
 
 Services& services() {
-    static Services all{power(), module(), shell(),  processes(), registry(), profile(), udp(),
-                        netbios(), timers(), sound(), media(),     clock(),    hotkeys(), desktop()};
+    static Services all{power(),   module(), shell(), processes(), registry(), profile(),  udp(),     netbios(),
+                        timers(), sound(),  media(), clock(),     hotkeys(),  desktop(), activity()};
     return all;
 }
 

@@ -752,10 +752,27 @@ std::optional<std::intptr_t> FakeDesktop::sendRegisteredMessage(WindowHandle win
     return std::nullopt;
 }
 
+// --- activity
+
+std::optional<std::uint32_t> FakeActivity::lastInputTick() {
+    record("lastInputTick");
+    return lastInput;
+}
+
+std::optional<ProcessorTimes> FakeActivity::processorTimes() {
+    record("processorTimes");
+    return times;
+}
+
+std::optional<std::vector<NetworkAdapter>> FakeActivity::networkAdapters() {
+    record("networkAdapters");
+    return adapters;
+}
+
 // --- all
 
 FakePlatform::FakePlatform()
-    : services_{power,  module, shell, processes, registry, profile, udp,
-                netbios, timers, sound, media,     clock,    hotkeys, desktop} {}
+    : services_{power,  module, shell, processes, registry, profile,  udp,
+                netbios, timers, sound, media,     clock,    hotkeys, desktop, activity} {}
 
 }  // namespace fake

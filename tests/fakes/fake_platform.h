@@ -475,6 +475,20 @@ public:
                                                       unsigned timeoutMs) override;
 };
 
+// What the computer is doing, as the test sets it: each call returns its
+// field as it stands (nullopt: the system refuses the call).
+class FakeActivity final : public platform::Activity, Group {
+public:
+    explicit FakeActivity(CallLog& log) : Group(log, "activity") {}
+    std::optional<std::uint32_t> lastInput = 0;
+    std::optional<platform::ProcessorTimes> times = platform::ProcessorTimes{};
+    std::optional<std::vector<platform::NetworkAdapter>> adapters = std::vector<platform::NetworkAdapter>{};
+
+    std::optional<std::uint32_t> lastInputTick() override;
+    std::optional<platform::ProcessorTimes> processorTimes() override;
+    std::optional<std::vector<platform::NetworkAdapter>> networkAdapters() override;
+};
+
 class FakePlatform {
 public:
     FakePlatform();
@@ -500,6 +514,7 @@ public:
     FakeClock clock{log};
     FakeHotkeys hotkeys{log};
     FakeDesktop desktop{log};
+    FakeActivity activity{log};
 
 private:
     platform::Services services_;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fakes/fake_platform.h"
+#include "fakes/activity_cases.h"
 #include "fakes/execution_state_cases.h"
 #include "fakes/hotkey_cases.h"
 #include "fakes/date_text_cases.h"
@@ -229,6 +230,86 @@ TEST(FakeProcesses, TerminateEndsOnlyTerminableProcesses) {
     EXPECT_FALSE(os.processes.terminate(10, 0));
     EXPECT_EQ(os.processes.terminated, std::vector<std::uint32_t>{10});
     EXPECT_EQ(os.processes.snapshot(), (std::vector<platform::ProcessEntry>{{11, "System"}}));
+}
+
+// The computer of the native tier: two processors, one of which the busy
+// loop takes; datagrams to 127.0.0.0/8 go over the loopback adapter when time
+// passes, each with its 28 bytes of IP and UDP headers, counted out and in.
+class FakeWorld final : public fake::ActivityWorld {
+public:
+    explicit FakeWorld(fake::FakePlatform& os) : os_(os) {
+        os.clock.advance(std::chrono::hours(30));
+        os.activity.lastInput = 1000;
+        os.activity.times = platform::ProcessorTimes{5'000'000, 7'000'000, 3'000'000};
+        os.activity.adapters = std::vector<platform::NetworkAdapter>{
+            {"Ethernet", "Intel(R) Ethernet Connection", 6, 90'000, 40'000},
+            {"Loopback Pseudo-Interface 1", "Software Loopback Interface 1", platform::ifTypeSoftwareLoopback, 500, 500},
+        };
+    }
+    void input() override {
+        os_.clock.advance(std::chrono::milliseconds(1));
+        os_.activity.lastInput = static_cast<std::uint32_t>(os_.clock.tickCount());
+    }
+    void work(std::uint32_t ms) override {
+        os_.clock.advance(std::chrono::milliseconds(ms));
+        times().user += ms * unitsPerMs;
+        times().idle += ms * unitsPerMs;
+        times().kernel += ms * unitsPerMs;
+    }
+    void pause(std::uint32_t ms) override {
+        os_.clock.advance(std::chrono::milliseconds(ms));
+        times().idle += 2 * ms * unitsPerMs;
+        times().kernel += 2 * ms * unitsPerMs;
+        for (; delivered_ < os_.udp.sent.size(); ++delivered_) {
+            const fake::FakeUdp::Datagram& d = os_.udp.sent[delivered_];
+            if (d.address >> 24 != 127) continue;
+            for (platform::NetworkAdapter& a : *os_.activity.adapters) {
+                if (a.type != platform::ifTypeSoftwareLoopback) continue;
+                a.outOctets += d.bytes.size() + 28;
+                a.inOctets += d.bytes.size() + 28;
+            }
+        }
+    }
+    void start(const std::string& exe) override {
+        os_.processes.running.push_back({nextPid_, exe, exe});
+        nextPid_ += 4;
+    }
+
+private:
+    static constexpr std::uint64_t unitsPerMs = 10'000;
+    platform::ProcessorTimes& times() { return *os_.activity.times; }
+    fake::FakePlatform& os_;
+    std::size_t delivered_ = 0;
+    std::uint32_t nextPid_ = 2000;
+};
+
+TEST(FakeActivity, BehavesAsTheSystemInEachCase) {
+    for (const fake::ActivityCase& c : fake::activityCases()) {
+        fake::FakePlatform os;
+        os.install();
+        FakeWorld world(os);
+        EXPECT_EQ(c.run(os.services(), world), std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST(FakeActivity, ReturnsItsFieldsAsTheyStandAndLogsEachCall) {
+    fake::FakePlatform os;
+    os.activity.lastInput = 77;
+    os.activity.times = platform::ProcessorTimes{1, 2, 3};
+    os.activity.adapters = std::vector<platform::NetworkAdapter>{{"lo", "loopback", 24, 5, 6}};
+    EXPECT_EQ(os.activity.lastInputTick(), 77u);
+    EXPECT_EQ(os.activity.processorTimes(), (platform::ProcessorTimes{1, 2, 3}));
+    EXPECT_EQ(os.activity.networkAdapters(), (std::vector<platform::NetworkAdapter>{{"lo", "loopback", 24, 5, 6}}));
+    os.activity.lastInput.reset();
+    os.activity.times.reset();
+    os.activity.adapters.reset();
+    EXPECT_EQ(os.activity.lastInputTick(), std::nullopt);
+    EXPECT_EQ(os.activity.processorTimes(), std::nullopt);
+    EXPECT_EQ(os.activity.networkAdapters(), std::nullopt);
+    EXPECT_EQ(os.calls("activity."),
+              (std::vector<std::string>{"activity.lastInputTick()", "activity.processorTimes()",
+                                        "activity.networkAdapters()", "activity.lastInputTick()",
+                                        "activity.processorTimes()", "activity.networkAdapters()"}));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ struct Window {
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = kClass;
         RegisterClassW(&wc);
-        handle = CreateWindowW(kClass, L"desktop test", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                               wc.hInstance, nullptr);
+        handle = CreateWindowW(kClass, L"desktop test \u0442\u0435\u0441\u0442", WS_OVERLAPPED, 0, 0, 10, 10,
+                               nullptr, nullptr, wc.hInstance, nullptr);
     }
     ~Window() {
         if (handle) DestroyWindow(handle);
@@ -37,12 +37,13 @@ struct Window {
 
 platform::Desktop& desktop() { return platform::win32::services().desktop; }
 
-TEST(PlatformDesktop, TopLevelWindowsComeWithTheirProcessAndClass) {
+TEST(PlatformDesktop, TopLevelWindowsComeWithTheirProcessClassAndTitle) {
     Window w;
     ASSERT_NE(w.handle, nullptr);
     const std::vector<platform::TopWindow> tops = desktop().topLevelWindows();
     EXPECT_NE(std::find(tops.begin(), tops.end(),
-                        platform::TopWindow{w.id(), GetCurrentProcessId(), "MorvanePlatformDesktopTest"}),
+                        platform::TopWindow{w.id(), GetCurrentProcessId(), "MorvanePlatformDesktopTest",
+                                            "desktop test \u0442\u0435\u0441\u0442"}),
               tops.end());
 }
 

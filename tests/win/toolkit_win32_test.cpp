@@ -380,10 +380,11 @@ TEST_F(Win32Toolkit, AStopRequestReachesTheFormAndItsAnswerComesBack) {
     waiting = false;
     EXPECT_EQ(desktop.sendRegisteredMessage(f.handle(), tk::StopRequestMessage, 1000), 0);
     EXPECT_EQ(requests, 2);
-    // Found among the desktop's windows by its class.
+    // Found among the desktop's windows by its class, with its caption.
     const std::vector<platform::TopWindow> tops = desktop.topLevelWindows();
     EXPECT_NE(std::find(tops.begin(), tops.end(),
-                        platform::TopWindow{f.handle(), GetCurrentProcessId(), std::string(tk::FormWindowClass)}),
+                        platform::TopWindow{f.handle(), GetCurrentProcessId(), std::string(tk::FormWindowClass),
+                                            "Small tool"}),
               tops.end());
 }
 
