@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "core/wait_quiet.h"
 
 namespace {
 
@@ -28,8 +29,12 @@ TWaitChoiceForm::TWaitChoiceForm(WaitChoiceHost& host)
     BitBtn3.onClick = [this] { BitBtn3Click(); };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    onClose = [this](tk::CloseAction& a) { FormClose(a); };
     setKeyButtons(&BitBtn1, &BitBtn2);
 }
+
+void TWaitChoiceForm::FormClose(tk::CloseAction&) { Timer1.setEnabled(false); }
 
 void TWaitChoiceForm::applyLanguage() {
     setCaption(Program.Lang[Text::WaitChoiceTitle]);
@@ -60,27 +65,77 @@ void TWaitChoiceForm::Choose(std::uint8_t waitFor, const WaitChoices& current, t
     setClientSize(320, buttons + 29);
     Edit1.setText(std::to_string(waitFor == QuietProcessor ? current.quietPercent : current.quietKBps));
     applyLanguage();
-    FillList();
+    ListBox1.setItemIndex(-1);
+    names_.clear();
+    octets_.clear();
     showOver(over);
+    FillList();
 }
 
-// The running programs by their executables' names, each once; or the
-// adapters, every one but the loopback first.
-void TWaitChoiceForm::FillList() {
-    names_.clear();
+// The running programs by their executables' names, each once, with the
+// title of a window of theirs where they have one.
+std::vector<std::string> TWaitChoiceForm::ProgramRows() {
     std::vector<std::string> rows;
-    if (waitFor_ == ProgramEnds) {
-        if (const auto entries = platform::os().processes.snapshot()) {
-            for (const platform::ProcessEntry& e : *entries) {
-                if (std::ranges::find(names_, e.exeFile) != names_.end()) continue;
-                names_.push_back(e.exeFile);
-                rows.push_back(e.exeFile);
+    auto& os = platform::os();
+    const auto entries = os.processes.snapshot();
+    if (!entries) return rows;
+    const std::vector<platform::TopWindow> windows = os.desktop.topLevelWindows();
+    for (const platform::ProcessEntry& e : *entries) {
+        const auto known = std::ranges::find(names_, e.exeFile);
+        const auto titled = std::ranges::find_if(
+            windows, [&](const platform::TopWindow& w) { return w.process == e.pid && !w.title.empty(); });
+        if (known == names_.end()) {
+            names_.push_back(e.exeFile);
+            rows.push_back(e.exeFile);
+        }
+        std::string& row = rows[std::size_t(std::ranges::find(names_, e.exeFile) - names_.begin())];
+        if (titled != windows.end() && row == e.exeFile) row += " — " + titled->title;
+    }
+    return rows;
+}
+
+// Every adapter but the loopback first, then each by its alias with its
+// rate since the latest listing.
+std::vector<std::string> TWaitChoiceForm::AdapterRows() {
+    names_.push_back("");
+    std::vector<std::string> rows{Program.Lang[Text::EveryAdapter]};
+    auto& os = platform::os();
+    const auto adapters = os.activity.networkAdapters();
+    const std::uint64_t at = os.clock.unbiasedInterruptTime();
+    std::vector<std::pair<std::string, std::uint64_t>> octets;
+    if (adapters) {
+        for (const platform::NetworkAdapter& a : *adapters) {
+            const std::uint64_t sum = a.inOctets + a.outOctets;
+            octets.emplace_back(a.alias, sum);
+            std::string row = a.alias;
+            const auto before = std::ranges::find(octets_, a.alias, &std::pair<std::string, std::uint64_t>::first);
+            if (before != octets_.end() && at > octetsAt_ && sum >= before->second) {
+                row += " — " + std::to_string((sum - before->second) * 10'000'000 / (at - octetsAt_) / 1024) + " " +
+                       Program.Lang[Text::RateUnit];
             }
+            names_.push_back(a.alias);
+            rows.push_back(std::move(row));
         }
     }
-    ListBox1.setItems(rows);
-    const auto chosen = std::ranges::find(names_, waitFor_ == ProgramEnds ? current_.program : current_.adapter);
-    ListBox1.setItemIndex(chosen == names_.end() ? -1 : int(chosen - names_.begin()));
+    octets_ = std::move(octets);
+    octetsAt_ = at;
+    return rows;
+}
+
+// Built afresh at each refresh; the row chosen stays chosen.
+void TWaitChoiceForm::FillList() {
+    const int row = ListBox1.itemIndex();
+    const std::string chosen =
+        row >= 0 && std::size_t(row) < names_.size() ? names_[std::size_t(row)]
+                                                      : (waitFor_ == ProgramEnds ? current_.program : current_.adapter);
+    names_.clear();
+    ListBox1.setItems(waitFor_ == QuietNetwork ? AdapterRows() : waitFor_ == ProgramEnds ? ProgramRows()
+                                                                                         : std::vector<std::string>{});
+    const auto at = std::ranges::find_if(names_, [&](const std::string& n) {
+        return waitFor_ == QuietNetwork ? SameName(n, chosen) : n == chosen;
+    });
+    ListBox1.setItemIndex(at == names_.end() ? -1 : int(at - names_.begin()));
+    Timer1.setEnabled(waitFor_ == QuietNetwork && visible());
 }
 
 // A list with nothing chosen keeps the choice before.

@@ -30,6 +30,8 @@ public:
     tk::Edit Edit1{this, {.name = "Edit1", .at = {232, 232, 80, 21}}};
     tk::BitBtn BitBtn1{this, {.name = "BitBtn1", .at = {170, 264, 67, 21}, .caption = "OK", .showHint = false}};
     tk::BitBtn BitBtn2{this, {.name = "BitBtn2", .at = {245, 264, 67, 21}, .caption = "cancel", .showHint = false}};
+    // The adapters' rates, each second while the window shows them.
+    tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
 
     void applyLanguage() override;
     // Opens over `over` for the kind `waitFor` (a program's end, a quiet
@@ -39,13 +41,20 @@ public:
     void BitBtn3Click() { FillList(); }
     void BitBtn1Click();
     void BitBtn2Click() { close(); }
+    void Timer1Timer() { FillList(); }
+    void FormClose(tk::CloseAction& action);
 
 private:
     void FillList();
+    std::vector<std::string> ProgramRows();
+    std::vector<std::string> AdapterRows();
 
     WaitChoiceHost& host_;
     std::uint8_t waitFor_ = 0;
     WaitChoices current_;
     // The list's rows: the name each one chooses.
     std::vector<std::string> names_;
+    // The adapters' counters at the latest listing, for their rates.
+    std::vector<std::pair<std::string, std::uint64_t>> octets_;
+    std::uint64_t octetsAt_ = 0;
 };

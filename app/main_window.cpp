@@ -35,6 +35,9 @@ TForm1::TForm1()
     Countdown1.onClick = [this] { ChooseWaitFor(CountdownWait.modeWork, 0); };
     Timeofday1.onClick = [this] { ChooseWaitFor(TimeOfDayWait.modeWork, 0); };
     Programends1.onClick = [this] { OpenWaitChoice(ProgramEndsWait.waitFor); };
+    Noinput1.onClick = [this] { ChooseWaitFor(Program.ModeWork, NoInputWait.waitFor); };
+    Quietnetwork1.onClick = [this] { OpenWaitChoice(QuietNetworkWait.waitFor); };
+    Quietprocessor1.onClick = [this] { OpenWaitChoice(QuietProcessorWait.waitFor); };
     BitBtn1.onClick = [this] { BitBtn1Click(); };
     BitBtn2.onClick = [this] { BitBtn2Click(); };
     BitBtn3.onClick = [this] { BitBtn3Click(); };

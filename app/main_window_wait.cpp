@@ -160,6 +160,11 @@ void TForm1::ChooseCondition(std::uint8_t waitFor, const WaitChoices& choices) {
     {
         SettingsScope settings;
         if (waitFor == ProgramEndsWait.waitFor) settings->Write(main_settings::WaitForProgram, choices.program);
+        if (waitFor == QuietNetworkWait.waitFor) {
+            settings->Write(main_settings::WaitForAdapter, choices.adapter);
+            settings->Write(main_settings::QuietKBps, choices.quietKBps);
+        }
+        if (waitFor == QuietProcessorWait.waitFor) settings->Write(main_settings::QuietPercent, choices.quietPercent);
     }
     wait_.setChoices(choices);
     ChooseWaitFor(Program.ModeWork, waitFor);
@@ -169,10 +174,10 @@ void TForm1::ShowWaitMenu() {
     const WaitKind* chosen = &WaitKindOf(Program.ModeWork, Program.WaitFor);
     const std::pair<tk::MenuItem*, const WaitKind*> items[] = {
         {&Countdown1, &CountdownWait}, {&Timeofday1, &TimeOfDayWait}, {&Programends1, &ProgramEndsWait},
-        {&Noinput1, nullptr}, {&Quietnetwork1, nullptr}, {&Quietprocessor1, nullptr}};
+        {&Noinput1, &NoInputWait}, {&Quietnetwork1, &QuietNetworkWait}, {&Quietprocessor1, &QuietProcessorWait}};
     for (const auto& [item, kind] : items) {
         item->setChecked(kind == chosen);
-        item->setEnabled(kind && !wait_.running());
+        item->setEnabled(!wait_.running());
     }
 }
 

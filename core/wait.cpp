@@ -14,7 +14,8 @@ platform::Clock& systemClock() { return platform::os().clock; }
 }  // namespace
 
 const WaitKind& WaitKindOf(std::uint8_t modeWork, std::uint8_t waitFor) {
-    static const WaitKind* const kinds[] = {&CountdownWait, &TimeOfDayWait, &ProgramEndsWait};
+    static const WaitKind* const kinds[] = {&CountdownWait,   &TimeOfDayWait,    &ProgramEndsWait,
+                                            &NoInputWait,     &QuietNetworkWait, &QuietProcessorWait};
     const auto chosen = std::ranges::find(kinds, waitFor, &WaitKind::waitFor);
     if (waitFor != 0 && chosen != std::end(kinds)) return **chosen;
     return modeWork == CountdownWait.modeWork ? CountdownWait : TimeOfDayWait;
@@ -99,8 +100,9 @@ WaitView Wait::check(WaitClocks& now) {
         return view;
     }
     if (check.moved) ++moment_;
+    // No count runs while a condition does not hold.
     const std::optional<std::int32_t> left = check.secondsLeft;
-    if (left) secondsLeft_ = *left;
+    secondsLeft_ = left.value_or(0);
     WaitView view;
     view.texts = waitingTexts(now);
     view.tick = WaitView::Tick::Next;

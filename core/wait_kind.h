@@ -127,6 +127,9 @@ struct WaitKind {
 extern const WaitKind CountdownWait;
 extern const WaitKind TimeOfDayWait;
 extern const WaitKind ProgramEndsWait;
+extern const WaitKind NoInputWait;
+extern const WaitKind QuietNetworkWait;
+extern const WaitKind QuietProcessorWait;
 
 // The kind chosen: by WaitFor when it names one; else by ModeWork, where 1
 // counts down and any other value waits for the time of day.

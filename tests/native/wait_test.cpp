@@ -348,7 +348,149 @@ TEST_F(ProgramEnds, ASleepStartsTheCountAgain) {
     EXPECT_EQ(wait.SecondsLeft(), 30);
 }
 
+// No input for the boxes' time: the count runs from the latest input, and
+// each input starts it again.
+class NoInput : public WaitAlone {
+protected:
+    WaitView start(TimeOfDay duration) {
+        return wait.start({.kind = 1, .time = duration, .waitFor = NoInputWait.waitFor});
+    }
+    void input() { os.activity.lastInput = std::uint32_t(os.clock.tickCount()); }
+};
+
+TEST_F(NoInput, TheCountRunsFromTheLatestInputAndStartsAgainAtEachOne) {
+    os.clock.advance(5000ms);
+    input();
+    os.clock.advance(3000ms);  // 3 s without input before the start
+    EXPECT_EQ(said(start({0, 0, 10})), "'7 sec.' caption 'MV 1.28 (00:00:07)' title 'No input: 00:00:07' "
+                                       "mode 'cancel'; next tick 1000 ms; no warning");
+    after(2000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 5);
+    input();
+    const unsigned before = wait.moment();
+    after(0ms);
+    EXPECT_EQ(wait.SecondsLeft(), 10);
+    EXPECT_NE(wait.moment(), before);
+    // A question the system refuses leaves the count as it was.
+    os.activity.lastInput.reset();
+    after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 9);
+    os.activity.lastInput = std::uint32_t(os.clock.tickCount() - 1000);
+    for (int i = 0; i < 8; ++i) after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 1);
+    const WaitView due = after(std::chrono::milliseconds(1000 - finalLeadMs));
+    EXPECT_TRUE(due.act);
+}
+
+TEST_F(NoInput, InputWithdrawsTheWarningAndASleepStartsTheCountAgain) {
+    Program.SelectedMode = std::uint16_t(ActionCode::TurnOff);
+    Program.WarnSeconds = 10;
+    input();
+    start({0, 0, 20});
+    for (int i = 0; i < 11; ++i) after(1000ms);
+    EXPECT_EQ(warningOf(wait.tick()), "warning 9 s");
+    input();
+    EXPECT_EQ(warningOf(after(0ms)), "no warning");
+    EXPECT_EQ(wait.SecondsLeft(), 20);
+    after(5000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 15);
+    os.clock.advance(3600s, true);
+    wait.resumed();
+    wait.tick();
+    EXPECT_EQ(wait.SecondsLeft(), 20);
+}
+
+// A quiet network: the rate of the chosen adapter, in and out together,
+// between two checks; every adapter but the loopback when none is chosen.
+class QuietNetwork : public WaitAlone {
+protected:
+    WaitView start(TimeOfDay duration, std::string adapter = "") {
+        return wait.start({.kind = 1, .time = duration, .waitFor = QuietNetworkWait.waitFor,
+                           .choices = WaitChoices{.adapter = std::move(adapter), .quietKBps = 20}});
+    }
+    void traffic(std::uint64_t ethernet, std::uint64_t loopback) {
+        (*os.activity.adapters)[0].inOctets += ethernet / 2;
+        (*os.activity.adapters)[0].outOctets += ethernet - ethernet / 2;
+        (*os.activity.adapters)[1].inOctets += loopback;
+    }
+    void SetUp() override {
+        WaitAlone::SetUp();
+        os.activity.adapters = {{.alias = "Ethernet", .type = 6, .inOctets = 1000, .outOctets = 1000},
+                                {.alias = "lo", .type = platform::ifTypeSoftwareLoopback}};
+    }
+};
+
+TEST_F(QuietNetwork, TheCountRunsWhileTheRateStaysBelowTheThreshold) {
+    EXPECT_EQ(said(start({0, 0, 10})), "' Network quiet' title 'Network quiet -> 00:00:10' mode 'cancel'; "
+                                       "next tick 1000 ms; no warning");
+    traffic(100 * 1024, 0);
+    EXPECT_EQ(after(1000ms).texts->status, " 100 KB/s");
+    EXPECT_EQ(wait.SecondsLeft(), 0);  // nothing counts yet
+    traffic(20 * 1024, 0);  // the threshold itself is not quiet
+    EXPECT_EQ(after(1000ms).texts->status, " 20 KB/s");
+    traffic(19 * 1024, 500 * 1024);  // the loopback does not count
+    EXPECT_EQ(after(1000ms).texts->title, "Network quiet: 00:00:09");
+    traffic(0, 0);
+    after(4000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 5);
+    traffic(1024 * 1024, 0);
+    EXPECT_EQ(after(1000ms).texts->status, " 1024 KB/s");
+    // Counters that go back (an adapter reset) say nothing.
+    (*os.activity.adapters)[0].inOctets = 0;
+    after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 0);
+    // Quiet from the sample before: the count runs from it.
+    for (int i = 0; i < 9; ++i) after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 1);
+    EXPECT_TRUE(after(std::chrono::milliseconds(1000 - finalLeadMs)).act);
+}
+
+TEST_F(QuietNetwork, AChosenAdapterIsNamedWithoutRegardToCase) {
+    start({0, 0, 10}, "LO");
+    traffic(0, 500 * 1024);
+    EXPECT_EQ(after(1000ms).texts->status, " 500 KB/s");
+    traffic(1024 * 1024, 0);  // another adapter's traffic
+    after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 9);
+}
+
+// A quiet processor: the busy share of the time between two checks.
+class QuietProcessor : public WaitAlone {
+protected:
+    void use(std::uint64_t busy, std::uint64_t idle) {
+        os.activity.times->kernel += idle + busy / 2;
+        os.activity.times->user += busy - busy / 2;
+        os.activity.times->idle += idle;
+    }
+};
+
+TEST_F(QuietProcessor, TheCountRunsWhileTheUseStaysBelowTheThreshold) {
+    {
+        const WaitView begun = wait.start({.kind = 1, .time = {0, 0, 5}, .waitFor = QuietProcessorWait.waitFor,
+                                           .choices = WaitChoices{.quietPercent = 10}});
+        EXPECT_EQ(begun.texts->title, "Processor quiet -> 00:00:05");
+    }
+    use(500, 500);
+    EXPECT_EQ(after(1000ms).texts->status, " 50 %");
+    use(10, 90);  // 10 % is not below 10 %
+    EXPECT_EQ(after(1000ms).texts->status, " 10 %");
+    use(9, 91);
+    EXPECT_EQ(after(1000ms).texts->title, "Processor quiet: 00:00:04");
+    use(0, 0);  // no time passed on the processor: says nothing
+    after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 3);
+    os.activity.times.reset();
+    after(1000ms);
+    EXPECT_EQ(wait.SecondsLeft(), 2);
+}
+
 TEST(WaitKinds, ModeWorkChoosesTheKind) {
+    for (const WaitKind* kind : {&ProgramEndsWait, &NoInputWait, &QuietNetworkWait, &QuietProcessorWait}) {
+        EXPECT_EQ(&WaitKindOf(0, kind->waitFor), kind) << kind->name;
+        EXPECT_EQ(kind->hourItems, 100) << kind->name;
+        EXPECT_FALSE(kind->clockSymbol) << kind->name;
+    }
+    EXPECT_EQ(&WaitKindOf(1, 9), &CountdownWait);
     EXPECT_EQ(&WaitKindOf(1, ProgramEndsWait.waitFor), &ProgramEndsWait);
     EXPECT_EQ(&WaitKindOf(0, ProgramEndsWait.waitFor), &ProgramEndsWait);
     EXPECT_EQ(&WaitKindOf(1), &CountdownWait);
