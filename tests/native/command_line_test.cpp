@@ -309,6 +309,28 @@ TEST(CommandLine, UsageFitsAMessageBoxNamesEverythingAndItsExamplesParse) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
+std::vector<std::string> lines(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        out.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return out;
+        start = end + 1;
+    }
+}
+
+// The words the system splits these arguments into (the Windows tier checks
+// the split) give the wait the whole name, blanks and quotes included.
+TEST(CommandLine, AQuotedNameOfAWaitReachesItWhole) {
+    for (const fake::WaitWordsRow& row : fake::WaitWordsRows) {
+        SCOPED_TRACE(std::string(row.words));
+        const CommandLineResult result = ParseCommandLine(lines(row.words));
+        ASSERT_TRUE(result.line && result.line->when) << result.error;
+        const CommandLineWhen& when = *result.line->when;
+        EXPECT_EQ(when.adapter ? *when.adapter : when.program, row.named);
+    }
+}
+
 std::string shown(std::u16string_view text) {
     std::string out;
     for (const char16_t c : text) out += c < 0x80 ? std::string(1, char(c)) : "\\u" + std::to_string(unsigned(c));
