@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Switch { Action, In, At, Warn, Hide, Cancel, Usage };
+enum class Switch { Action, In, At, When, Warn, Hide, Cancel, Usage };
 
 // Switches are named without their "/" or "-", in lower case.
 struct SwitchName {
@@ -17,6 +17,7 @@ struct SwitchName {
 constexpr SwitchName SwitchNames[] = {
     {"action", Switch::Action}, {"in", Switch::In},         {"at", Switch::At},       {"warn", Switch::Warn},
     {"hide", Switch::Hide},     {"cancel", Switch::Cancel}, {"?", Switch::Usage},     {"help", Switch::Usage},
+    {"when", Switch::When},
 };
 
 // How the messages name a switch, whatever its case and first character.
@@ -25,6 +26,7 @@ std::string_view shownName(Switch which) {
     case Switch::Action: return "/action";
     case Switch::In: return "/in";
     case Switch::At: return "/at";
+    case Switch::When: return "/when";
     case Switch::Warn: return "/warn";
     case Switch::Hide: return "/hide";
     case Switch::Cancel: return "/cancel";
@@ -34,7 +36,8 @@ std::string_view shownName(Switch which) {
 }
 
 bool takesValue(Switch which) {
-    return which == Switch::Action || which == Switch::In || which == Switch::At || which == Switch::Warn;
+    return which == Switch::Action || which == Switch::In || which == Switch::At || which == Switch::When ||
+           which == Switch::Warn;
 }
 
 bool standsAlone(Switch which) { return which == Switch::Cancel || which == Switch::Usage; }
@@ -89,7 +92,7 @@ std::optional<Switch> switchOf(std::string_view word) {
 
 // Decimal digits only, of any length; a value beyond every limit of the
 // command line reads as Beyond, so no length overflows.
-constexpr int Beyond = 1'000'000;
+constexpr int Beyond = 10'000'000;
 std::optional<int> decimal(std::string_view text) {
     if (text.empty()) return std::nullopt;
     int value = 0;
@@ -161,6 +164,63 @@ std::string quoted(std::string_view text) {
 
 CommandLineResult failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// /when's value: KIND or KIND:REST, the kind in any case. A bad one gives the
+// message that names its bad part.
+struct WhenResult {
+    std::optional<CommandLineWhen> when;
+    std::string error;
+};
+
+constexpr int MostQuietKBps = 1'000'000, MostQuietPercent = 99;
+
+WhenResult whenOf(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::string_view kind = text.substr(0, colon);
+    const bool hasRest = colon != std::string_view::npos;
+    const std::string_view rest = hasRest ? text.substr(colon + 1) : std::string_view{};
+    const auto bad = [&text](std::string_view what, int most = 0) {
+        const std::string range = most ? " (1 to " + std::to_string(most) + ")" : "";
+        return WhenResult{std::nullopt, std::string(what) + " in " + quoted(text) + " for /when" + range + "."};
+    };
+    CommandLineWhen when;
+    if (sameLetters(kind, "ends")) {
+        if (rest.empty()) return bad("Missing program name");
+        when.kind = WaitFor::ProgramEnds;
+        when.program = rest;
+    } else if (sameLetters(kind, "idle")) {
+        if (hasRest) return bad("Unexpected value");
+        when.kind = WaitFor::NoInput;
+    } else if (sameLetters(kind, "net")) {
+        when.kind = WaitFor::QuietNetwork;
+        if (hasRest) {
+            // The adapter's alias is the rest of the word, colons and all.
+            const std::size_t second = rest.find(':');
+            const std::optional<int> kbps = decimal(rest.substr(0, second));
+            if (!kbps || *kbps < 1 || *kbps > MostQuietKBps) return bad("Bad KB/s", MostQuietKBps);
+            when.quietKBps = *kbps;
+            if (second != std::string_view::npos) {
+                if (second + 1 == rest.size()) return bad("Missing adapter");
+                when.adapter = std::string(rest.substr(second + 1));
+            }
+        }
+    } else if (sameLetters(kind, "cpu")) {
+        when.kind = WaitFor::QuietProcessor;
+        if (hasRest) {
+            const std::optional<int> percent = decimal(rest);
+            if (!percent || *percent < 1 || *percent > MostQuietPercent) return bad("Bad percentage", MostQuietPercent);
+            when.quietPercent = *percent;
+        }
+    } else {
+        return {std::nullopt, "Unknown wait " + quoted(text) + " for /when."};
+    }
+    return {when, ""};
+}
+
+// How long the wait lasts once its condition holds, when /in does not say.
+CommandLineTime defaultDuration(WaitFor kind) {
+    return kind == WaitFor::ProgramEnds ? CommandLineTime{0, 0, 0} : CommandLineTime{0, 5, 0};
+}
+
 // The upper case the system gives these letters; the others stay as they are.
 char16_t upperCase(char16_t c) {
     if ((c >= u'a' && c <= u'z') || (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0x0430 && c <= 0x044F))
@@ -195,7 +255,7 @@ std::size_t ArgumentsStart(std::u16string_view line, std::u16string_view program
 }
 
 bool CommandLine::empty() const {
-    return !action && !countdown && !timeOfDay && !warnSeconds && !hide && !cancel && !usage;
+    return !action && !countdown && !timeOfDay && !when && !warnSeconds && !hide && !cancel && !usage;
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -216,6 +276,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!seen.empty() && standsAlone(*which)) return failure(name + " cannot be given with other switches.");
         if ((*which == Switch::In && line.timeOfDay) || (*which == Switch::At && line.countdown))
             return failure("/in and /at cannot both be given.");
+        if ((*which == Switch::When && line.timeOfDay) || (*which == Switch::At && line.when))
+            return failure("/when and /at cannot both be given.");
         seen.push_back(*which);
 
         if (!takesValue(*which)) {
@@ -237,6 +299,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             line.timeOfDay = timeOfDayOf(value);
             if (!line.timeOfDay) return failure("Bad time " + quoted(value) + " for /at.");
             break;
+        case Switch::When: {
+            WhenResult when = whenOf(value);
+            if (!when.when) return failure(std::move(when.error));
+            line.when = std::move(when.when);
+            break;
+        }
         case Switch::Warn:
             // More than an hour is cut to an hour, not refused.
             if (const std::optional<int> seconds = decimal(value)) {
@@ -248,12 +316,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         default: break;
         }
     }
+    if (line.when && !line.countdown) line.countdown = defaultDuration(line.when->kind);
     return {line, ""};
 }
 
 const char* const CommandLineUsage =
     "Usage: Morvane [/action NAME] [/in TIME | /at TIME]\r\n"
-    "               [/warn SECONDS] [/hide]\r\n"
+    "               [/when WAIT] [/warn SECONDS] [/hide]\r\n"
     "       Morvane /cancel\r\n"
     "       Morvane /?\r\n"
     "\r\n"
@@ -263,6 +332,14 @@ const char* const CommandLineUsage =
     "/in TIME       count down H:MM:SS, MM:SS or minutes,\r\n"
     "               up to 99:59:59\r\n"
     "/at TIME       wait for the time of day HH:MM[:SS]\r\n"
+    "/when WAIT     wait until WAIT holds for the time of /in\r\n"
+    "               (without /in: 0 for ends, else 5 minutes):\r\n"
+    "  ends:NAME    no program NAME (as x.exe) is running\r\n"
+    "  idle         no keyboard or mouse input\r\n"
+    "  net[:KBPS[:ADAPTER]]\r\n"
+    "               the network below KBPS KB/s (1-1000000)\r\n"
+    "  cpu[:PERCENT]\r\n"
+    "               the processor below PERCENT % (1-99)\r\n"
     "/warn SECONDS  warn this long before acting (up to 3600)\r\n"
     "/hide          start with the main window hidden\r\n"
     "/cancel        stop the copies that are waiting\r\n"
@@ -271,4 +348,5 @@ const char* const CommandLineUsage =
     "Switches may start with / or - and take any case.\r\n"
     "Examples:\r\n"
     "  Morvane /action turnoff /in 1:30:00\r\n"
+    "  Morvane /action turnoff /when ends:ffmpeg.exe /in 0:10:00\r\n"
     "  Morvane -action restart -at 23:15 -warn 60 -hide";

@@ -9,8 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/wait_for.h"
+
 struct CommandLineTime {
     int hours = 0, minutes = 0, seconds = 0;
+};
+
+// /when: what the wait waits for; never Time.
+struct CommandLineWhen {
+    WaitFor kind = WaitFor::ProgramEnds;
+    std::string program;                 // ends:NAME, as typed
+    std::optional<int> quietKBps;        // net[:KBPS], 1..1000000
+    std::optional<std::string> adapter;  // net:KBPS:ADAPTER, its alias as typed
+    std::optional<int> quietPercent;     // cpu[:PERCENT], 1..99
 };
 
 struct CommandLine {
@@ -18,6 +29,9 @@ struct CommandLine {
     std::optional<CommandLineTime> countdown;  // /in: hours 0..99, minutes and seconds 0..59
     std::optional<CommandLineTime> timeOfDay;  // /at: hours 0..23, minutes and seconds 0..59
     std::optional<int> warnSeconds;            // /warn, 0..3600
+    // With when, countdown is its duration: /in, else 0 for ends and five
+    // minutes for the others.
+    std::optional<CommandLineWhen> when;
     bool hide = false;
     bool cancel = false;
     bool usage = false;
@@ -51,7 +65,8 @@ bool SamePath(std::u16string_view a, std::u16string_view b);
 std::size_t ArgumentsStart(std::u16string_view line, std::u16string_view programPath, SamePathText samePath);
 
 // Shown for /? and after an error: lines separated by "\r\n", narrow enough
-// for a message box, with every switch, the action names and two examples.
+// for a message box, with every switch, the action names, the kinds of wait
+// and three examples.
 extern const char* const CommandLineUsage;
 
 // Exit codes of a run started with a command line; /cancel's first, second

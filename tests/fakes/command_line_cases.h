@@ -1,7 +1,9 @@
 #pragma once
 // Where the arguments start on the command lines the system gives the
 // program, and how two paths compare: tables run with the portable path
-// comparison (native tier) and with the system's (Windows tier).
+// comparison (native tier) and with the system's (Windows tier). And the
+// words the system splits quoted names of a wait into: the native tier
+// parses the words, the Windows tier the system's split of the arguments.
 #include <string_view>
 
 namespace fake {
@@ -67,6 +69,22 @@ inline constexpr SamePathRow SamePathRows[] = {
     {u"i", u"İ", false},
     {u"Morvane", u"Morvane.exe", false},
     {u"", u"", true},
+};
+
+struct WaitWordsRow {
+    std::u16string_view arguments;  // the arguments part of a command line
+    std::string_view words;         // what the system splits it into, one a line
+    std::string_view named;         // the program or the adapter /when names
+};
+
+inline constexpr WaitWordsRow WaitWordsRows[] = {
+    {u"/when \"net:20:Local Area Connection\"", "/when\nnet:20:Local Area Connection", "Local Area Connection"},
+    {u"/when net:20:\"Local Area Connection\"", "/when\nnet:20:Local Area Connection", "Local Area Connection"},
+    {u"-when net:1:\"Подключение по локальной сети 2\" -hide", "-when\nnet:1:Подключение по локальной сети 2\n-hide",
+     "Подключение по локальной сети 2"},
+    {u"/when \"net:20:Wi-Fi \\\"Home\\\"\"", "/when\nnet:20:Wi-Fi \"Home\"", "Wi-Fi \"Home\""},
+    {u"/when \"ends:My Render.exe\" /in 0:10:00", "/when\nends:My Render.exe\n/in\n0:10:00", "My Render.exe"},
+    {u"/action turnoff\t/when  ends:ffmpeg.exe", "/action\nturnoff\n/when\nends:ffmpeg.exe", "ffmpeg.exe"},
 };
 
 }  // namespace fake

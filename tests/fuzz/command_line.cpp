@@ -3,7 +3,8 @@
 // their ranges and its switches go together; an error quotes only a word of
 // the line, or the first 60 characters of a longer one; the case of the
 // letters and "/" or "-" before a switch change nothing; a parsed line
-// written back as switches parses to itself; and the usage's examples parse.
+// written back as switches parses to itself (the names a wait gives keep
+// their case); and the usage's examples parse.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,20 @@ std::string shown(const std::vector<std::string>& args) {
     return "[" + out + "]";
 }
 
+// A wait as its value for /when, its names as given.
+std::string whenText(const CommandLineWhen& w) {
+    switch (w.kind) {
+    case WaitFor::ProgramEnds: return "ends:" + w.program;
+    case WaitFor::NoInput: return "idle";
+    case WaitFor::QuietNetwork:
+        if (!w.quietKBps) return "net";
+        return "net:" + std::to_string(*w.quietKBps) + (w.adapter ? ":" + *w.adapter : "");
+    case WaitFor::QuietProcessor: return w.quietPercent ? "cpu:" + std::to_string(*w.quietPercent) : "cpu";
+    case WaitFor::Time: break;
+    }
+    return "time";
+}
+
 std::string shown(const CommandLineResult& r) {
     if (!r.line) return "error " + fuzz::quoted(r.error);
     const CommandLine& l = *r.line;
@@ -34,6 +49,7 @@ std::string shown(const CommandLineResult& r) {
     if (l.action) out += " action=" + std::to_string(*l.action);
     if (l.countdown) out += " in=" + timeText(*l.countdown);
     if (l.timeOfDay) out += " at=" + timeText(*l.timeOfDay);
+    if (l.when) out += " when=" + fuzz::quoted(whenText(*l.when));
     if (l.warnSeconds) out += " warn=" + std::to_string(*l.warnSeconds);
     if (l.hide) out += " hide";
     if (l.cancel) out += " cancel";
@@ -61,9 +77,16 @@ std::vector<std::string> writtenBack(const CommandLine& l) {
     if (l.action) args.insert(args.end(), {"/action", std::to_string(*l.action)});
     if (l.countdown) args.insert(args.end(), {"/in", timeText(*l.countdown)});
     if (l.timeOfDay) args.insert(args.end(), {"/at", timeText(*l.timeOfDay)});
+    if (l.when) args.insert(args.end(), {"/when", whenText(*l.when)});
     if (l.warnSeconds) args.insert(args.end(), {"/warn", std::to_string(*l.warnSeconds)});
     if (l.hide) args.push_back("/hide");
     return args;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
 }
 
 // ASCII letters in the other case, and "/" and "-" swapped at the start of
@@ -111,6 +134,16 @@ void checkResult(const std::vector<std::string>& args, const CommandLineResult& 
     FUZZ_CHECK(!l.timeOfDay || within(*l.timeOfDay, 23), detail);
     FUZZ_CHECK(!l.warnSeconds || (*l.warnSeconds >= 0 && *l.warnSeconds <= 3600), detail);
     FUZZ_CHECK(!(l.countdown && l.timeOfDay), detail);
+    if (l.when) {
+        const CommandLineWhen& w = *l.when;
+        FUZZ_CHECK(w.kind != WaitFor::Time && l.countdown, detail);
+        FUZZ_CHECK((w.kind == WaitFor::ProgramEnds) != w.program.empty(), detail);
+        FUZZ_CHECK(!w.quietKBps || (w.kind == WaitFor::QuietNetwork && *w.quietKBps >= 1 && *w.quietKBps <= 1'000'000),
+                   detail);
+        FUZZ_CHECK(!w.adapter || (w.quietKBps && !w.adapter->empty()), detail);
+        FUZZ_CHECK(!w.quietPercent || (w.kind == WaitFor::QuietProcessor && *w.quietPercent >= 1 && *w.quietPercent <= 99),
+                   detail);
+    }
     FUZZ_CHECK(!l.cancel || writtenBack(l).size() == 1, detail);
     FUZZ_CHECK(!l.usage || writtenBack(l).size() == 1, detail);
     FUZZ_CHECK(l.empty() == args.empty(), detail);
@@ -135,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandLineResult otherResult = ParseCommandLine(other);
     checkResult(other, otherResult);
     FUZZ_CHECK(result.line.has_value() == otherResult.line.has_value() &&
-                   (!result.line || shown(result) == shown(otherResult)),
+                   (!result.line || upper(shown(result)) == upper(shown(otherResult))),
                shown(args) + " gives " + shown(result) + ", " + shown(other) + " gives " + shown(otherResult));
 
     if (result.line) {
@@ -157,6 +190,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CommandLineResult r = ParseCommandLine(example);
         FUZZ_CHECK(r.line && !r.line->empty(), fuzz::quoted(line) + " gives " + shown(r));
     }
-    FUZZ_CHECK(examples == 2, "the usage has " + std::to_string(examples) + " examples");
+    FUZZ_CHECK(examples == 3, "the usage has " + std::to_string(examples) + " examples");
     return 0;
 }

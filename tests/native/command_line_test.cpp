@@ -18,6 +18,16 @@ std::string timeText(const CommandLineTime& t) {
     return text;
 }
 
+std::string whenText(const CommandLineWhen& w) {
+    static constexpr const char* kinds[] = {"time", "ends", "idle", "net", "cpu"};
+    std::string out = std::string("when=") + kinds[static_cast<int>(w.kind)];
+    if (w.kind == WaitFor::ProgramEnds || !w.program.empty()) out += " program=[" + w.program + "]";
+    if (w.quietKBps) out += " kbps=" + std::to_string(*w.quietKBps);
+    if (w.adapter) out += " adapter=[" + *w.adapter + "]";
+    if (w.quietPercent) out += " percent=" + std::to_string(*w.quietPercent);
+    return out;
+}
+
 // Every field of a parsed line, "nothing" for a line without switches.
 std::string describe(const CommandLine& line) {
     std::string out;
@@ -25,6 +35,7 @@ std::string describe(const CommandLine& line) {
     if (line.action) add("action=" + std::to_string(*line.action));
     if (line.countdown) add("in=" + timeText(*line.countdown));
     if (line.timeOfDay) add("at=" + timeText(*line.timeOfDay));
+    if (line.when) add(whenText(*line.when));
     if (line.warnSeconds) add("warn=" + std::to_string(*line.warnSeconds));
     if (line.hide) add("hide");
     if (line.cancel) add("cancel");
@@ -100,6 +111,35 @@ const Row Rows[] = {
     {{"-HELP"}, "usage"},
     {{"/hide", "/warn", "60", "/at", "23:15", "/action", "restart"}, "action=3 at=23:15:00 warn=60 hide"},
     {{"-action", "kill", "-in", "10:00"}, "action=8 in=0:10:00"},
+    // Waits for a condition; /in is the duration, else 0 for a program's end
+    // and five minutes for the others.
+    {{"/when", "ends:ffmpeg.exe"}, "in=0:00:00 when=ends program=[ffmpeg.exe]"},
+    {{"-WHEN", "ENDS:FFmpeg.EXE"}, "in=0:00:00 when=ends program=[FFmpeg.EXE]"},
+    {{"/When", "Ends:My Render.exe"}, "in=0:00:00 when=ends program=[My Render.exe]"},
+    {{"/when", "ends:a"}, "in=0:00:00 when=ends program=[a]"},
+    {{"/when", "ends:кодер.exe"}, "in=0:00:00 when=ends program=[кодер.exe]"},
+    {{"/when", "ends:" + std::string(100, 'x')}, "in=0:00:00 when=ends program=[" + std::string(100, 'x') + "]"},
+    {{"/when", "idle"}, "in=0:05:00 when=idle"},
+    {{"-when", "IDLE"}, "in=0:05:00 when=idle"},
+    {{"/when", "net"}, "in=0:05:00 when=net"},
+    {{"/when", "Net:1"}, "in=0:05:00 when=net kbps=1"},
+    {{"/when", "net:1000000"}, "in=0:05:00 when=net kbps=1000000"},
+    {{"/when", "net:020"}, "in=0:05:00 when=net kbps=20"},
+    {{"/when", "NET:20:Ethernet 2"}, "in=0:05:00 when=net kbps=20 adapter=[Ethernet 2]"},
+    {{"/when", "net:500:lo"}, "in=0:05:00 when=net kbps=500 adapter=[lo]"},
+    {{"/when", "net:20:a:b"}, "in=0:05:00 when=net kbps=20 adapter=[a:b]"},
+    {{"/when", "net:20:Сеть 2"}, "in=0:05:00 when=net kbps=20 adapter=[Сеть 2]"},
+    {{"/when", "cpu"}, "in=0:05:00 when=cpu"},
+    {{"/when", "CPU:1"}, "in=0:05:00 when=cpu percent=1"},
+    {{"/when", "cpu:99"}, "in=0:05:00 when=cpu percent=99"},
+    {{"/action", "turnoff", "/when", "ends:ffmpeg.exe", "/in", "0:10:00"},
+     "action=2 in=0:10:00 when=ends program=[ffmpeg.exe]"},
+    {{"/in", "20", "/when", "idle"}, "in=0:20:00 when=idle"},
+    {{"/when", "idle", "/in", "0"}, "in=0:00:00 when=idle"},
+    {{"/when", "ends:x.exe", "-in", "5"}, "in=0:05:00 when=ends program=[x.exe]"},
+    {{"/when", "net:20", "/in", "99:59:59"}, "in=99:59:59 when=net kbps=20"},
+    {{"/hide", "/when", "cpu:10", "/warn", "60", "/action", "hibernate"},
+     "action=5 in=0:05:00 when=cpu percent=10 warn=60 hide"},
 
     // Unknown switches and stray words.
     {{"/foo"}, "Unknown switch \"/foo\"."},
@@ -139,6 +179,36 @@ const Row Rows[] = {
     {{"/in", "1::2"}, "Bad time \"1::2\" for /in."},
     {{"/in", ":30"}, "Bad time \":30\" for /in."},
     {{"/in", "5:"}, "Bad time \"5:\" for /in."},
+    // Bad waits.
+    {{"/when", "sleep"}, "Unknown wait \"sleep\" for /when."},
+    {{"/when", ""}, "Unknown wait \"\" for /when."},
+    {{"/when", "end:x.exe"}, "Unknown wait \"end:x.exe\" for /when."},
+    {{"/when", "idlex"}, "Unknown wait \"idlex\" for /when."},
+    {{"/when", ":idle"}, "Unknown wait \":idle\" for /when."},
+    {{"/when", " idle"}, "Unknown wait \" idle\" for /when."},
+    {{"/when", "ends"}, "Missing program name in \"ends\" for /when."},
+    {{"/when", "ends:"}, "Missing program name in \"ends:\" for /when."},
+    {{"/when", "idle:5"}, "Unexpected value in \"idle:5\" for /when."},
+    {{"/when", "idle:"}, "Unexpected value in \"idle:\" for /when."},
+    {{"/when", "net:0"}, "Bad KB/s in \"net:0\" for /when (1 to 1000000)."},
+    {{"/when", "net:1000001"}, "Bad KB/s in \"net:1000001\" for /when (1 to 1000000)."},
+    {{"/when", "net:99999999999999999999"}, "Bad KB/s in \"net:99999999999999999999\" for /when (1 to 1000000)."},
+    {{"/when", "net:"}, "Bad KB/s in \"net:\" for /when (1 to 1000000)."},
+    {{"/when", "net:-5"}, "Bad KB/s in \"net:-5\" for /when (1 to 1000000)."},
+    {{"/when", "net:+5"}, "Bad KB/s in \"net:+5\" for /when (1 to 1000000)."},
+    {{"/when", "net:2.5"}, "Bad KB/s in \"net:2.5\" for /when (1 to 1000000)."},
+    {{"/when", "net:fast"}, "Bad KB/s in \"net:fast\" for /when (1 to 1000000)."},
+    {{"/when", "net::lo"}, "Bad KB/s in \"net::lo\" for /when (1 to 1000000)."},
+    {{"/when", "net:20:"}, "Missing adapter in \"net:20:\" for /when."},
+    {{"/when", "cpu:0"}, "Bad percentage in \"cpu:0\" for /when (1 to 99)."},
+    {{"/when", "cpu:100"}, "Bad percentage in \"cpu:100\" for /when (1 to 99)."},
+    {{"/when", "cpu:"}, "Bad percentage in \"cpu:\" for /when (1 to 99)."},
+    {{"/when", "cpu:10:x"}, "Bad percentage in \"cpu:10:x\" for /when (1 to 99)."},
+    {{"/when", "cpu:-1"}, "Bad percentage in \"cpu:-1\" for /when (1 to 99)."},
+    {{"/when", "cpu:5%"}, "Bad percentage in \"cpu:5%\" for /when (1 to 99)."},
+    {{"/when", "net:" + std::string(70, '1')},
+     "Bad KB/s in \"net:" + std::string(56, '1') + "…\" for /when (1 to 1000000)."},
+    {{"/when", "sleep", "/at", "10:00"}, "Unknown wait \"sleep\" for /when."},
     // Bad warnings.
     {{"/warn", "-5"}, "Bad value \"-5\" for /warn."},
     {{"/warn", "+5"}, "Bad value \"+5\" for /warn."},
@@ -147,6 +217,11 @@ const Row Rows[] = {
     // Both times, a switch twice, a missing value.
     {{"/in", "5", "/at", "10:00"}, "/in and /at cannot both be given."},
     {{"-at", "10:00", "-in", "5"}, "/in and /at cannot both be given."},
+    {{"/when", "idle", "/at", "10:00"}, "/when and /at cannot both be given."},
+    {{"-AT", "10:00", "-When", "ends:x.exe"}, "/when and /at cannot both be given."},
+    {{"/when", "idle", "/in", "5", "/at", "10:00"}, "/in and /at cannot both be given."},
+    {{"/when", "idle", "/when", "cpu"}, "/when is given twice."},
+    {{"/when", "ends:x.exe", "-WHEN", "ends:x.exe"}, "/when is given twice."},
     {{"/hide", "/hide"}, "/hide is given twice."},
     {{"/in", "5", "-IN", "6"}, "/in is given twice."},
     {{"/?", "/help"}, "/? is given twice."},
@@ -156,11 +231,19 @@ const Row Rows[] = {
     {{"/at", "-?"}, "Missing value after /at."},
     {{"/warn", "/z"}, "Missing value after /warn."},
     {{"/in", "-Hide"}, "Missing value after /in."},
+    {{"/when"}, "Missing value after /when."},
+    {{"/when", "/hide"}, "Missing value after /when."},
+    {{"/when", "-idle"}, "Missing value after /when."},
+    {{"/action", "/when", "idle"}, "Missing value after /action."},
     // Switches that stand alone.
     {{"/cancel", "/hide"}, "/cancel cannot be given with other switches."},
     {{"/action", "wol", "-cancel"}, "/cancel cannot be given with other switches."},
     {{"/?", "/in", "5"}, "/? cannot be given with other switches."},
     {{"/in", "5", "-help"}, "/? cannot be given with other switches."},
+    {{"/cancel", "/when", "idle"}, "/cancel cannot be given with other switches."},
+    {{"/when", "ends:x.exe", "-cancel"}, "/cancel cannot be given with other switches."},
+    {{"/when", "cpu", "/?"}, "/? cannot be given with other switches."},
+    {{"/help", "/when", "net"}, "/? cannot be given with other switches."},
     // A bad word is quoted by its first 60 characters.
     {{"/in", std::string(60, '1')}, "Bad time \"" + std::string(60, '1') + "\" for /in."},
     {{"/in", std::string(61, '1')}, "Bad time \"" + std::string(60, '1') + "…\" for /in."},
@@ -190,6 +273,13 @@ TEST(CommandLine, EachLineGivesItsValuesOrItsError) {
     }
 }
 
+TEST(CommandLine, ALineWithAWaitIsNotEmpty) {
+    CommandLine line;
+    EXPECT_TRUE(line.empty());
+    line.when = CommandLineWhen{};
+    EXPECT_FALSE(line.empty());
+}
+
 TEST(CommandLine, UsageFitsAMessageBoxNamesEverythingAndItsExamplesParse) {
     const std::string usage = CommandLineUsage;
     std::vector<std::string> lines;
@@ -211,10 +301,34 @@ TEST(CommandLine, UsageFitsAMessageBoxNamesEverythingAndItsExamplesParse) {
         const CommandLineResult result = ParseCommandLine(args);
         EXPECT_TRUE(result.line && !result.line->empty()) << line << ": " << result.error;
     }
-    EXPECT_EQ(examples, 2);
-    for (const char* word : {"/action", "/in", "/at", "/warn", "/hide", "/cancel", "/?", "/help", "turnoff-force",
-                             "turnoff,", "restart", "logoff", "hibernate", "suspend", "task", "kill", "text", "wol"})
+    EXPECT_EQ(examples, 3);
+    for (const char* word : {"/action", "/in", "/at", "/when", "/warn", "/hide", "/cancel", "/?", "/help",
+                             "turnoff-force", "turnoff,", "restart", "logoff", "hibernate", "suspend", "task", "kill",
+                             "text", "wol", "ends:NAME", "idle", "net[:KBPS[:ADAPTER]]", "cpu[:PERCENT]",
+                             "/action turnoff /when ends:ffmpeg.exe /in 0:10:00"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+std::vector<std::string> lines(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        out.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return out;
+        start = end + 1;
+    }
+}
+
+// The words the system splits these arguments into (the Windows tier checks
+// the split) give the wait the whole name, blanks and quotes included.
+TEST(CommandLine, AQuotedNameOfAWaitReachesItWhole) {
+    for (const fake::WaitWordsRow& row : fake::WaitWordsRows) {
+        SCOPED_TRACE(std::string(row.words));
+        const CommandLineResult result = ParseCommandLine(lines(row.words));
+        ASSERT_TRUE(result.line && result.line->when) << result.error;
+        const CommandLineWhen& when = *result.line->when;
+        EXPECT_EQ(when.adapter ? *when.adapter : when.program, row.named);
+    }
 }
 
 std::string shown(std::u16string_view text) {

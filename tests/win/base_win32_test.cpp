@@ -2,14 +2,18 @@
 // windows raise the system's reason, libraries come from the system folder
 // only, optional functions can be refused only before any is looked up, and
 // calendar fields keep their places in a SYSTEMTIME; paths compare as the
-// file system compares them.
+// file system compares them; the system splits quoted names of a wait into
+// the words the parser reads.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/win32/error.h"
@@ -185,6 +189,32 @@ TEST(Win32Base, ArgumentsStartAfterTheProgramsPathByTheSystemsComparison) {
         const std::size_t start = ArgumentsStart(row.line, row.program, systemSamePath);
         ASSERT_LE(start, row.line.size());
         EXPECT_EQ(bw::narrow(wide(row.line.substr(start))), bw::narrow(wide(row.arguments)));
+    }
+}
+
+// The program splits its arguments with CommandLineToArgvW after a stand-in
+// name, so that the first is read by the rules of an argument.
+TEST(Win32Base, TheSystemSplitsQuotedNamesOfAWaitIntoTheWordsTheParserReads) {
+    const auto split = bw::systemFunction<decltype(&CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW");
+    ASSERT_NE(split, nullptr);
+    for (const fake::WaitWordsRow& row : fake::WaitWordsRows) {
+        SCOPED_TRACE(std::string(row.words));
+        const std::wstring line = L"Morvane " + wide(row.arguments);
+        int count = 0;
+        LPWSTR* argv = split(line.c_str(), &count);
+        ASSERT_NE(argv, nullptr);
+        std::vector<std::string> args;
+        std::string words;
+        for (int i = 1; i < count; ++i) {
+            args.push_back(bw::narrow(argv[i]));
+            words += (i > 1 ? "\n" : "") + args.back();
+        }
+        LocalFree(argv);
+        EXPECT_EQ(words, row.words);
+        const CommandLineResult result = ParseCommandLine(args);
+        ASSERT_TRUE(result.line && result.line->when) << result.error;
+        const CommandLineWhen& when = *result.line->when;
+        EXPECT_EQ(when.adapter ? *when.adapter : when.program, row.named);
     }
 }
 
