@@ -214,7 +214,7 @@ void TForm1::StartFromCommandLine() {
     }
     const std::optional<WaitStart> start = wait_.takeStartAsked();
     if (!start) return;
-    ShowWait(wait_.chooseKind(start->kind));
+    ShowWait(wait_.chooseKind(start->kind, start->waitFor));
     ShowTimeOfDay(start->time);
     // A start the button would refuse (the alarm clock's code, stored)
     // begins no wait: a hidden copy without the hot key has nothing left to do.
@@ -222,7 +222,9 @@ void TForm1::StartFromCommandLine() {
         EndIfUnreachable();
         return;
     }
-    ShowWait(wait_.start(*start));
+    const WaitView begun = wait_.start(*start);
+    ShowWait(begun);
+    if (begun.refusal) EndIfUnreachable();
 }
 
 // The first activation handles messages before the command line's wait

@@ -223,6 +223,22 @@ void Wait::askStart(const CommandLine& line) {
     if (!t) return;
     asked_ = WaitStart{std::uint8_t(line.countdown ? CountdownWait.modeWork : TimeOfDayWait.modeWork),
                        {t->hours, t->minutes, t->seconds}};
+    if (line.when) asked_->waitFor = std::uint8_t(line.when->kind);
+    askedWhen_ = line.when;
+}
+
+// What /when names counts for this start; the rest is as stored.
+std::optional<WaitStart> Wait::takeStartAsked() {
+    std::optional<WaitStart> start = std::exchange(asked_, std::nullopt);
+    if (!start || !askedWhen_) return start;
+    WaitChoices choices = choices_;
+    const CommandLineWhen& when = *askedWhen_;
+    if (when.kind == WaitFor::ProgramEnds) choices.program = when.program;
+    if (when.adapter) choices.adapter = *when.adapter;
+    if (when.quietKBps) choices.quietKBps = *when.quietKBps;
+    if (when.quietPercent) choices.quietPercent = *when.quietPercent;
+    start->choices = choices;
+    return start;
 }
 
 bool Wait::withdrawStartAsked() {

@@ -119,7 +119,7 @@ public:
     // The command line's /in or /at, begun after the first activation.
     void askStart(const CommandLine& line);
     // Takes the start asked for, once.
-    std::optional<WaitStart> takeStartAsked() { return std::exchange(asked_, std::nullopt); }
+    std::optional<WaitStart> takeStartAsked();
     // A stop request came before the asked start began: it begins nothing.
     // True when there was one to withdraw.
     bool withdrawStartAsked();
@@ -146,5 +146,6 @@ private:
     std::int32_t secondsLeft_ = 0;
     unsigned moment_ = 0;
     std::optional<WaitStart> asked_;
+    std::optional<CommandLineWhen> askedWhen_;
     bool withdrawn_ = false;
 };

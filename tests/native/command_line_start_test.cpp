@@ -30,6 +30,45 @@ TEST_F(CommandLineStart, CountdownStartsWithTheActionOfThisRunOnly) {
     EXPECT_EQ(os.profile.stored(IniFileName, "Options", "ModeWork"), "0");
 }
 
+// /when waits for what it names, with /in as its duration, for this run:
+// what it names replaces the stored choice, the rest stays as stored.
+TEST_F(CommandLineStart, WhenWaitsForWhatItNamesForThisRunOnly) {
+    os.profile.set(IniFileName, "Tools", "WaitForProgram", "calc.exe");
+    os.profile.set(IniFileName, "Tools", "QuietKBps", "50");
+    os.processes.running = {{.pid = 8, .exeFile = "notepad.exe"}};
+    startWith({"/action", "text", "/when", "ends:NOTEPAD.EXE", "/in", "0:00:03"});
+    ASSERT_EQ(Form1->wait().kind(), &ProgramEndsWait);
+    EXPECT_EQ(Form1->Label2.caption(), " NOTEPAD.EXE");
+    EXPECT_FALSE(Form1->Image1.visible());
+    os.processes.running.clear();
+    tk::headless::advance(3000);
+    EXPECT_TRUE(tk::headless::messageBoxes().empty());
+    tk::headless::advance(1000);
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), std::nullopt);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitForProgram"), "calc.exe");
+    EXPECT_EQ(Form1->wait().choices().program, "calc.exe");
+}
+
+TEST_F(CommandLineStart, WhenNetKeepsTheStoredThresholdAndARefusedNameBeginsNothing) {
+    os.profile.set(IniFileName, "Tools", "QuietKBps", "50");
+    startWith({"/when", "net"});
+    ASSERT_EQ(Form1->wait().kind(), &QuietNetworkWait);
+    EXPECT_EQ(tk::application.title(), "Network quiet -> 00:05:00");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "QuietKBps"), "50");
+}
+
+// A name no process has begins nothing, as the start button's refusal: a
+// hidden copy without the hot key then has nothing left to do.
+TEST_F(CommandLineStart, WhenEndsOfANameNoProcessHasIsRefused) {
+    os.hotkeys.takenElsewhere.insert({platform::modAlt | platform::modWin, platform::vkF12});
+    startWith({"/hide", "/when", "ends:ffmpeg.exe"});
+    ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
+    EXPECT_EQ(tk::headless::messageBoxes()[0].text, "No running program has this name.");
+    EXPECT_EQ(Form1->wait().kind(), nullptr);
+    EXPECT_TRUE(tk::application.terminated());
+}
+
 // The clock symbol shows the kind of this run's wait, whatever kind is stored.
 TEST_F(CommandLineStart, TheClockSymbolFollowsTheKindOfTheWait) {
     os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
