@@ -73,7 +73,7 @@ void TWaitChoiceForm::Choose(std::uint8_t waitFor, const WaitChoices& current, t
 }
 
 // The running programs by their executables' names, each once, with the
-// title of a window of theirs where they have one.
+// title of a window of theirs that shows, where they have one.
 std::vector<std::string> TWaitChoiceForm::ProgramRows() {
     std::vector<std::string> rows;
     auto& os = platform::os();
@@ -83,7 +83,7 @@ std::vector<std::string> TWaitChoiceForm::ProgramRows() {
     for (const platform::ProcessEntry& e : *entries) {
         const auto known = std::ranges::find(names_, e.exeFile);
         const auto titled = std::ranges::find_if(
-            windows, [&](const platform::TopWindow& w) { return w.process == e.pid && !w.title.empty(); });
+            windows, [&](const platform::TopWindow& w) { return w.process == e.pid && w.visible && !w.title.empty(); });
         if (known == names_.end()) {
             names_.push_back(e.exeFile);
             rows.push_back(e.exeFile);

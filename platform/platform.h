@@ -307,6 +307,7 @@ struct TopWindow {
     std::uint32_t process = 0;
     std::string className;
     std::string title;
+    bool visible = false;  // IsWindowVisible
     bool operator==(const TopWindow&) const = default;
 };
 

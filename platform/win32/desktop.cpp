@@ -19,6 +19,7 @@ BOOL CALLBACK collect(HWND h, LPARAM found) {
     std::wstring title(std::size_t(std::max(GetWindowTextLengthW(h), 0)) + 1, L'\0');
     title.resize(std::size_t(std::max(GetWindowTextW(h, title.data(), int(title.size())), 0)));
     w.title = narrow(title);
+    w.visible = IsWindowVisible(h) != FALSE;
     reinterpret_cast<std::vector<TopWindow>*>(found)->push_back(std::move(w));
     return TRUE;
 }

@@ -260,10 +260,13 @@ TEST_F(Scheduler, TheModeButtonsMenuChoosesTheKindOfWait) {
     // Cancel changes nothing.
     os.processes.running = {{.pid = 7, .exeFile = "calc.exe"}, {.pid = 8, .exeFile = "notepad.exe"},
                             {.pid = 9, .exeFile = "notepad.exe"}};
+    // A program is named with the title of a window of its that shows.
+    os.desktop.windows = {{.top = {.window = 21, .process = 7, .title = "Default IME"}},
+                          {.top = {.window = 22, .process = 9, .title = "Untitled - Notepad", .visible = true}}};
     input::chooseMenuItem(Form1->Programends1);
     TWaitChoiceForm* choice = Form1->waitChoiceWindow();
     ASSERT_TRUE(choice && choice->visible());
-    EXPECT_EQ(choice->ListBox1.items(), (std::vector<std::string>{"calc.exe", "notepad.exe"}));
+    EXPECT_EQ(choice->ListBox1.items(), (std::vector<std::string>{"calc.exe", "notepad.exe — Untitled - Notepad"}));
     EXPECT_FALSE(choice->Edit1.visible());
     input::select(choice->ListBox1, 1);
     input::click(choice->BitBtn2);

@@ -18,11 +18,12 @@ wait_menu_item() {
 
 choice_entries() { helper items "$WAIT_CHOICE"; }
 
-# choice_entry TEXT: clicks the first entry of the choice window's list that
-# reads TEXT (rows of 13 pixels inside the list's 2-pixel frame).
+# choice_entry NAME: clicks the first entry of the choice window's list that
+# names NAME, alone or before a window's title (rows of 13 pixels inside the
+# list's 2-pixel frame).
 choice_entry() {
   local at index
-  index=$(choice_entries | grep -nxiF "$1" | head -n1 | cut -d: -f1)
+  index=$(choice_entries | awk -v n="${1,,}" 'tolower($0) == n || index(tolower($0), n " — ") == 1 { print NR; exit }')
   at=$(helper children "$WAIT_CHOICE" | awk -F '\t' '$1 == "ListBox"' | cut -f3 | tr ' ' '\n' | sed -n 's/^at=//p')
   [ -n "$index" ] && [ -n "$at" ] || return 1
   click_at "$WAIT_CHOICE" $(awk -F, -v i="$index" '{ print $1 + 20, $2 + 2 + (i - 1) * 13 + 6 }' <<<"$at")
@@ -36,7 +37,8 @@ program_end_wait() {
   require "action 9 is chosen in the status menu" choose_action 9
   require "the mode button's menu chooses \"When a program ends…\"" wait_menu_item 3
   require "its window opens" wait_window "$WAIT_CHOICE" 10
-  check "it lists the running notepad" wait_for 5 eval 'choice_entries | grep -qixF "$NOTEPAD_EXE"'
+  check "it lists the running notepad with its window's title" \
+    wait_for 5 eval 'choice_entries | grep -qiF "$NOTEPAD_EXE — "'
   require "a click chooses it" choice_entry "$NOTEPAD_EXE"
   sleep 0.3
   screenshot wait-for-program "$WAIT_CHOICE"
