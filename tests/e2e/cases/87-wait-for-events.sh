@@ -71,3 +71,90 @@ menu_leaves_program_end() {
   check "ModeWork is stored as the countdown" wait_ini Options/ModeWork 1 5
 }
 e2e_case menu_leaves_program_end "the menu's countdown and time of day leave a stored program's end, and store ModeWork as the mode button does"
+
+# wiggle SECONDS X Y: moves the pointer to and fro about a point of the
+# screen for that long, as a person would, four times a second. (The main
+# window's caption shows the time left while the count runs, so the point is
+# found before the start.)
+wiggle() {
+  local i
+  for ((i = 0; i < $1 * 4; i++)); do
+    xdotool mousemove $(($2 + i % 2 * 20)) "$3" || return
+    sleep 0.25
+  done
+}
+
+no_input_wait() {
+  start_main
+  require "action 9 is chosen in the status menu" choose_action 9
+  require "the mode button's menu chooses \"After no input\"" wait_menu_item 4
+  check "it is stored" wait_ini Tools/WaitFor 2 5
+  require "the boxes hold 00:00:03" set_time 00 00 03
+  local client mover
+  client=$(window_state "$E2E_MAIN" client)
+  start_button
+  # Over the status line.
+  wiggle 6 $((${client%%,*} + 60)) $(($(cut -d, -f2 <<<"$client") + 84)) &
+  mover=$!
+  mv_track_pid $mover
+  check "while the pointer moves over the window, nothing comes" holds 5 no_information
+  wait "$mover"
+  check "nor in the first 2 s after it stops" holds 2 no_information
+  check "then the text action shows" wait_window Information 6
+  click_control Information Button OK
+  check "its OK closes it" wait_window_gone Information 5
+}
+e2e_case no_input_wait "after no input for the boxes' 3 s the text action comes; the pointer moving over the window holds it off"
+
+# busy_use: the whole machine's processor use over a second, in percent, from
+# /proc/stat (what Wine reads for every core).
+busy_use() {
+  local a b
+  a=($(head -n1 /proc/stat)); sleep 1; b=($(head -n1 /proc/stat))
+  local idle=$(((b[4] + b[5]) - (a[4] + a[5]))) total=0 i
+  for i in 1 2 3 4 5 6 7 8; do total=$((total + b[i] - a[i])); done
+  echo $(((total - idle) * 100 / (total > 0 ? total : 1)))
+}
+
+# load_every_core SECONDS: a busy loop on each core of the machine, whatever
+# cores this run may use, ended after that long.
+load_every_core() {
+  local cores i
+  cores=$(getconf _NPROCESSORS_ONLN)
+  for ((i = 0; i < cores; i++)); do
+    timeout "$1" taskset -c "$i" bash -c 'while :; do :; done' &
+    mv_track_pid $!
+  done
+}
+
+quiet_processor_wait() {
+  local baseline threshold
+  baseline=$(busy_use)
+  if [ "$baseline" -gt 80 ]; then
+    skip "the machine is too busy to tell a quiet processor ($baseline %)"
+    return
+  fi
+  threshold=$(((baseline + 100) / 2))
+  start_main
+  require "action 9 is chosen in the status menu" choose_action 9
+  require "the mode button's menu chooses \"When the processor is quiet…\"" wait_menu_item 6
+  require "its window opens" wait_window "$WAIT_CHOICE" 10
+  click_control "$WAIT_CHOICE" Edit 10
+  key ctrl+a
+  type_text "$threshold"
+  sleep 0.3
+  screenshot wait-for-processor "$WAIT_CHOICE"
+  click_control "$WAIT_CHOICE" Button OK
+  require "OK closes the window" wait_window_gone "$WAIT_CHOICE" 10
+  expect_ini Tools/WaitFor 4
+  expect_ini Tools/QuietPercent "$threshold"
+  wait_state "$E2E_MAIN" enabled 1 5
+  require "the boxes hold 00:00:03" set_time 00 00 03
+  load_every_core 6
+  start_button
+  check "while every core is busy, nothing comes" holds 5 no_information
+  check "3 s after the loops end the text action shows" wait_window Information 10
+  click_control Information Button OK
+  check "its OK closes it" wait_window_gone Information 5
+}
+e2e_case quiet_processor_wait "a quiet processor: busy loops on every core hold the text action off; 3 s after they end it comes"
