@@ -348,6 +348,46 @@ TEST_F(Scheduler, AWaitForAProgramsEndActsTheBoxesTimeAfterIt) {
     EXPECT_FALSE(Form1->Timer1.enabled());
 }
 
+// The network's and the processor's thresholds, and the adapter, in the
+// same window; what OK stores, and what a bad number leaves.
+TEST_F(Scheduler, TheChoiceWindowSetsTheNetworksAdapterAndThresholdAndTheProcessors) {
+    os.activity.adapters = {{.alias = "Ethernet", .type = 6, .inOctets = 0, .outOctets = 0},
+                            {.alias = "lo", .type = platform::ifTypeSoftwareLoopback}};
+    input::chooseMenuItem(Form1->Quietnetwork1);
+    TWaitChoiceForm& choice = *Form1->waitChoiceWindow();
+    ASSERT_TRUE(choice.visible());
+    EXPECT_EQ(choice.ListBox1.items(), (std::vector<std::string>{"Every adapter but loopback", "Ethernet", "lo"}));
+    EXPECT_EQ(choice.ListBox1.itemIndex(), 0);
+    EXPECT_EQ(choice.Edit1.text(), "20");
+    EXPECT_EQ(choice.Label2.caption(), "Quiet below, KB/s:");
+    // Each second the rates since the listing before.
+    (*os.activity.adapters)[0].inOctets = 30 * 1024;
+    tk::headless::advance(1000);
+    EXPECT_EQ(choice.ListBox1.items()[1], "Ethernet — 30 KB/s");
+    input::select(choice.ListBox1, 2);
+    input::type(choice.Edit1, "500");
+    input::click(choice.BitBtn1);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), "3");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitForAdapter"), "lo");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "QuietKBps"), "500");
+    EXPECT_FALSE(choice.Timer1.enabled());
+
+    input::chooseMenuItem(Form1->Quietprocessor1);
+    EXPECT_FALSE(choice.ListBox1.visible());
+    EXPECT_EQ(choice.Label2.caption(), "Quiet below, %:");
+    EXPECT_EQ(choice.Edit1.text(), "10");
+    input::type(choice.Edit1, "100");  // beyond 99: the threshold before stays
+    input::click(choice.BitBtn1);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "WaitFor"), "4");
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "QuietPercent"), "10");
+    input::chooseMenuItem(Form1->Quietprocessor1);
+    input::type(choice.Edit1, "99");
+    input::click(choice.BitBtn1);
+    EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "QuietPercent"), "99");
+    EXPECT_EQ(Form1->wait().choices().quietPercent, 99);
+    EXPECT_EQ(Form1->wait().choices().adapter, "lo");
+}
+
 TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
     os.profile.failWrites = true;
     const bool clockShown = Form1->Image1.visible();
