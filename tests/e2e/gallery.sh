@@ -33,15 +33,16 @@ picture() {
   screenshot "$1" "$2"
 }
 
-# mask NAME TITLE CLASS: the first control of that class in the window is
-# left out of NAME's comparison; fails, to be tried again, when the window or
-# the control cannot be read.
+# mask NAME TITLE CLASS [SPEC]: the first control of that class in the window
+# is left out of NAME's comparison; fails, to be tried again, when the window
+# or the control cannot be read. SPEC names the window to the helper when
+# its title cannot (see tests/e2e/programs/show_window.cpp).
 mask() {
-  local WINDOW X= Y WIDTH HEIGHT SCREEN client at
+  local WINDOW X= Y WIDTH HEIGHT SCREEN client at spec=${4:-$2}
   eval "$(xdotool getwindowgeometry --shell "$(find_window "$2")")"
   [ -n "$X" ] || return 1
-  client=$(window_state "$2" client) && [ -n "$client" ] || return 1
-  at=$(helper children "$2" | awk -F '\t' -v c="$3" '$1 == c { print $3; exit }' |
+  client=$(window_state "$spec" client) && [ -n "$client" ] || return 1
+  at=$(helper children "$spec" | awk -F '\t' -v c="$3" '$1 == c { print $3; exit }' |
     tr ' ' '\n' | sed -n 's/^at=//p')
   [ -n "$at" ] || return 1
   awk -F, -v x="$X" -v y="$Y" -v c="$client" -v at="$at" 'BEGIN {
@@ -49,10 +50,11 @@ mask() {
     print o[1] - x + r[1] "," o[2] - y + r[2] "," r[3] "," r[4] }' >"$E2E_SCREENSHOTS/$1.mask"
 }
 
-# picture_with_menu NAME: the main window with its status menu open over it.
+# picture_with_menu NAME [OPENER]: the main window with a menu open over it,
+# the status menu unless another opener is named.
 picture_with_menu() {
   local WINDOW X Y WIDTH HEIGHT SCREEN menu
-  status_menu || return
+  "${2:-status_menu}" || return
   rest_mouse
   wait_for 5 eval 'menu=$(helper menu | sed -n "s/^window=//p") && [ -n "$menu" ]' || return
   eval "$(xdotool getwindowgeometry --shell "$(find_window "$E2E_MAIN")")"
@@ -138,5 +140,30 @@ gallery() {
 
   warning_picture warning-en 1
   warning_picture warning-ru 2
+
+  wait_pictures en 1 "Wait for" cancel
+  wait_pictures ru 2 "Ждать" отмена
+}
+
+# The mode button's menu of the kinds of wait (see 87-wait-for-events.sh).
+mode_menu() {
+  right_click_at "$E2E_MAIN" "${MODE_BUTTON[@]}" && wait_for 10 menu_open
+}
+
+# wait_pictures LANG LANGUADGE TITLE CANCEL: the mode button's menu, and the
+# window that chooses a program's end, whose list of the running programs
+# changes from run to run.
+wait_pictures() {
+  show_stored Skin=1 Languadge="$2" SelectedMode=1 || return
+  require "the mode button's menu opens" picture_with_menu "wait-menu-$1" mode_menu
+  require "its third item opens the window of a program's end" wait_menu_item 3
+  require "the window shows" wait_window "$3" 10
+  sleep 0.5
+  picture "wait-choice-$1" "$3"
+  # By its size: the helper's command line carries no Cyrillic title.
+  require "its list is marked as changing" wait_for 5 mask "wait-choice-$1" "$3" ListBox "*@320x261"
+  click_control "*@320x261" Button "$4"
+  require "its cancel closes it" wait_window_gone "$3" 10
+  require "the program ends at a close request" close_program
 }
 e2e_case gallery "the pictures of the README's gallery"
