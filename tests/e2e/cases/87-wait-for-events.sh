@@ -158,3 +158,53 @@ quiet_processor_wait() {
   check "its OK closes it" wait_window_gone Information 5
 }
 e2e_case quiet_processor_wait "a quiet processor: busy loops on every core hold the text action off; 3 s after they end it comes"
+
+# loopback_kbps: the loopback's traffic, in and out, over a second, in KB/s
+# (what Wine reads of it, from the machine's own network).
+loopback_kbps() {
+  local a b
+  a=$(awk '$1 == "lo:" { print $2 + $10 }' /proc/net/dev); sleep 1
+  b=$(awk '$1 == "lo:" { print $2 + $10 }' /proc/net/dev)
+  echo $(((b - a) / 1024))
+}
+
+# stream SECONDS: datagrams to the discard port of 127.0.0.1, as fast as a
+# shell sends them, for that long; never anywhere outside 127.0.0.0/8.
+stream() {
+  timeout "$1" bash -c 'exec 3>/dev/udp/127.0.0.1/9; while :; do printf "%1400s" "" >&3; done' 2>/dev/null &
+  mv_track_pid $!
+}
+
+quiet_network_wait() {
+  local baseline rate threshold
+  baseline=$(loopback_kbps)
+  stream 1
+  rate=$(loopback_kbps)
+  if [ "$rate" -le $((baseline * 4 + 400)) ]; then
+    skip "a stream on loopback does not stand out from its traffic ($rate against $baseline KB/s)"
+  fi
+  threshold=$(((baseline + rate) / 2))
+  start_main
+  require "action 9 is chosen in the status menu" choose_action 9
+  require "the mode button's menu chooses \"When the network is quiet…\"" wait_menu_item 5
+  require "its window opens" wait_window "$WAIT_CHOICE" 10
+  check "it lists every adapter but loopback first" wait_for 5 eval 'choice_entries | head -n1 | grep -qxF "Every adapter but loopback"'
+  require "a click chooses the loopback" choice_entry lo
+  click_control "$WAIT_CHOICE" Edit 20
+  key ctrl+a
+  type_text "$threshold"
+  click_control "$WAIT_CHOICE" Button OK
+  require "OK closes the window" wait_window_gone "$WAIT_CHOICE" 10
+  expect_ini Tools/WaitFor 3
+  expect_ini Tools/WaitForAdapter lo
+  expect_ini Tools/QuietKBps "$threshold"
+  wait_state "$E2E_MAIN" enabled 1 5
+  require "the boxes hold 00:00:03" set_time 00 00 03
+  stream 6
+  start_button
+  check "while datagrams stream on loopback, nothing comes" holds 5 no_information
+  check "3 s after the stream ends the text action shows" wait_window Information 10
+  click_control Information Button OK
+  check "its OK closes it" wait_window_gone Information 5
+}
+e2e_case quiet_network_wait "a quiet network: a stream of datagrams on loopback holds the text action off; 3 s after it ends it comes"
