@@ -31,6 +31,17 @@ choice_entry() {
 
 no_information() { ! window_shown Information; }
 
+# set_threshold SHOWN TYPED: the choice window's threshold box, which shows
+# SHOWN, takes TYPED from the keyboard.
+set_threshold() {
+  local shown=$1
+  click_control "$WAIT_CHOICE" Edit "$shown"
+  require "the threshold box has the focus" wait_for 5 eval '[ "$(focused_text "$WAIT_CHOICE")" = "$shown" ]'
+  key ctrl+a
+  type_text "$2"
+  require "it reads $2" wait_for 5 has_control "$WAIT_CHOICE" Edit "$2"
+}
+
 program_end_wait() {
   start_notepad
   start_main
@@ -139,9 +150,7 @@ quiet_processor_wait() {
   require "action 9 is chosen in the status menu" choose_action 9
   require "the mode button's menu chooses \"When the processor is quiet…\"" wait_menu_item 6
   require "its window opens" wait_window "$WAIT_CHOICE" 10
-  click_control "$WAIT_CHOICE" Edit 10
-  key ctrl+a
-  type_text "$threshold"
+  set_threshold 10 "$threshold"
   sleep 0.3
   screenshot wait-for-processor "$WAIT_CHOICE"
   click_control "$WAIT_CHOICE" Button OK
@@ -163,8 +172,8 @@ e2e_case quiet_processor_wait "a quiet processor: busy loops on every core hold 
 # (what Wine reads of it, from the machine's own network).
 loopback_kbps() {
   local a b
-  a=$(awk '$1 == "lo:" { print $2 + $10 }' /proc/net/dev); sleep 1
-  b=$(awk '$1 == "lo:" { print $2 + $10 }' /proc/net/dev)
+  a=$(awk '$1 == "lo:" { printf "%.0f\n", $2 + $10 }' /proc/net/dev); sleep 1
+  b=$(awk '$1 == "lo:" { printf "%.0f\n", $2 + $10 }' /proc/net/dev)
   echo $(((b - a) / 1024))
 }
 
@@ -190,9 +199,7 @@ quiet_network_wait() {
   require "its window opens" wait_window "$WAIT_CHOICE" 10
   check "it lists every adapter but loopback first" wait_for 5 eval 'choice_entries | head -n1 | grep -qxF "Every adapter but loopback"'
   require "a click chooses the loopback" choice_entry lo
-  click_control "$WAIT_CHOICE" Edit 20
-  key ctrl+a
-  type_text "$threshold"
+  set_threshold 20 "$threshold"
   click_control "$WAIT_CHOICE" Button OK
   require "OK closes the window" wait_window_gone "$WAIT_CHOICE" 10
   expect_ini Tools/WaitFor 3
