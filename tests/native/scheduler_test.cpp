@@ -1,4 +1,5 @@
 // The scheduler on the headless windows and the fake system services.
+#include <set>
 #include "native/window_set_fixture.h"
 
 namespace {
@@ -386,6 +387,43 @@ TEST_F(Scheduler, TheChoiceWindowSetsTheNetworksAdapterAndThresholdAndTheProcess
     EXPECT_EQ(os.profile.stored(IniFileName, "Tools", "QuietPercent"), "99");
     EXPECT_EQ(Form1->wait().choices().quietPercent, 99);
     EXPECT_EQ(Form1->wait().choices().adapter, "lo");
+}
+
+// The waits for something other than a time add no timer: beside the ones
+// that run while nothing waits, only the wait's Timer1 is set, and it ticks
+// once a second.
+TEST_F(Scheduler, TheWaitsForAConditionSetOnlyTheWaitsTimer) {
+    os.processes.running = {{.pid = 8, .exeFile = "notepad.exe"}};
+    std::set<const tk::Timer*> set;
+    tk::headless::delayTicks([&](const tk::Timer& t) {
+        set.insert(&t);
+        return 0u;
+    });
+    tk::headless::advance(10'000);
+    const std::set<const tk::Timer*> idle = set;
+    ASSERT_FALSE(idle.contains(&Form1->Timer1));
+    for (tk::MenuItem* item : {&Form1->Programends1, &Form1->Noinput1, &Form1->Quietnetwork1, &Form1->Quietprocessor1}) {
+        input::chooseMenuItem(*item);
+        if (TWaitChoiceForm* choice = Form1->waitChoiceWindow(); choice && choice->visible()) {
+            input::select(choice->ListBox1, 0);
+            input::click(choice->BitBtn1);
+        }
+        setBoxes(1, 0, 0);
+        int ticks = 0;
+        pressStart();
+        ASSERT_NE(Form1->wait().kind(), nullptr) << item->name();
+        set.clear();
+        const tk::Event<void()> tick = Form1->Timer1.onTimer;
+        Form1->Timer1.onTimer = [&] {
+            ++ticks;
+            tick();
+        };
+        tk::headless::advance(10'000);
+        Form1->Timer1.onTimer = tick;
+        for (const tk::Timer* t : set) EXPECT_TRUE(t == &Form1->Timer1 || idle.contains(t)) << item->name();
+        EXPECT_EQ(ticks, 10) << item->name();
+        input::click(Form1->BitBtn5);
+    }
 }
 
 TEST_F(Scheduler, RefusedStoreOfTheKindIsReportedAndChangesNothingElse) {
