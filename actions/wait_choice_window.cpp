@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "core/wait_for.h"
 #include "core/wait_quiet.h"
 
 namespace {
 
-constexpr std::uint8_t ProgramEnds = 1, QuietNetwork = 3, QuietProcessor = 4;
-constexpr int MaxQuietKBps = 1'000'000, MaxQuietPercent = 99;
+constexpr std::uint8_t ProgramEnds = std::uint8_t(WaitFor::ProgramEnds), QuietNetwork = std::uint8_t(WaitFor::QuietNetwork),
+                        QuietProcessor = std::uint8_t(WaitFor::QuietProcessor);
 
 // A typed threshold within its bounds; anything else keeps the one before.
 int threshold(const std::string& typed, int bound, int before) {
@@ -145,8 +146,8 @@ void TWaitChoiceForm::BitBtn1Click() {
     if (row >= 0 && std::size_t(row) < names_.size()) {
         (waitFor_ == ProgramEnds ? chosen.program : chosen.adapter) = names_[std::size_t(row)];
     }
-    if (waitFor_ == QuietNetwork) chosen.quietKBps = threshold(Edit1.text(), MaxQuietKBps, current_.quietKBps);
-    if (waitFor_ == QuietProcessor) chosen.quietPercent = threshold(Edit1.text(), MaxQuietPercent, current_.quietPercent);
+    if (waitFor_ == QuietNetwork) chosen.quietKBps = threshold(Edit1.text(), MostQuietKBps, current_.quietKBps);
+    if (waitFor_ == QuietProcessor) chosen.quietPercent = threshold(Edit1.text(), MostQuietPercent, current_.quietPercent);
     // No program yet: there is nothing to wait for.
     if (waitFor_ == ProgramEnds && chosen.program.empty()) {
         ListBox1.setFocus();

@@ -21,8 +21,6 @@ inline constexpr IntSetting WaitFor{"Tools", "WaitFor", 0};
 inline constexpr TextSetting WaitForProgram{"Tools", "WaitForProgram", ""};
 inline constexpr TextSetting WaitForAdapter{"Tools", "WaitForAdapter", ""};
 inline constexpr IntSetting QuietKBps{"Tools", "QuietKBps", 20};
-inline constexpr int MaxQuietKBps = 1'000'000;
 inline constexpr IntSetting QuietPercent{"Tools", "QuietPercent", 10};
-inline constexpr int MaxQuietPercent = 99;
 
 }  // namespace main_settings

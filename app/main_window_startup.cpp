@@ -60,9 +60,9 @@ void TForm1::FormActivate() {
 
         wait_.setChoices({.program = ini->Read(main_settings::WaitForProgram),
                           .adapter = ini->Read(main_settings::WaitForAdapter),
-                          .quietKBps = std::clamp(ini->Read(main_settings::QuietKBps), 1, main_settings::MaxQuietKBps),
+                          .quietKBps = std::clamp(ini->Read(main_settings::QuietKBps), 1, MostQuietKBps),
                           .quietPercent =
-                              std::clamp(ini->Read(main_settings::QuietPercent), 1, main_settings::MaxQuietPercent)});
+                              std::clamp(ini->Read(main_settings::QuietPercent), 1, MostQuietPercent)});
         // A WaitFor no kind has (a hand-edited one) waits for a time.
         const int waitFor = ini->Read(main_settings::WaitFor);
         const std::uint8_t modeWork = ini->Read(main_settings::ModeWork) ? CountdownWait.modeWork : TimeOfDayWait.modeWork;

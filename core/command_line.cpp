@@ -171,7 +171,6 @@ struct WhenResult {
     std::string error;
 };
 
-constexpr int MostQuietKBps = 1'000'000, MostQuietPercent = 99;
 
 WhenResult whenOf(std::string_view text) {
     const std::size_t colon = text.find(':');

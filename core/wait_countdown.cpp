@@ -51,7 +51,7 @@ WaitBegun begin(WaitBegin& b) {
 
 const WaitKind CountdownWait{.name = "countdown",
                              .modeWork = 1,
-                             .waitFor = 0,
+                             .waitFor = std::uint8_t(WaitFor::Time),
                              .hourItems = 100,
                              .clockSymbol = false,
                              .clearsBoxesAtItsMoment = true,

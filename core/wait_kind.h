@@ -10,6 +10,7 @@
 
 #include "core/scheduler.h"
 #include "core/texts.h"
+#include "core/wait_for.h"
 #include "platform/platform.h"
 
 // The clocks as one event reads them: each read once, when first asked.

@@ -48,7 +48,7 @@ WaitBegun begin(WaitBegin& b) { return {std::make_unique<WaitingForNoInput>(b.ti
 
 const WaitKind NoInputWait{.name = "no input",
                            .modeWork = 1,
-                           .waitFor = 2,
+                           .waitFor = std::uint8_t(WaitFor::NoInput),
                            .hourItems = 100,
                            .clockSymbol = false,
                            .clearsBoxesAtItsMoment = true,

@@ -52,7 +52,7 @@ WaitBegun begin(WaitBegin& b) {
 
 const WaitKind ProgramEndsWait{.name = "a program's end",
                                .modeWork = 1,
-                               .waitFor = 1,
+                               .waitFor = std::uint8_t(WaitFor::ProgramEnds),
                                .hourItems = 100,
                                .clockSymbol = false,
                                .clearsBoxesAtItsMoment = true,

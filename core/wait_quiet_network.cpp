@@ -69,7 +69,7 @@ WaitBegun begin(WaitBegin& b) { return {std::make_unique<WaitingForQuietNetwork>
 
 const WaitKind QuietNetworkWait{.name = "a quiet network",
                                 .modeWork = 1,
-                                .waitFor = 3,
+                                .waitFor = std::uint8_t(WaitFor::QuietNetwork),
                                 .hourItems = 100,
                                 .clockSymbol = false,
                                 .clearsBoxesAtItsMoment = true,

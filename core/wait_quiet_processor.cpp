@@ -56,7 +56,7 @@ WaitBegun begin(WaitBegin& b) {
 
 const WaitKind QuietProcessorWait{.name = "a quiet processor",
                                   .modeWork = 1,
-                                  .waitFor = 4,
+                                  .waitFor = std::uint8_t(WaitFor::QuietProcessor),
                                   .hourItems = 100,
                                   .clockSymbol = false,
                                   .clearsBoxesAtItsMoment = true,

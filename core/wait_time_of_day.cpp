@@ -75,7 +75,7 @@ WaitBegun begin(WaitBegin& b) {
 
 const WaitKind TimeOfDayWait{.name = "time of day",
                              .modeWork = 0,
-                             .waitFor = 0,
+                             .waitFor = std::uint8_t(WaitFor::Time),
                              .hourItems = 24,
                              .clockSymbol = true,
                              .clearsBoxesAtItsMoment = false,
