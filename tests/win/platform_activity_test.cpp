@@ -54,7 +54,7 @@ public:
     void work(std::uint32_t ms) override {
         volatile std::uint64_t spins = 0;
         const ULONGLONG end = GetTickCount64() + ms;
-        while (GetTickCount64() < end) ++spins;
+        while (GetTickCount64() < end) spins = spins + 1;
     }
     void pause(std::uint32_t ms) override { Sleep(ms); }
     void start(const std::string& exe) override {
