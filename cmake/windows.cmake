@@ -87,7 +87,10 @@ target_link_options(Morvane PRIVATE -municode)
 # object its type, and the type descriptions of every class with virtual
 # functions took about 12 KB of the i686 file. Exceptions keep theirs, which
 # the compiler makes wherever one is thrown or caught.
-set(MORVANE_PROGRAM_FLAGS $<$<CONFIG:Release,MinSizeRel>:-flto -ffat-lto-objects> $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
+# The program's code runs on its one window thread, so a function's static
+# objects need no guard against a second thread that makes them at once
+# (about 4 KB of the i686 file).
+set(MORVANE_PROGRAM_FLAGS $<$<CONFIG:Release,MinSizeRel>:-flto -ffat-lto-objects> $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti -fno-threadsafe-statics>)
 foreach(target morvane_platform morvane_toolkit morvane_core morvane_features morvane_program
                morvane_base_win32 morvane_platform_win32 morvane_toolkit_win32 Morvane)
   target_compile_options(${target} PRIVATE ${MORVANE_PROGRAM_FLAGS})
