@@ -10,7 +10,8 @@ constexpr std::uint64_t unitsPerMs = 10'000;
 
 class WaitingForNoInput final : public QuietWaiting {
 public:
-    using QuietWaiting::QuietWaiting;
+    WaitingForNoInput(const TimeOfDay& duration, std::int32_t grace)
+        : QuietWaiting(duration, grace, Text::NoInputSubject) {}
 
 private:
     // The latest input, as the system's tick count gives it, placed on the
@@ -34,7 +35,6 @@ private:
         }
         return since_;
     }
-    std::string subject() const override { return Program.Lang[Text::NoInputSubject]; }
     void forget() override { resumed_ = true; }
 
     bool resumed_ = false;

@@ -24,20 +24,18 @@ std::optional<bool> running(const std::string& name) {
 class WaitingForProgramEnd final : public QuietWaiting {
 public:
     WaitingForProgramEnd(const TimeOfDay& duration, std::int32_t grace, std::string program)
-        : QuietWaiting(duration, grace), program_(std::move(program)) {}
+        : QuietWaiting(duration, grace, std::nullopt, std::move(program)) {}
 
 private:
     // A list the system refuses leaves the wait as the last one found it.
     std::optional<std::uint64_t> holdsSince(WaitClocks& now) override {
-        const std::optional<bool> runs = running(program_);
+        const std::optional<bool> runs = running(name());
         if (runs == true) ended_.reset();
         if (runs == false && !ended_) ended_ = now.awake();
         return ended_;
     }
-    std::string subject() const override { return program_; }
     void forget() override { ended_.reset(); }
 
-    std::string program_;
     std::optional<std::uint64_t> ended_;
 };
 

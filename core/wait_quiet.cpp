@@ -42,9 +42,13 @@ std::u16string units(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) { return SamePath(units(a), units(b)); }
 
-QuietWaiting::QuietWaiting(const TimeOfDay& duration, std::int32_t grace)
+QuietWaiting::QuietWaiting(const TimeOfDay& duration, std::int32_t grace, std::optional<Text> subject, std::string name)
     : duration_(std::uint64_t(duration.hour * 3600 + duration.minute * 60 + duration.second) * unitsPerSecond),
-      grace_(grace) {}
+      grace_(grace),
+      subject_(subject),
+      name_(std::move(name)) {}
+
+std::string QuietWaiting::subject() const { return subject_ ? Program.Lang[*subject_] : name_; }
 
 // A count that begins less than the warning's seconds from its end is put
 // off to them: the warning is a grace period no start cuts short.
@@ -81,7 +85,8 @@ std::optional<std::int32_t> QuietWaiting::secondsLeft(WaitClocks& now) {
 WaitTexts QuietWaiting::texts(WaitClocks&, std::int32_t seconds, bool allInMinutes) {
     if (!count_) {
         const std::string full = CountdownTimeText(std::int32_t(duration_ / unitsPerSecond), allInMinutes);
-        return {.status = " " + notYet(), .statusHint = " " + notYet(), .title = subject() + " -> " + full};
+        const std::string shown = " " + (measured_.empty() ? subject() : measured_);
+        return {.status = shown, .statusHint = shown, .title = subject() + " -> " + full};
     }
     const std::string t = CountdownTimeText(seconds, allInMinutes);
     return {.status = CountdownShortText(seconds),
@@ -102,5 +107,6 @@ void QuietWaiting::postpone(std::int32_t seconds) {
 void QuietWaiting::resumed(WaitClocks&) {
     since_.reset();
     count_.reset();
+    measured_.clear();
     forget();
 }

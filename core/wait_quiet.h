@@ -5,6 +5,7 @@
 // holding, the count starts again from the full time at the next hold.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ bool SameName(std::string_view a, std::string_view b);
 
 class QuietWaiting : public Waiting {
 public:
-    QuietWaiting(const TimeOfDay& duration, std::int32_t grace);
+    // What is waited for, the title's subject: the text `subject`, or else
+    // `name` (a program's).
+    QuietWaiting(const TimeOfDay& duration, std::int32_t grace, std::optional<Text> subject, std::string name = {});
 
     WaitCheck check(WaitClocks& now) final;
     // Of the count; none while the condition does not hold.
@@ -33,14 +36,20 @@ protected:
     // Since when the condition holds, on the awake clock, the same moment at
     // each check of one hold; none when it does not hold.
     virtual std::optional<std::uint64_t> holdsSince(WaitClocks& now) = 0;
-    // What is waited for: the title's subject.
-    virtual std::string subject() const = 0;
-    // The status line while the condition does not hold.
-    virtual std::string notYet() const { return subject(); }
     // Forgets what the checks measured so far.
     virtual void forget() {}
 
+    // The status line while the condition does not hold, when the kind
+    // measured something (a rate, a use); else the subject.
+    std::string measured_;
+
+    const std::string& name() const { return name_; }
+
 private:
+    std::string subject() const;
+
+    std::optional<Text> subject_;
+    std::string name_;
     std::uint64_t duration_;  // 100-ns units
     std::int32_t grace_;
     std::optional<std::uint64_t> since_;

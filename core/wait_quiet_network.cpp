@@ -13,7 +13,7 @@ constexpr std::uint64_t bytesPerKB = 1024;
 class WaitingForQuietNetwork final : public QuietWaiting {
 public:
     WaitingForQuietNetwork(const TimeOfDay& duration, std::int32_t grace, const WaitChoices& choices)
-        : QuietWaiting(duration, grace), adapter_(choices.adapter), limit_(std::uint64_t(choices.quietKBps) * bytesPerKB) {}
+        : QuietWaiting(duration, grace, Text::QuietNetworkSubject), adapter_(choices.adapter), limit_(std::uint64_t(choices.quietKBps) * bytesPerKB) {}
 
 private:
     struct Sample {
@@ -40,7 +40,7 @@ private:
         const std::optional<Sample> last = std::exchange(last_, sample);
         if (!last || sample.at <= last->at || sample.octets < last->octets) return since_;
         const std::uint64_t rate = (sample.octets - last->octets) * unitsPerSecond / (sample.at - last->at);
-        rate_ = std::to_string(rate / bytesPerKB) + " " + Program.Lang[Text::RateUnit];
+        measured_ = std::to_string(rate / bytesPerKB) + " " + Program.Lang[Text::RateUnit];
         if (rate >= limit_) {
             since_.reset();
         } else if (!since_) {
@@ -48,19 +48,15 @@ private:
         }
         return since_;
     }
-    std::string subject() const override { return Program.Lang[Text::QuietNetworkSubject]; }
-    std::string notYet() const override { return rate_.empty() ? subject() : rate_; }
     void forget() override {
         last_.reset();
         since_.reset();
-        rate_.clear();
     }
 
     std::string adapter_;
     std::uint64_t limit_;
     std::optional<Sample> last_;
     std::optional<std::uint64_t> since_;
-    std::string rate_;
 };
 
 WaitBegun begin(WaitBegin& b) { return {std::make_unique<WaitingForQuietNetwork>(b.time, b.grace, b.choices)}; }

@@ -9,7 +9,7 @@ namespace {
 class WaitingForQuietProcessor final : public QuietWaiting {
 public:
     WaitingForQuietProcessor(const TimeOfDay& duration, std::int32_t grace, int percent)
-        : QuietWaiting(duration, grace), limit_(percent) {}
+        : QuietWaiting(duration, grace, Text::QuietProcessorSubject), limit_(percent) {}
 
 private:
     // The use between two samples: the busy share of the time that passed;
@@ -24,7 +24,7 @@ private:
         const std::uint64_t idle = times->idle - last->idle;
         if (total == 0 || idle > total) return since_;
         const std::uint64_t percent = (total - idle) * 100 / total;
-        use_ = std::to_string(percent) + " %";
+        measured_ = std::to_string(percent) + " %";
         if (percent >= std::uint64_t(limit_)) {
             since_.reset();
         } else if (!since_) {
@@ -32,20 +32,16 @@ private:
         }
         return since_;
     }
-    std::string subject() const override { return Program.Lang[Text::QuietProcessorSubject]; }
-    std::string notYet() const override { return use_.empty() ? subject() : use_; }
     void forget() override {
         last_.reset();
         lastAt_.reset();
         since_.reset();
-        use_.clear();
     }
 
     int limit_;
     std::optional<platform::ProcessorTimes> last_;
     std::optional<std::uint64_t> lastAt_;
     std::optional<std::uint64_t> since_;
-    std::string use_;
 };
 
 WaitBegun begin(WaitBegin& b) {
