@@ -48,10 +48,10 @@ protected:
 private:
     std::string subject() const;
 
-    std::optional<Text> subject_;
-    std::string name_;
     std::uint64_t duration_;  // 100-ns units
     std::int32_t grace_;
+    std::optional<Text> subject_;
+    std::string name_;
     std::optional<std::uint64_t> since_;
     std::optional<Countdown> count_;
 };
