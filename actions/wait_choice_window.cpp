@@ -83,14 +83,14 @@ std::vector<std::string> TWaitChoiceForm::ProgramRows() {
     const std::vector<platform::TopWindow> windows = os.desktop.topLevelWindows();
     for (const platform::ProcessEntry& e : *entries) {
         const auto known = std::ranges::find(names_, e.exeFile);
-        const auto titled = std::ranges::find_if(
-            windows, [&](const platform::TopWindow& w) { return w.process == e.pid && w.visible && !w.title.empty(); });
+        const std::size_t at = std::size_t(known - names_.begin());
         if (known == names_.end()) {
             names_.push_back(e.exeFile);
             rows.push_back(e.exeFile);
         }
-        std::string& row = rows[std::size_t(std::ranges::find(names_, e.exeFile) - names_.begin())];
-        if (titled != windows.end() && row == e.exeFile) row += " — " + titled->title;
+        const auto titled = std::ranges::find_if(
+            windows, [&](const platform::TopWindow& w) { return w.process == e.pid && w.visible && !w.title.empty(); });
+        if (titled != windows.end() && rows[at] == e.exeFile) rows[at] += " — " + titled->title;
     }
     return rows;
 }
@@ -111,8 +111,7 @@ std::vector<std::string> TWaitChoiceForm::AdapterRows() {
             std::string row = a.alias;
             const auto before = std::ranges::find(octets_, a.alias, &std::pair<std::string, std::uint64_t>::first);
             if (before != octets_.end() && at > octetsAt_ && sum >= before->second) {
-                row += " — " + std::to_string((sum - before->second) * 10'000'000 / (at - octetsAt_) / 1024) + " " +
-                       Program.Lang[Text::RateUnit];
+                row += " — " + RateText(BytesPerSecond(sum - before->second, at - octetsAt_));
             }
             names_.push_back(a.alias);
             rows.push_back(std::move(row));

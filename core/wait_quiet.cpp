@@ -42,6 +42,12 @@ std::u16string units(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) { return SamePath(units(a), units(b)); }
 
+std::uint64_t BytesPerSecond(std::uint64_t bytes, std::uint64_t span) { return bytes * unitsPerSecond / span; }
+
+std::string RateText(std::uint64_t bytesPerSecond) {
+    return std::to_string(bytesPerSecond / BytesPerKB) + " " + Program.Lang[Text::RateUnit];
+}
+
 QuietWaiting::QuietWaiting(const TimeOfDay& duration, std::int32_t grace, std::optional<Text> subject, std::string name)
     : duration_(std::uint64_t(duration.hour * 3600 + duration.minute * 60 + duration.second) * unitsPerSecond),
       grace_(grace),

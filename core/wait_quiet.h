@@ -15,6 +15,12 @@
 // names: letter by letter, without regard to case.
 bool SameName(std::string_view a, std::string_view b);
 
+// Bytes over `span` (100-ns units of the awake clock), per second.
+std::uint64_t BytesPerSecond(std::uint64_t bytes, std::uint64_t span);
+// A network's rate as the program shows it: "35 KB/s", a KB being 1024 bytes.
+inline constexpr std::uint64_t BytesPerKB = 1024;
+std::string RateText(std::uint64_t bytesPerSecond);
+
 class QuietWaiting : public Waiting {
 public:
     // What is waited for, the title's subject: the text `subject`, or else

@@ -7,13 +7,11 @@
 
 namespace {
 
-constexpr std::uint64_t unitsPerSecond = 10'000'000;
-constexpr std::uint64_t bytesPerKB = 1024;
 
 class WaitingForQuietNetwork final : public QuietWaiting {
 public:
     WaitingForQuietNetwork(const TimeOfDay& duration, std::int32_t grace, const WaitChoices& choices)
-        : QuietWaiting(duration, grace, Text::QuietNetworkSubject), adapter_(choices.adapter), limit_(std::uint64_t(choices.quietKBps) * bytesPerKB) {}
+        : QuietWaiting(duration, grace, Text::QuietNetworkSubject), adapter_(choices.adapter), limit_(std::uint64_t(choices.quietKBps) * BytesPerKB) {}
 
 private:
     struct Sample {
@@ -39,8 +37,8 @@ private:
         const Sample sample{*sum, now.awake()};
         const std::optional<Sample> last = std::exchange(last_, sample);
         if (!last || sample.at <= last->at || sample.octets < last->octets) return since_;
-        const std::uint64_t rate = (sample.octets - last->octets) * unitsPerSecond / (sample.at - last->at);
-        measured_ = std::to_string(rate / bytesPerKB) + " " + Program.Lang[Text::RateUnit];
+        const std::uint64_t rate = BytesPerSecond(sample.octets - last->octets, sample.at - last->at);
+        measured_ = RateText(rate);
         if (rate >= limit_) {
             since_.reset();
         } else if (!since_) {
