@@ -2,7 +2,8 @@
 # native test tier, the native benchmarks and the generators of the pictures
 # and the sound.
 include(cmake/headless.cmake)
-morvane_layer(native_tests FOLDERS USES program toolkit_headless)
+# The tests decode bitmap files made as the generators make them.
+morvane_layer(native_tests FOLDERS resources/generator USES program toolkit_headless)
 
 find_package(GTest REQUIRED)
 # Property tests: Debian's librapidcheck-dev, with its GoogleTest macros.

@@ -34,6 +34,26 @@ void jpegWarning(j_common_ptr info, int level) {
     if (level < 0) ++info->err->num_warnings;
 }
 
+void jpegReset(j_common_ptr info) {
+    info->err->num_warnings = 0;
+    info->err->msg_code = 0;
+}
+
+void jpegOutputNothing(j_common_ptr) {}
+
+void jpegFormatNothing(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+
+// Every entry of the error manager is the program's own: libjpeg's standard
+// one would bring its table of message texts, which the program never shows,
+// and the code that prints them (about 6 KB of the program).
+void setUpErrors(JpegError& error) {
+    error.manager.error_exit = jpegFail;
+    error.manager.emit_message = jpegWarning;
+    error.manager.output_message = jpegOutputNothing;
+    error.manager.format_message = jpegFormatNothing;
+    error.manager.reset_error_mgr = jpegReset;
+}
+
 }  // namespace
 
 Picture decodeBmp(std::span<const std::uint8_t> file) {
@@ -43,16 +63,32 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
     if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M') return {};
     const std::uint32_t offset = readU32(data + 10);
     const std::uint8_t* info = data + fileHeader;
+    const std::uint32_t infoSize = readU32(info);
     const auto width = std::int32_t(readU32(info + 4));
     const auto height = std::int32_t(readU32(info + 8));
-    const int bits = readU16(info + 14);
+    const unsigned bits = readU16(info + 14);
     const std::uint32_t compression = readU32(info + 16);
-    if (width <= 0 || height == 0 || height == INT32_MIN || (bits != 24 && bits != 32) ||
-        (compression != biRgb && compression != biBitfields)) {
+    const bool indexed = bits == 1 || bits == 4 || bits == 8;
+    if (infoSize < 40 || width <= 0 || height == 0 || height == INT32_MIN ||
+        !(indexed ? compression == biRgb
+                  : (bits == 24 || bits == 32) && (compression == biRgb || compression == biBitfields))) {
         return {};
     }
+    // The palette (blue, green, red, 0) follows the information header; 0
+    // colours used means as many as the bits can tell.
+    std::uint32_t colours = 0;
+    const std::uint8_t* palette = nullptr;
+    if (indexed) {
+        colours = readU32(info + 32);
+        if (colours == 0) colours = 1u << bits;
+        if (colours > 1u << bits || infoSize > size - fileHeader ||
+            (size - fileHeader - infoSize) / 4 < colours) {
+            return {};
+        }
+        palette = info + infoSize;
+    }
     const int rows = height < 0 ? -height : height;
-    const std::size_t stride = (std::size_t(width) * std::size_t(bits) / 8 + 3) & ~std::size_t(3);
+    const std::size_t stride = (std::size_t(width) * bits + 31) / 32 * 4;
     if (offset > size || (size - offset) / stride < std::size_t(rows)) return {};
     Picture p;
     p.width = width;
@@ -61,9 +97,16 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
     for (int y = 0; y < rows; ++y) {
         // Rows are stored bottom-up unless the height is negative.
         const std::uint8_t* row = data + offset + stride * std::size_t(height < 0 ? y : rows - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t* px = row + std::size_t(x) * std::size_t(bits / 8);
-            p.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+        for (std::size_t x = 0; x < std::size_t(width); ++x) {
+            const std::uint8_t* px = row + x * (bits / 8);
+            if (indexed) {
+                // The first pixel of a byte is in its high bits.
+                const std::size_t bit = x * bits;
+                const unsigned index = unsigned(row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                if (index >= colours) return {};
+                px = palette + 4 * index;
+            }
+            p.pixels[std::size_t(y) * std::size_t(width) + x] =
                 std::uint32_t(px[2]) << 16 | std::uint32_t(px[1]) << 8 | px[0];
         }
     }
@@ -78,9 +121,8 @@ namespace {
 bool runJpegDecoder(std::span<const std::uint8_t> file, Picture& picture, std::vector<JSAMPLE>& row) {
     jpeg_decompress_struct info{};
     JpegError error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpegFail;
-    error.manager.emit_message = jpegWarning;
+    setUpErrors(error);
+    info.err = &error.manager;
     if (setjmp(error.back)) {
         jpeg_destroy_decompress(&info);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
-// Decoding the pictures the program carries: uncompressed 24- and 32-bit
-// bitmap files and baseline JPEG files.
+// Decoding the pictures the program carries: uncompressed bitmap files (1, 4
+// or 8 bits a pixel with a palette, or 24 or 32 bits) and baseline JPEG
+// files.
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 // Draws the program's small pictures and writes them as the files the
 // resource script embeds: the minimize glyph, the twelve status-menu pictures
-// (24-bit BMP, background in the key colour at the bottom-left pixel) and the
+// (BMP with a palette, bmp_file.h; background in the key colour at the
+// bottom-left pixel) and the
 // application icon (16x16 and 32x32, 32-bit with alpha, in one .ico).
 //
 //   make_pictures [output folder]      default: resources/pictures
@@ -17,6 +18,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "bmp_file.h"
 
 namespace {
 
@@ -151,33 +154,10 @@ void infoHeader(Bytes& out, int w, int h, int bits, std::uint32_t imageSize) {
     out.u16(unsigned(bits));
     out.u32(0);  // BI_RGB
     out.u32(imageSize);
-    out.u32(bits == 24 ? 3780 : 0);  // 96 dpi in pixels per metre
-    out.u32(bits == 24 ? 3780 : 0);
+    out.u32(0);  // an icon's image gives no resolution
     out.u32(0);
     out.u32(0);
-}
-
-// Uncompressed 24-bit BMP, rows bottom-up and padded to four bytes.
-Bytes bmp24(const Canvas& c) {
-    int stride = (c.width() * 3 + 3) & ~3;
-    std::uint32_t imageSize = std::uint32_t(stride) * std::uint32_t(c.height());
-    Bytes out;
-    out.u8('B');
-    out.u8('M');
-    out.u32(14 + 40 + imageSize);
     out.u32(0);
-    out.u32(14 + 40);
-    infoHeader(out, c.width(), c.height(), 24, imageSize);
-    for (int y = c.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < c.width(); ++x) {
-            Rgba p = c.at(x, y);
-            out.u8(p.b);
-            out.u8(p.g);
-            out.u8(p.r);
-        }
-        for (int pad = c.width() * 3; pad < stride; ++pad) out.u8(0);
-    }
-    return out;
 }
 
 // One icon image: 32-bit colour with alpha, then the 1-bit AND mask that
@@ -230,10 +210,17 @@ Bytes ico(const std::vector<Canvas>& images) {
     return out;
 }
 
-bool writeFile(const std::string& path, const Bytes& b) {
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& b) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data().data()), std::streamsize(b.size()));
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     return bool(f);
+}
+
+std::vector<std::uint8_t> bmp(const Canvas& c) {
+    return generator::bmpFile(c.width(), c.height(), [&](int x, int y) {
+        const Rgba p = c.at(x, y);
+        return std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b;
+    });
 }
 
 // ---- the pictures ------------------------------------------------------
@@ -550,8 +537,8 @@ int main(int argc, char** argv) {
         {"about_icon.bmp", keyed(clockIcon32())},
     }};
     bool ok = true;
-    for (const Named& n : bitmaps) ok = writeFile(dir + "/" + n.file, bmp24(n.picture)) && ok;
-    ok = writeFile(dir + "/morvane.ico", ico({clockIcon16(), clockIcon32()})) && ok;
+    for (const Named& n : bitmaps) ok = writeFile(dir + "/" + n.file, bmp(n.picture)) && ok;
+    ok = writeFile(dir + "/morvane.ico", ico({clockIcon16(), clockIcon32()}).data()) && ok;
     if (!ok) {
         std::cerr << "make_pictures: cannot write into " << dir << "\n";
         return 1;

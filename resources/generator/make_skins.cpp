@@ -2,7 +2,7 @@
 // script embeds: four baseline JPEG backgrounds (an orange sun with a face,
 // green dice on a dark green grid, a butterfly, a red swirl) and the clock
 // symbol of clock scheduling in white, blue and orange on black, as 16x14
-// uncompressed 24-bit bitmaps.
+// bitmaps with a palette (bmp_file.h).
 //
 //   make_skins [output folder]      default: resources/pictures
 //
@@ -20,6 +20,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+
+#include "bmp_file.h"
 
 namespace {
 
@@ -234,6 +236,7 @@ bool writeJpeg(const Canvas& c, const std::string& path) {
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);  // baseline, sequential
     jpeg_set_quality(&info, 92, TRUE);
+    info.optimize_coding = TRUE;  // Huffman tables of this picture: the same pixels in fewer bytes
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(std::size_t(c.width()) * 3);
     for (int y = 0; y < c.height(); ++y) {
@@ -251,44 +254,11 @@ bool writeJpeg(const Canvas& c, const std::string& path) {
     return std::fclose(file) == 0;
 }
 
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, unsigned v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 bool writeBmp(const Canvas& c, const std::string& path) {
-    const unsigned stride = (unsigned(c.width()) * 3 + 3) & ~3u;
-    const unsigned imageSize = stride * unsigned(c.height());
-    std::vector<std::uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, 54 + imageSize);
-    put32(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, unsigned(c.width()));
-    put32(out, unsigned(c.height()));  // bottom-up rows
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0);  // BI_RGB
-    put32(out, imageSize);
-    put32(out, 3780);  // 96 dpi
-    put32(out, 3780);
-    put32(out, 0);
-    put32(out, 0);
-    for (int y = c.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < c.width(); ++x) {
-            const Rgb& p = c.at(x, y);
-            out.push_back(byte(p.b));
-            out.push_back(byte(p.g));
-            out.push_back(byte(p.r));
-        }
-        for (unsigned pad = unsigned(c.width()) * 3; pad < stride; ++pad) out.push_back(0);
-    }
+    const auto out = generator::bmpFile(c.width(), c.height(), [&](int x, int y) {
+        const Rgb& p = c.at(x, y);
+        return std::uint32_t(byte(p.r)) << 16 | std::uint32_t(byte(p.g)) << 8 | byte(p.b);
+    });
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
     return bool(file);
