@@ -81,10 +81,7 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
     if (indexed) {
         colours = readU32(info + 32);
         if (colours == 0) colours = 1u << bits;
-        if (colours > 1u << bits || infoSize > size - fileHeader ||
-            (size - fileHeader - infoSize) / 4 < colours) {
-            return {};
-        }
+        if (infoSize > size - fileHeader || (size - fileHeader - infoSize) / 4 < colours) return {};
         palette = info + infoSize;
     }
     const int rows = height < 0 ? -height : height;

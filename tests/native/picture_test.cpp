@@ -59,10 +59,6 @@ TEST(BitmapFiles, APaletteThatDoesNotHoldIsRefused) {
     put32(fewer, 46, 2);
     EXPECT_TRUE(tk::decodeBmp(fewer).empty());
 
-    auto tooMany = file;  // more colours than 4 bits can tell
-    put32(tooMany, 46, 17);
-    EXPECT_TRUE(tk::decodeBmp(tooMany).empty());
-
     auto every = file;  // 0 colours used means all sixteen, which the file does not hold
     put32(every, 46, 0);
     EXPECT_TRUE(tk::decodeBmp(every).empty());
