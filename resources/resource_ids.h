@@ -1,7 +1,7 @@
 #pragma once
 // Names of the resources that Morvane.exe carries (resources/morvane.rc).
-// Pictures are RT_RCDATA resources, each a whole file: uncompressed 24-bit
-// .bmp or baseline .jpg; the bottom-left pixel of a bitmap holds the key
+// Pictures are RT_RCDATA resources, each a whole file: an uncompressed .bmp
+// with a palette or a baseline .jpg; the bottom-left pixel of a bitmap holds the key
 // colour, left out when the picture is drawn transparent. The built-in sound
 // is an RT_RCDATA resource too: a whole PCM WAVE file.
 
