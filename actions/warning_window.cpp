@@ -1,11 +1,13 @@
 #include "actions/warning_window.h"
 
+#include <algorithm>
+
 #include "core/program_state.h"
 
 TWarningForm::TWarningForm(WarningHost& host)
     : Form({.name = "FormWarning",
             .caption = "Morvane",
-            .clientWidth = 276,
+            .clientWidth = minWidth,
             .clientHeight = 72,
             .border = tk::BorderStyle::ToolWindow,
             .icons = {.systemMenu = true},
@@ -32,18 +34,30 @@ void TWarningForm::applyLanguage() {
 void TWarningForm::Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over) {
     moment_ = moment;
     if (dismissedFor_ == moment) return;
-    Label1.setCaption(action + " " + Program.Lang[Text::WarningIn] + " " + std::to_string(seconds) + " " +
-                      Program.Lang[Text::WarningSeconds]);
+    showLine(action + " " + Program.Lang[Text::WarningIn] + " " + std::to_string(seconds) + " " +
+                 Program.Lang[Text::WarningSeconds],
+             over);
+    if (flashedFor_ != moment) {
+        flashedFor_ = moment;
+        flash();
+    }
+}
+
+void TWarningForm::Missed(const std::string& action, const TimeOfDay& at, tk::Form& over) {
+    const bool shown = visible();
+    showLine(action + Program.Lang[Text::MissedDueAt] + at.text() + Program.Lang[Text::MissedWhileAsleep], over);
+    if (!shown) flash();
+}
+
+void TWarningForm::showLine(const std::string& line, tk::Form& over) {
+    Label1.setCaption(line);
+    setClientSize(std::max(minWidth, Label1.left() + Label1.textWidth() + Label1.left()), clientHeight());
     if (visible()) {
         keepOnTop();
         return;
     }
     centerOnMonitorOf(over);
     show();
-    if (flashedFor_ != moment) {
-        flashedFor_ = moment;
-        flash();
-    }
 }
 
 void TWarningForm::Withdraw() { hide(); }

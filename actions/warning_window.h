@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scheduler.h"
 #include "core/window_parts.h"
 #include "toolkit/application.h"
 
@@ -39,6 +40,10 @@ public:
     // centre of the monitor that holds `over`, unless the user closed the
     // warning for that moment; shown, it stays above every other window.
     void Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over);
+    // Tells that the action's moment `at` passed while the computer slept,
+    // whether or not the user closed a warning before; the window is as wide
+    // as the line needs, and stays until answered.
+    void Missed(const std::string& action, const TimeOfDay& at, tk::Form& over);
     // Nothing calls for the warning now: it goes.
     void Withdraw();
 
@@ -49,6 +54,10 @@ public:
     void FormClose(tk::CloseAction& action);
 
 private:
+    static constexpr int minWidth = 276;  // the three buttons' width and margins
+    // Shown, or kept on top when it is.
+    void showLine(const std::string& line, tk::Form& over);
+
     WarningHost& host_;
     unsigned moment_ = 0;                 // the one warned of last
     std::optional<unsigned> dismissedFor_;  // the user closed the warning for it

@@ -12,7 +12,7 @@ std::optional<std::int64_t> DueTimeFor(double localDateTime) {
 bool TWaitableTimer::Start() {
     if (!Handle) return false;
     const std::optional<std::int64_t> due = DueTime != 0 ? DueTime : DueTimeFor(DueDateTime);
-    return due && platform::os().timers.set(Handle.get(), *due, Period, true);
+    return due && platform::os().timers.set(Handle.get(), *due, Period, true) != platform::TimerArmed::Refused;
 }
 
 platform::SysError TWaitableTimer::Stop() { return platform::os().timers.cancel(Handle.get()); }

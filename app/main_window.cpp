@@ -61,6 +61,7 @@ TForm1::TForm1()
     onClose = [this](tk::CloseAction& a) { FormClose(a); };
     onHotKey = [this](int id) { WMHotKey(id); };
     onPowerBroadcast = [this](unsigned event) { WMPowerBroadcast(event); };
+    onTimeChange = [this] { WMTimeChange(); };
     onStopRequest = [this](bool& waiting) { StopRequest(waiting); };
 }
 
@@ -88,11 +89,16 @@ void TForm1::BitBtn9Click() { dialogs().Form8.showOver(*this); }
 
 void TForm1::Timer2Timer() { repaint(); }
 
+// A resume that the wait's own wake timer caused is the wait's: the alarm
+// rings after every other.
 void TForm1::WMPowerBroadcast(unsigned event) {
     if (event != platform::pbtApmResumeAutomatic) return;
-    ShowWait(wait_.resumed());
-    dialogs().Form9.show();
+    const WaitView view = wait_.resumed();
+    if (!view.wokenForTheWait) dialogs().Form9.show();
+    ShowWait(view);
 }
+
+void TForm1::WMTimeChange() { ShowWait(wait_.timeChanged()); }
 
 void TForm1::WMHotKey(int id) {
     if (id != 1) return;

@@ -140,6 +140,7 @@ public:
     void WMHotKey(int id);
     // After a resume the ring window comes up.
     void WMPowerBroadcast(unsigned event);
+    void WMTimeChange();
 
     // Applies the current action code: the action label and its extra button.
     void SelectedMode();
@@ -242,6 +243,7 @@ private:
     // button would.
     void StartFromCommandLine();
     void Warn(std::int32_t seconds, unsigned moment);
+    void TellMissed(const TimeOfDay& at);
     void WithdrawWarning();
     // Closes the program when it is hidden and has no hot key; the stops of
     // a wait call it.

@@ -113,6 +113,7 @@ void TForm1::ShowWait(const WaitView& view) {
     if (view.tick == WaitView::Tick::Next) Timer1.restart(view.nextTickMs);
     if (view.warning == WaitView::Warning::Withdraw) WithdrawWarning();
     if (view.warning == WaitView::Warning::Show) Warn(view.warnSeconds, view.warnMoment);
+    if (view.warning == WaitView::Warning::Missed) TellMissed(view.missedAt);
     ShowWaitMenu();
     if (!view.act) return;
     WaitOut(platform::os().clock, view.arrival);
@@ -190,15 +191,25 @@ void TForm1::Warn(std::int32_t seconds, unsigned moment) {
     warning_->Warn(Program.Lang[FindAction(Program.SelectedMode)->labelText], seconds, moment, *this);
 }
 
+// The line names the action that "Now" and "+5 min" would bring.
+void TForm1::TellMissed(const TimeOfDay& at) {
+    if (!warning_) {
+        warning_ = &tk::application.createForm<TWarningForm>(*this);
+        warning_->applyLanguage();
+    }
+    warning_->Missed(Program.Lang[FindAction(Program.SelectedMode)->labelText], at, *this);
+}
+
 void TForm1::RefreshWarning() { ShowWait(wait_.actionChanged()); }
 
 void TForm1::WithdrawWarning() {
     if (warning_) warning_->Withdraw();
 }
 
-// As the user's stop: the mode button while a wait runs.
+// As the user's stop: the mode button while a wait runs; and the answer to
+// a moment missed while the computer slept.
 void TForm1::CancelWait() {
-    if (!wait_.running()) return;
+    if (!wait_.running() && !wait_.missed()) return;
     RestoreFirst();
     EndIfUnreachable();
 }

@@ -36,3 +36,15 @@ constexpr bool EndsSessionOrProgram(std::uint16_t code) {
         default: return false;
     }
 }
+
+// The computer is left off or asleep: a wait wakes it for the action. Not a
+// restart, after which a computer woken in a bag would stay on.
+constexpr bool LeavesComputerOffOrAsleep(std::uint16_t code) {
+    switch (ActionCode(code)) {
+        case ActionCode::TurnOffForced:
+        case ActionCode::TurnOff:
+        case ActionCode::Hibernate:
+        case ActionCode::Suspend: return true;
+        default: return false;
+    }
+}

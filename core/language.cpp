@@ -154,6 +154,10 @@ constexpr LanguageTexts LangEnglish = {
     /* 127 */ "Every adapter but loopback",
     /* 128 */ "Quiet below, KB/s:",
     /* 129 */ "Quiet below, %:",
+    // A moment the computer slept through, and a wake timer the system refused.
+    /* 130 */ " was due at ",
+    /* 131 */ ", while the computer slept.",
+    /* 132 */ "The computer will not wake for the action: the power plan allows no wake timers.",
 };
 
 constexpr LanguageTexts LangRussian = {
@@ -306,6 +310,9 @@ constexpr LanguageTexts LangRussian = {
     /* 127 */ "Все адаптеры, кроме loopback",
     /* 128 */ "Тихо ниже, КБ/с:",
     /* 129 */ "Тихо ниже, %:",
+    /* 130 */ ": время ",
+    /* 131 */ " прошло, пока компьютер спал.",
+    /* 132 */ "Компьютер не проснётся для действия: план электропитания запрещает таймеры пробуждения.",
 };
 
 LanguageTable TableOf(const LanguageTexts& texts) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "core/program_state.h"
 
@@ -97,18 +98,57 @@ bool Countdown::approaching(std::uint64_t now) const {
     return now >= deadline || deadline - now <= std::uint64_t(finalApproachMs) * unitsPerMs;
 }
 
-bool ClockWatch::passed(int target, const platform::SystemTime& now, std::uint64_t mono) {
+// The two clocks step apart by a clock tick or two on the systems that have
+// no precise form of them.
+constexpr std::uint64_t sleepNoticedUnits = 250 * unitsPerMs;
+
+bool SleepWatch::slept(std::uint64_t awake, std::uint64_t sinceBoot) {
+    const std::optional<Reading> previous = std::exchange(last_, Reading{awake, sinceBoot});
+    const bool told = std::exchange(told_, false);
+    if (!previous) return told;
+    const std::uint64_t awakeGap = awake - previous->awake;
+    const std::uint64_t bootGap = sinceBoot >= previous->sinceBoot ? sinceBoot - previous->sinceBoot : 0;
+    return told || bootGap > awakeGap + sleepNoticedUnits;
+}
+
+ClockWatch::Passed ClockWatch::passed(int target, const Reading& now) {
     const std::optional<Check> previous = last_;
-    last_ = Check{localSeconds(now), mono};
-    if (!previous || target < 0 || target >= secondsPerDay) return false;
-    const std::int64_t wallGap = last_->second - previous->second;
-    const std::uint64_t monoGap = mono - previous->mono;
-    if (wallGap <= 0 || wallGap > maxGapSeconds || monoGap > std::uint64_t(maxGapSeconds + 1) * unitsPerSecond) {
-        return false;
+    last_ = Check{localSeconds(now.local), now.awake, now.sinceBoot, now.utc};
+    const std::uint64_t awake = now.awake;
+    bool asleep = sleep_.slept(now.awake, now.sinceBoot);
+    if (!previous || target < 0 || target >= secondsPerDay) return Passed::No;
+    if (asleep) {
+        const std::int64_t utcGap = now.utc - previous->utc;
+        const auto bootGap = std::int64_t(now.sinceBoot - previous->sinceBoot);
+        if (utcGap - bootGap > std::int64_t(maxGapSeconds) * std::int64_t(unitsPerSecond) ||
+            bootGap - utcGap > std::int64_t(maxGapSeconds) * std::int64_t(unitsPerSecond)) {
+            asleep = false;  // the clock was set as well
+        }
     }
+    const std::int64_t wallGap = last_->second - previous->second;
+    if (wallGap <= 0) return Passed::No;
+    // The first coming of the target after the previous check, in seconds
+    // after it: the check at the target second itself was due then.
     const std::int64_t previousOfDay = (previous->second % secondsPerDay + secondsPerDay) % secondsPerDay;
-    const std::int64_t sincePrevious = (target - previousOfDay + secondsPerDay) % secondsPerDay;
-    return sincePrevious >= 1 && sincePrevious <= wallGap;
+    std::int64_t first = (target - previousOfDay + secondsPerDay) % secondsPerDay;
+    if (first == 0) first = secondsPerDay;
+    if (first > wallGap) return Passed::No;
+    if (!asleep) {
+        const bool shortGap = wallGap <= maxGapSeconds &&
+                              awake - previous->awake <= std::uint64_t(maxGapSeconds + 1) * unitsPerSecond;
+        return shortGap ? Passed::Yes : Passed::No;
+    }
+    return wallGap - first <= missedAfterSeconds ? Passed::Yes : Passed::WhileAsleep;
+}
+
+platform::SystemTime NextTimeOfDay(const platform::SystemTime& now, int second) {
+    using namespace std::chrono;
+    sys_days date{year{now.year} / month{unsigned(now.month)} / day{unsigned(now.day)}};
+    if (second <= SecondOfDay(now)) date += days{1};
+    const year_month_day ymd{date};
+    const TimeOfDay t = TimeOfDay::at(second);
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(weekday{date}.c_encoding()), int(unsigned(ymd.day())),
+            t.hour, t.minute, t.second, 0};
 }
 
 int TimeOfDay::secondOfDay() const {

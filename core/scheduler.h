@@ -33,8 +33,10 @@ long long RoundHalfEven(long double x);
 constexpr unsigned finalLeadMs = 20;
 constexpr unsigned finalApproachMs = 40;
 
-// The countdown's deadline on a clock that stops while the computer sleeps,
-// in 100-ns units.
+// A deadline on the awake clock, the one that stops while the computer sleeps
+// (in 100-ns units): a countdown aims its ticks at it, and waits out its last
+// milliseconds on it. A countdown's own moment runs through sleep
+// (wait_countdown.cpp), so after a sleep it sets this one again.
 struct Countdown {
     std::uint64_t deadline = 0;
 
@@ -49,28 +51,70 @@ struct Countdown {
     bool approaching(std::uint64_t now) const;
 };
 
-// Catches a time of day that a late tick jumped over: the target second
-// counts as reached when it lies after the previous check and no later than
-// this one, and the two checks lie only a few seconds apart on both the wall
-// clock and the sleep-stopping clock. A longer gap (a sleep, a clock set
-// forward or back) catches nothing: the wait goes on for the next day. The
-// wall clock's gap counts the date too, so a clock set a day back, or a sleep
-// of a day, is no short gap.
+// A moment that passed while the computer slept by more than this is missed:
+// it is told, not acted on. One passed by less is acted on, as a late tick is.
+constexpr int missedAfterSeconds = 5;
+
+// Tells whether the computer slept between two checks: the clock that runs
+// through sleep moved further than the one that stops (by more than their
+// steps can part them), or a resume message said so.
+class SleepWatch {
+public:
+    // The system said it resumed: the next check counts as after a sleep.
+    void resumed() { told_ = true; }
+    // A check at these readings (100-ns units); true when the computer slept
+    // since the previous one.
+    bool slept(std::uint64_t awake, std::uint64_t sinceBoot);
+
+private:
+    struct Reading {
+        std::uint64_t awake, sinceBoot;
+    };
+    std::optional<Reading> last_;
+    bool told_ = false;
+};
+
+// Catches a time of day that a late tick or a sleep jumped over. Awake, the
+// target second counts as reached when it lies after the previous check and
+// no later than this one, and the two checks lie only a few seconds apart on
+// both the wall clock and the awake clock: a longer gap (a clock set forward
+// or back) catches nothing, and the wait goes on for the next day. The wall
+// clock's gap counts the date too, so a clock set a day back is no short gap.
+// After a sleep, a target that the wall clock passed meanwhile (any target,
+// for a sleep of a day or more) is reached, or missed when it first came
+// more than missedAfterSeconds ago; unless the clock was also set meanwhile
+// (UTC moved further than the sleep and the time awake), when the rule for a
+// clock set holds. A change of daylight saving time moves the local time
+// only, and is passed over as any other hour.
 class ClockWatch {
 public:
     static constexpr int maxGapSeconds = 5;
+    enum class Passed { No, Yes, WhileAsleep };
+
+    // The clocks at a check.
+    struct Reading {
+        platform::SystemTime local;
+        std::uint64_t awake = 0;      // 100-ns units, stops during sleep
+        std::uint64_t sinceBoot = 0;  // 100-ns units, runs through it
+        std::int64_t utc = 0;         // a file time
+    };
 
     void reset() { last_.reset(); }
-    // Records a check at local time `now` and `mono` (100-ns units); true
-    // when target (second of the day, 0..86399) passed since the previous one.
-    bool passed(int target, const platform::SystemTime& now, std::uint64_t mono);
+    void resumed() { sleep_.resumed(); }
+    // A target set now: a sleep so far did not pass over it.
+    void targetMoved(std::uint64_t awake, std::uint64_t sinceBoot) { sleep_.slept(awake, sinceBoot); }
+    // Records a check; whether target (second of the day, 0..86399) passed
+    // since the previous one.
+    Passed passed(int target, const Reading& now);
 
 private:
     struct Check {
         std::int64_t second;  // local date and time in whole seconds
-        std::uint64_t mono;
+        std::uint64_t awake, sinceBoot;
+        std::int64_t utc;
     };
     std::optional<Check> last_;
+    SleepWatch sleep_;
 };
 
 // A time of day to wait for, as the time boxes chose it. A part outside its
@@ -90,3 +134,7 @@ struct TimeOfDay {
 
 // The second of the day of a local time, 0..86399.
 inline int SecondOfDay(const platform::SystemTime& t) { return (t.hour * 60 + t.minute) * 60 + t.second; }
+
+// The next local time, after `now`, at `second` of its day (0..86399):
+// today's when it is still to come, else tomorrow's.
+platform::SystemTime NextTimeOfDay(const platform::SystemTime& now, int second);

@@ -148,4 +148,8 @@ enum class Text {
     EveryAdapter = 127,  // "Every adapter but loopback"
     QuietBelowKBps = 128,  // "Quiet below, KB/s:"
     QuietBelowPercent = 129,  // "Quiet below, %:"
+    // "<action> was due at 23:00:00, while the computer slept."
+    MissedDueAt = 130,
+    MissedWhileAsleep = 131,
+    NoWakeHint = 132,  // "The computer will not wake for the action: ..."
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::int32_t SnoozeSeconds = 5 * 60;
+constexpr std::int64_t unitsPerSecond = 10'000'000;
 
 platform::Clock& systemClock() { return platform::os().clock; }
 
@@ -65,6 +66,8 @@ WaitView Wait::start(const WaitStart& start) {
         view.refusal = begun.refusal;
         return view;
     }
+    // A new start answers a moment missed before it.
+    missed_.reset();
     if (waiting) {
         kind_ = &kind;
         running_ = std::move(waiting);
@@ -93,6 +96,14 @@ WaitView Wait::tick() {
 
 WaitView Wait::check(WaitClocks& now) {
     const WaitCheck check = running_->check(now);
+    if (check.missed) {
+        const WaitKind* kind = kind_;
+        WaitView view = end(true, kind->clearsBoxesAtItsMoment);
+        missed_ = Missed{kind, *check.missed};
+        view.warning = WaitView::Warning::Missed;
+        view.missedAt = *check.missed;
+        return view;
+    }
     if (check.due) {
         WaitView view = end(true, kind_->clearsBoxesAtItsMoment);
         view.act = true;
@@ -100,6 +111,7 @@ WaitView Wait::check(WaitClocks& now) {
         return view;
     }
     if (check.moved) ++moment_;
+    followWake(now);
     // No count runs while a condition does not hold.
     const std::optional<std::int32_t> left = check.secondsLeft;
     secondsLeft_ = left.value_or(0);
@@ -115,6 +127,7 @@ const WaitView::Texts* Wait::waitingTexts(WaitClocks& now) {
     static_cast<WaitTexts&>(texts_) = running_->texts(now, secondsLeft_, host_ && host_->AllInMinutes());
     holdAwake(true);
     if (Program.Awake.refused()) texts_.statusHint += "\r" + Program.Lang[Text::AwakeRefusedHint];
+    if (wakeRefused_) texts_.statusHint += "\r" + Program.Lang[Text::NoWakeHint];
     texts_.modeCaption = texts_.modeHint = Program.Lang[Text::Cancel];
     return &texts_;
 }
@@ -128,6 +141,8 @@ const WaitView::Texts* Wait::idleTexts(bool captions) {
 }
 
 WaitView Wait::end(bool idle, bool clearBoxes) {
+    missed_.reset();
+    disarmWake();
     secondsLeft_ = 0;
     running_.reset();
     kind_ = nullptr;
@@ -144,7 +159,21 @@ WaitView Wait::end(bool idle, bool clearBoxes) {
 // The stored settings stay as they are: a time of day put off shows in the
 // boxes, which are not stored anyway.
 WaitView Wait::postpone() {
-    if (!running_) return {};
+    if (!running_) {
+        if (!missed_) return {};
+        // Five minutes from now, on the kind that missed its moment: a
+        // countdown of five minutes, or the time of day five minutes on.
+        const WaitKind& kind = *missed_->kind;
+        WaitClocks now(systemClock());
+        const TimeOfDay time = &kind == &TimeOfDayWait ? TimeOfDay::at((SecondOfDay(now.local()) + SnoozeSeconds) % 86400)
+                                                : TimeOfDay{0, SnoozeSeconds / 60, 0};
+        WaitView view = start({.kind = kind.modeWork, .time = time, .waitFor = kind.waitFor});
+        if (view.boxes == WaitView::Boxes::AsTheyAre) {
+            view.boxes = WaitView::Boxes::Moment;
+            view.moment = time;
+        }
+        return view;
+    }
     running_->postpone(SnoozeSeconds);
     ++moment_;
     WaitClocks now(systemClock());
@@ -158,7 +187,14 @@ WaitView Wait::postpone() {
 }
 
 WaitView Wait::performNow() {
-    if (!running_) return {};
+    if (!running_) {
+        if (!missed_) return {};
+        missed_.reset();
+        WaitView view;
+        view.warning = WaitView::Warning::Withdraw;
+        view.act = true;
+        return view;
+    }
     WaitView view = end(true, kind_->clearsBoxesAtItsMoment);
     view.act = true;
     return view;
@@ -174,10 +210,11 @@ WaitView Wait::boxesChanged(const TimeOfDay& boxes, bool leftNamingNothing) {
         view.boxes = WaitView::Boxes::Moment;
         view.moment = taken = *shown;
     }
-    const Follow follow = running_->follow(taken);
+    WaitClocks now(systemClock());
+    const Follow follow = running_->follow(taken, now);
     if (follow == Follow::Ignored) return view;
     if (follow == Follow::Moved) ++moment_;
-    WaitClocks now(systemClock());
+    followWake(now);
     warn(view, running_->secondsLeft(now));
     return view;
 }
@@ -187,18 +224,66 @@ WaitView Wait::actionChanged() {
     std::optional<std::int32_t> left;
     if (running_) {
         WaitClocks now(systemClock());
+        followWake(now);
         left = running_->secondsLeft(now);
     }
     warn(view, left);
     return view;
 }
 
+// The resume is the wait's own when its wake timer came due and its moment
+// is near: at most the time the timer wakes ahead of it, and a minute more
+// for a slow wake.
 WaitView Wait::resumed() {
+    if (!running_) return shown();
+    WaitClocks now(systemClock());
+    running_->resumed(now);
+    const bool signalled = wakeArmed_ && platform::os().timers.signalled(wakeTimer_.get());
+    WaitView view = check(now);
+    const bool near = view.act || view.warning == WaitView::Warning::Missed ||
+                      secondsLeft_ <= graceSeconds() + WakeLeadSeconds + 60;
+    view.wokenForTheWait = signalled && near;
+    return view;
+}
+
+WaitView Wait::timeChanged() {
     if (running_) {
         WaitClocks now(systemClock());
-        running_->resumed(now);
+        followWake(now, true);
     }
-    return shown();
+    return {};
+}
+
+// Armed for the moment less the warning's seconds and the time to wake, for
+// an action that leaves the computer off or asleep, and set again only when
+// the moment, the action or the warning's seconds change. A moment nearer
+// than that needs no timer: the computer is awake now.
+void Wait::followWake(WaitClocks& now, bool again) {
+    if (!running_ || !LeavesComputerOffOrAsleep(Program.SelectedMode)) {
+        disarmWake();
+        return;
+    }
+    const WakeFor wanted{moment_, Program.SelectedMode, graceSeconds()};
+    if (wakeFor_ == wanted && !again) return;
+    wakeFor_ = wanted;
+    const std::optional<std::int64_t> due = running_->dueUtc(now);
+    const std::int64_t lead = std::int64_t(wanted.grace + WakeLeadSeconds) * unitsPerSecond;
+    if (!due || *due - lead <= now.utc()) {
+        disarmWake();
+        return;
+    }
+    platform::WaitableTimers& timers = platform::os().timers;
+    if (!wakeTimer_) wakeTimer_ = timers.create(true, "");
+    const platform::TimerArmed armed =
+        wakeTimer_ ? timers.set(wakeTimer_.get(), *due - lead, 0, true) : platform::TimerArmed::Refused;
+    wakeArmed_ = armed != platform::TimerArmed::Refused;
+    wakeRefused_ = armed != platform::TimerArmed::Armed;
+}
+
+void Wait::disarmWake() {
+    if (wakeArmed_) platform::os().timers.cancel(wakeTimer_.get());
+    wakeArmed_ = false;
+    wakeRefused_ = false;
 }
 
 WaitView Wait::shown() {
@@ -253,9 +338,19 @@ std::uint64_t WaitClocks::awake() {
     return *awake_;
 }
 
+std::uint64_t WaitClocks::sinceBoot() {
+    if (!sinceBoot_) sinceBoot_ = clock_.interruptTime();
+    return *sinceBoot_;
+}
+
 const platform::SystemTime& WaitClocks::local() {
     if (!local_) local_ = clock_.localTime();
     return *local_;
+}
+
+std::int64_t WaitClocks::utc() {
+    if (!utc_) utc_ = clock_.utcFileTime();
+    return *utc_;
 }
 
 void WaitOut(platform::Clock& clock, const Arrival& arrival) {

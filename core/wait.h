@@ -32,16 +32,23 @@ struct WaitView {
     Tick tick = Tick::AsItIs;
     unsigned nextTickMs = 0;  // with Next
 
-    enum class Warning { AsItIs, Withdraw, Show };
+    // Missed: the moment passed while the computer slept; the warning's
+    // window tells it, with the same three answers, and stays until answered.
+    enum class Warning { AsItIs, Withdraw, Show, Missed };
     Warning warning = Warning::AsItIs;
     std::int32_t warnSeconds = 0;  // with Show: "... in N s"
     unsigned warnMoment = 0;       // with Show: the moment warned of
+    TimeOfDay missedAt;            // with Missed: when it was due
 
     bool act = false;
     Arrival arrival;  // with act
 
     // A start refused, and why: nothing else changes.
     std::optional<Text> refusal;
+
+    // After a resume: the wait's own wake timer woke the computer, for a
+    // moment that is near. The alarm's ring is not for it.
+    bool wokenForTheWait = false;
 };
 
 // A wait to begin: the kind, by its ModeWork and WaitFor values, the boxes'
@@ -96,15 +103,21 @@ public:
     WaitView stop() { return end(true, true); }
     // The program closes: the wait ends, the display stays.
     WaitView close() { return end(false, false); }
-    // "+5 min".
+    // "+5 min"; for a missed moment, a wait of five minutes from now.
     WaitView postpone();
-    // The warning's "Now": the moment is now.
+    // The warning's "Now": the moment is now, a missed one too.
     WaitView performNow();
     // The chosen action or the warning's time changed.
     WaitView actionChanged();
-    // The computer resumed from sleep: the ticks carry the wait on, and a
-    // count of a condition starts again.
+    // The computer resumed from sleep: the wait is checked at once, as after
+    // a sleep, and a count of a condition starts again.
     WaitView resumed();
+    // The system's time or time zone changed: the wake timer is set again
+    // for the same moment.
+    WaitView timeChanged();
+    // A moment that passed while the computer slept waits for an answer: the
+    // wait has stopped, and "+5 min" and "Now" still answer it.
+    bool missed() const { return missed_.has_value(); }
     // The texts of the state the program is in, in the current language.
     WaitView shown();
 
@@ -137,6 +150,10 @@ private:
     WaitView end(bool idle, bool clearBoxes);
     std::int32_t graceSeconds() const;
     void warn(WaitView& view, std::optional<std::int32_t> left) const;
+    // The wake timer follows the wait, its moment and its action; `again`:
+    // set again even for the moment it is set for.
+    void followWake(WaitClocks& now, bool again = false);
+    void disarmWake();
 
     const WaitHost* host_ = nullptr;
     const WaitKind* kind_ = nullptr;
@@ -148,4 +165,27 @@ private:
     std::optional<WaitStart> asked_;
     std::optional<CommandLineWhen> askedWhen_;
     bool withdrawn_ = false;
+
+    struct Missed {
+        const WaitKind* kind;
+        TimeOfDay at;
+    };
+    std::optional<Missed> missed_;
+
+    // The wake timer, made when first armed (manual reset: it stays
+    // signalled after its moment), and what it was armed for.
+    platform::Owned<platform::WaitableTimers> wakeTimer_;
+    struct WakeFor {
+        unsigned moment;
+        std::uint16_t action;
+        std::int32_t grace;
+        bool operator==(const WakeFor&) const = default;
+    };
+    std::optional<WakeFor> wakeFor_;
+    bool wakeArmed_ = false;
+    bool wakeRefused_ = false;  // the system armed nothing, or nothing that wakes
 };
+
+// A wait's wake timer comes this much before its warning (or its moment): a
+// computer takes some seconds to wake, and longer from hibernation.
+inline constexpr std::int32_t WakeLeadSeconds = 30;

@@ -20,12 +20,18 @@ public:
     // The unbiased interrupt time, in 100-ns units: it stops while the
     // computer sleeps.
     std::uint64_t awake();
+    // The interrupt time, in 100-ns units: it runs through sleep.
+    std::uint64_t sinceBoot();
     const platform::SystemTime& local();
+    // The UTC time as a file time.
+    std::int64_t utc();
 
 private:
     platform::Clock& clock_;
     std::optional<std::uint64_t> awake_;
+    std::optional<std::uint64_t> sinceBoot_;
     std::optional<platform::SystemTime> local_;
+    std::optional<std::int64_t> utc_;
 };
 
 // What is left of a moment that a check found near, waited out after the
@@ -51,6 +57,10 @@ struct WaitCheck {
     std::optional<std::int32_t> secondsLeft;
     // The moment is a new one: a count that started again.
     bool moved = false;
+    // The moment passed while the computer slept, more than
+    // missedAfterSeconds ago: the time of day it was due at. It is told, and
+    // nothing is performed.
+    std::optional<TimeOfDay> missed;
 };
 
 // The wait's texts in the status line, its hint, the main window's caption
@@ -77,12 +87,16 @@ public:
     virtual void postpone(std::int32_t seconds) = 0;
     // The time boxes now hold `boxes` (a part out of range: a box that names
     // none of its items).
-    virtual Follow follow(const TimeOfDay&) { return Follow::Ignored; }
+    virtual Follow follow(const TimeOfDay&, WaitClocks&) { return Follow::Ignored; }
     // The moment as the boxes show it, for a kind whose boxes follow it when
     // it moves; none: the boxes keep what they hold.
     virtual std::optional<TimeOfDay> shownInBoxes() const { return std::nullopt; }
-    // The computer resumed from sleep.
+    // The computer resumed from sleep; a check follows at once.
     virtual void resumed(WaitClocks&) {}
+    // The moment as a UTC file time, for a kind whose moment is known ahead
+    // (the system can wake the computer for it); none for one that waits
+    // for a condition.
+    virtual std::optional<std::int64_t> dueUtc(WaitClocks&) { return std::nullopt; }
 };
 
 // What the user chose for the kinds that wait for something other than a

@@ -243,12 +243,22 @@ public:
     virtual std::uint8_t netbios(Ncb& ncb) = 0;  // the block's return code
 };
 
+// What SetWaitableTimer did. It succeeds where the power plan allows no wake
+// timers too, and then reports ERROR_NOT_SUPPORTED: the timer is armed but
+// wakes nothing.
+enum class TimerArmed { Refused, Armed, ArmedWithoutWake };
+
 class WaitableTimers {
 public:
     virtual ~WaitableTimers() = default;
     virtual Owned<WaitableTimers> create(bool manualReset, const std::string& name) = 0;  // "" = unnamed
-    virtual bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) = 0;
+    // dueTime as SetWaitableTimer takes it: a UTC file time, or below 0 a
+    // span from now (100-ns units).
+    virtual TimerArmed set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) = 0;
     virtual SysError cancel(RawHandle timer) = 0;
+    // The timer came due and was not set again since (WaitForSingleObject
+    // without waiting): a manual-reset timer stays so.
+    virtual bool signalled(RawHandle timer) = 0;
     // A local moment as a UTC file time, by the time zone's rules for that
     // moment (daylight saving time included); nullopt for fields that name no
     // moment.
@@ -282,7 +292,13 @@ public:
     virtual ~Clock() = default;
     virtual SystemTime localTime() = 0;
     virtual std::uint64_t unbiasedInterruptTime() = 0;  // 100 ns units, stops during sleep
+    // 100 ns units since the system started, the time it slept included:
+    // QueryInterruptTimePrecise where the system has it, GetTickCount64
+    // before (Windows 7).
+    virtual std::uint64_t interruptTime() = 0;
     virtual std::uint64_t tickCount() = 0;              // ms since boot
+    // The UTC time now as a file time (100 ns units since 1601).
+    virtual std::int64_t utcFileTime() = 0;
     // Blocks, handling no messages, until the unbiased interrupt time reaches
     // `until` (at most a second): the last milliseconds before a due moment,
     // closer than a window timer can aim.

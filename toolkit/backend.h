@@ -25,6 +25,8 @@ void centerOnMonitorOf(Form& f, Form& other);
 void keepOnTop(Form& f);
 void flash(Form& f);
 void focus(Control& c);
+// The width of a label's caption in its font, in the layout's 96-dpi units.
+int textWidth(Control& c);
 void dropDown(ComboBox& c);
 
 void popup(PopupMenu& m, int x, int y);

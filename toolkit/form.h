@@ -117,6 +117,7 @@ public:
     Event<void(CloseAction&)> onClose;
     Event<void(int)> onHotKey;             // WM_HOTKEY with its identifier
     Event<void(unsigned)> onPowerBroadcast;  // WM_POWERBROADCAST with its event
+    Event<void()> onTimeChange;              // WM_TIMECHANGE: the system's time or zone changed
     // Another copy of the program asks this one to stop waiting
     // (StopRequestMessage); sets the flag when something was waiting.
     Event<void(bool&)> onStopRequest;

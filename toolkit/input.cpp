@@ -106,6 +106,10 @@ void input::powerBroadcast(Form& f, unsigned event) {
     guarded([&] { f.onPowerBroadcast(event); });
 }
 
+void input::timeChange(Form& f) {
+    guarded([&] { f.onTimeChange(); });
+}
+
 bool input::stopRequest(Form& f) {
     bool waiting = false;
     guarded([&] { f.onStopRequest(waiting); });

@@ -34,6 +34,7 @@ struct input {
     static void activated(Form& f);
     static void hotKey(Form& f, int id);
     static void powerBroadcast(Form& f, unsigned event);
+    static void timeChange(Form& f);
     // A stop request from another copy: whether something was waiting.
     static bool stopRequest(Form& f);
     static void timer(Timer& t);

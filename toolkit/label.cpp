@@ -1,5 +1,7 @@
 #include "toolkit/label.h"
 
+#include "toolkit/backend.h"
+
 namespace tk {
 
 Label::Label(Control* parent, const LabelArgs& a)
@@ -16,5 +18,7 @@ Label::Label(Control* parent, const LabelArgs& a)
                      .visible = a.visible,
                      .cursor = a.cursor}),
       transparent_(a.transparent) {}
+
+int Label::textWidth() { return backend::textWidth(*this); }
 
 }  // namespace tk

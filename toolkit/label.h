@@ -26,6 +26,8 @@ class Label : public Control {
 public:
     Label(Control* parent, const LabelArgs& a);
     bool transparent() const { return transparent_; }
+    // The caption's width as it is drawn, in the layout's units.
+    int textWidth();
 
 private:
     bool transparent_;

@@ -78,7 +78,9 @@ public:
         lastAwakeReadAt = nowMs();
         return value;
     }
+    std::uint64_t interruptTime() override { return real_.interruptTime(); }
     std::uint64_t tickCount() override { return real_.tickCount(); }
+    std::int64_t utcFileTime() override { return real_.utcFileTime(); }
     void waitAwakeUntil(std::uint64_t until) override { real_.waitAwakeUntil(until); }
     std::optional<std::string> shortDate(const platform::SystemTime& t) override { return real_.shortDate(t); }
     std::optional<std::string> longTime(const platform::SystemTime& t) override { return real_.longTime(t); }

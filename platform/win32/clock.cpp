@@ -9,6 +9,7 @@ namespace platform::win32 {
 namespace {
 
 using PreciseUnbiased = VOID(WINAPI*)(PULONGLONG);
+using PreciseInterrupt = VOID(WINAPI*)(PULONGLONG);
 using PreciseSystemTime = VOID(WINAPI*)(LPFILETIME);
 
 // The unbiased interrupt time moves in steps of the clock tick (about 16 ms);
@@ -85,7 +86,24 @@ public:
 
     std::uint64_t unbiasedInterruptTime() override { return awake_.now(); }
 
+    std::uint64_t interruptTime() override {
+        if (!preciseInterrupt_) return GetTickCount64() * 10'000;
+        ULONGLONG t = 0;
+        preciseInterrupt_(&t);
+        return t;
+    }
+
     std::uint64_t tickCount() override { return GetTickCount64(); }
+
+    std::int64_t utcFileTime() override {
+        FILETIME utc;
+        if (preciseTime_) {
+            preciseTime_(&utc);
+        } else {
+            GetSystemTimeAsFileTime(&utc);
+        }
+        return std::int64_t(std::uint64_t(utc.dwHighDateTime) << 32 | utc.dwLowDateTime);
+    }
 
     void waitAwakeUntil(std::uint64_t until) override {
         // Sleep keeps to the clock tick unless the timer resolution is
@@ -125,6 +143,8 @@ private:
     AwakeClock awake_;
     PreciseSystemTime preciseTime_ =
         systemFunction<PreciseSystemTime>(L"kernel32.dll", "GetSystemTimePreciseAsFileTime");
+    // Windows 10 and later.
+    PreciseInterrupt preciseInterrupt_ = systemFunction<PreciseInterrupt>(L"kernelbase.dll", "QueryInterruptTimePrecise");
 };
 
 }  // namespace

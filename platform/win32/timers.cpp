@@ -13,11 +13,15 @@ public:
         return {*this, fromHandle(timer)};
     }
 
-    bool set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override {
+    TimerArmed set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override {
         LARGE_INTEGER due;
         due.QuadPart = dueTime;
-        return SetWaitableTimer(toHandle(timer), &due, periodMs, nullptr, nullptr, resume) != 0;
+        SetLastError(ERROR_SUCCESS);
+        if (!SetWaitableTimer(toHandle(timer), &due, periodMs, nullptr, nullptr, resume)) return TimerArmed::Refused;
+        return GetLastError() == ERROR_NOT_SUPPORTED ? TimerArmed::ArmedWithoutWake : TimerArmed::Armed;
     }
+
+    bool signalled(RawHandle timer) override { return WaitForSingleObject(toHandle(timer), 0) == WAIT_OBJECT_0; }
 
     SysError cancel(RawHandle timer) override {
         return CancelWaitableTimer(toHandle(timer)) ? SysError{} : sysError(GetLastError());

@@ -553,15 +553,22 @@ Owned<WaitableTimers> FakeTimers::create(bool manualReset, const std::string& na
     return {*this, nextTimer_++};
 }
 
-bool FakeTimers::set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) {
+TimerArmed FakeTimers::set(RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) {
     record("set", timer, dueTime, periodMs, resume);
     Timer* t = find(timer);
-    if (t == nullptr || !sets.next()) return false;
+    if (t == nullptr || !sets.next()) return TimerArmed::Refused;
     t->armed = true;
     t->due = dueTime;
     t->period = periodMs;
     t->resume = resume;
-    return true;
+    t->signalled = false;
+    return wakes.next() ? TimerArmed::Armed : TimerArmed::ArmedWithoutWake;
+}
+
+bool FakeTimers::signalled(RawHandle timer) {
+    record("signalled", timer);
+    const Timer* t = find(timer);
+    return t != nullptr && t->signalled;
 }
 
 SysError FakeTimers::cancel(RawHandle timer) {
@@ -668,6 +675,7 @@ void FakeClock::setLocalTime(int y, int mo, int d, int h, int mi, int s, int ms)
 void FakeClock::advance(milliseconds span, bool asleep) {
     local_ += span;
     tick_ += static_cast<std::uint64_t>(span.count());
+    sinceBoot_ += static_cast<std::uint64_t>(span.count()) * 10000;
     if (!asleep) interrupt_ += static_cast<std::uint64_t>(span.count()) * 10000;
 }
 
@@ -689,6 +697,17 @@ SystemTime FakeClock::localTime() {
 std::uint64_t FakeClock::unbiasedInterruptTime() {
     record("unbiasedInterruptTime");
     return interrupt_;
+}
+
+std::uint64_t FakeClock::interruptTime() {
+    record("interruptTime");
+    return sinceBoot_;
+}
+
+std::int64_t FakeClock::utcFileTime() {
+    record("utcFileTime");
+    constexpr std::int64_t unixEpochAsFileTime = 116444736000000000;  // 1970-01-01 in 100 ns since 1601
+    return unixEpochAsFileTime + (local_ - minutes(utcOffsetMinutes)).time_since_epoch().count() * 10000;
 }
 
 void FakeClock::waitAwakeUntil(std::uint64_t until) {

@@ -356,18 +356,23 @@ public:
         std::int32_t period = 0;
         bool resume = false;
         bool open = true;
+        bool signalled = false;  // a test says when it came due; set() clears it
     };
     explicit FakeTimers(CallLog& log) : Group(log, "timers") {}
     Script<bool> creates{true};
     Script<bool> sets{true};
+    // Of the sets that succeed: whether the power plan lets them wake.
+    Script<bool> wakes{true};
     Script<platform::SysError> cancelErrors;  // for an open timer
     // Local time minus UTC in minutes, at a local moment: the zone's rules.
     std::function<int(const platform::SystemTime&)> utcOffsetAt = [](const platform::SystemTime&) { return 0; };
     std::map<platform::RawHandle, Timer> timers;
 
     platform::Owned<platform::WaitableTimers> create(bool manualReset, const std::string& name) override;
-    bool set(platform::RawHandle timer, std::int64_t dueTime, std::int32_t periodMs, bool resume) override;
+    platform::TimerArmed set(platform::RawHandle timer, std::int64_t dueTime, std::int32_t periodMs,
+                             bool resume) override;
     platform::SysError cancel(platform::RawHandle timer) override;
+    bool signalled(platform::RawHandle timer) override;
     std::optional<std::int64_t> localToUtcFileTime(const platform::SystemTime& local) override;
     void close(platform::RawHandle timer) override;
 
@@ -415,19 +420,25 @@ class FakeClock final : public platform::Clock, Group {
 public:
     explicit FakeClock(CallLog& log);
     void setLocalTime(int year, int month, int day, int hour, int minute, int second, int milliseconds = 0);
-    // Time passes: local time and tick count always, interrupt time only while awake.
+    // Time passes: local time, tick count and interrupt time always, the
+    // unbiased interrupt time only while awake.
     void advance(std::chrono::milliseconds span, bool asleep = false);
     // The user sets the clock forward or back: only local time moves.
     void shift(std::chrono::milliseconds span) { local_ += span; }
     // The clocks as a test reads them, without a logged call.
     std::chrono::sys_time<std::chrono::milliseconds> local() const { return local_; }
     std::uint64_t interrupt() const { return interrupt_; }
+    std::uint64_t sinceBoot() const { return sinceBoot_; }
+    // Local time minus UTC, in minutes.
+    int utcOffsetMinutes = 0;
     // Told how long each wait blocked the program, in whole milliseconds.
     std::function<void(std::uint64_t ms)> onWait = [](std::uint64_t) {};
 
     platform::SystemTime localTime() override;
     std::uint64_t unbiasedInterruptTime() override;
+    std::uint64_t interruptTime() override;
     std::uint64_t tickCount() override;
+    std::int64_t utcFileTime() override;
     // Time passes, awake, up to the next whole millisecond at or after `until`.
     void waitAwakeUntil(std::uint64_t until) override;
     // As English (United States) settings write them: "1/5/2024" and
@@ -439,6 +450,7 @@ public:
 private:
     std::chrono::sys_time<std::chrono::milliseconds> local_;
     std::uint64_t interrupt_ = 0;
+    std::uint64_t sinceBoot_ = 0;  // 100 ns
     std::uint64_t tick_ = 0;
 };
 

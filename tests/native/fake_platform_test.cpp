@@ -111,8 +111,8 @@ TEST(FakeTimers, TimersAreIndependentAndCloseWithTheirOwner) {
     fake::FakePlatform os;
     auto first = os.timers.create(false, "");
     auto second = os.timers.create(false, "");
-    ASSERT_TRUE(os.timers.set(first.get(), 100, 0, true));
-    ASSERT_TRUE(os.timers.set(second.get(), 200, 0, true));
+    ASSERT_EQ(os.timers.set(first.get(), 100, 0, true), platform::TimerArmed::Armed);
+    ASSERT_EQ(os.timers.set(second.get(), 200, 0, true), platform::TimerArmed::Armed);
     EXPECT_EQ(os.timers.cancel(first.get()).code, 0);
     EXPECT_FALSE(os.timers.timers.at(first.get()).armed);
     EXPECT_TRUE(os.timers.timers.at(second.get()).armed);
@@ -120,7 +120,7 @@ TEST(FakeTimers, TimersAreIndependentAndCloseWithTheirOwner) {
     const auto h = second.get();
     second.reset();
     EXPECT_FALSE(os.timers.timers.at(h).open);
-    EXPECT_FALSE(os.timers.set(h, 300, 0, true));
+    EXPECT_EQ(os.timers.set(h, 300, 0, true), platform::TimerArmed::Refused);
 }
 
 TEST(FakeClock, AdvancesAcrossMidnightAndStopsInterruptTimeWhileAsleep) {

@@ -48,12 +48,12 @@ bool named(int slot) {
         case Text::AlarmTimeFromMainWindow: case Text::WarningCancel: case Text::WarningPostpone:
         case Text::WarningNow: case Text::WarningIn: case Text::WarningSeconds: case Text::UnlistedTime:
         case Text::ProcessesNotEnded: case Text::AwakeRefusedHint:
-            case Text::WaitCountdownItem: case Text::WaitTimeOfDayItem: case Text::WaitProgramEndsItem:
+        case Text::WaitCountdownItem: case Text::WaitTimeOfDayItem: case Text::WaitProgramEndsItem:
         case Text::WaitNoInputItem: case Text::WaitQuietNetworkItem: case Text::WaitQuietProcessorItem:
         case Text::NoSuchProgram: case Text::NoInputSubject: case Text::QuietNetworkSubject:
         case Text::QuietProcessorSubject: case Text::RateUnit: case Text::WaitChoiceTitle:
         case Text::ProgramLabel: case Text::AdapterLabel: case Text::EveryAdapter: case Text::QuietBelowKBps:
-        case Text::QuietBelowPercent:
+        case Text::QuietBelowPercent: case Text::MissedDueAt: case Text::MissedWhileAsleep: case Text::NoWakeHint:
             return true;
     }
     return false;
@@ -70,7 +70,7 @@ TEST(LanguageTables, HaveEveryNamedTextInBothLanguagesAndNoOtherText) {
             EXPECT_EQ((*table)[std::size_t(slot)].empty(), !named(slot)) << slot;
     }
     EXPECT_EQ(unnamed, std::vector<int>{109});
-    EXPECT_EQ(LangEnglish.size(), 130u);
+    EXPECT_EQ(LangEnglish.size(), 133u);
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {

@@ -4,13 +4,18 @@
 // message boxes left open while the timers go on. A model that watches the
 // fake clocks and the recorded effects checks that the action is
 //   - never early: a countdown acts only once its deadline has come on the
-//     sleep-stopping clock; a wait for a time of day acts only on a second
-//     the wall clock has shown or passed (also by a jump) since the start;
+//     clock that runs through sleep; a wait for a time of day acts only on a
+//     second the wall clock has shown or passed (also by a jump) since the
+//     start;
 //   - performed at most once per start, and as the action chosen at that
 //     moment;
-//   - never missed: a countdown acts within one late tick of its deadline;
-//     a time of day that the awake wall clock runs through, far enough from
-//     any jump of the clock, is acted on within one late tick.
+//   - never missed: a countdown acts within one late tick of its deadline,
+//     or of the end of the sleep that passed over it; a time of day that the
+//     awake wall clock runs through, far enough from any jump of the clock,
+//     is acted on within one late tick;
+//   - told as missed, instead of performed, only when a sleep passed over
+//     its moment, and always when the resume message comes more than five
+//     seconds after a countdown's.
 //
 // Each run draws 100 new cases from a new seed. RC_PARAMS fixes the seed and
 // sets the number of cases, e.g.
@@ -241,11 +246,13 @@ private:
     // A wait in progress, as the model sees it.
     struct Wait {
         bool countdown = true;
-        std::uint64_t deadline = 0;  // countdown: on the sleep-stopping clock
+        std::uint64_t deadline = 0;     // countdown: on the clock that runs through sleep
+        bool passedAsleep = false;      // a sleep passed over the moment
+        std::uint64_t settledFrom = 0;  // countdown: the end of the latest sleep, on that clock
     };
 
     std::int64_t wallMs() const { return os.clock.local().time_since_epoch().count(); }
-    std::uint64_t mono() const { return os.clock.interrupt(); }
+    std::uint64_t mono() const { return os.clock.sinceBoot(); }
 
     static int boxValue(const tk::ComboBox& box) { return std::stoi(box.text()); }
     int boxSeconds() const {
@@ -307,8 +314,26 @@ private:
         os.clock.advance(milliseconds(s.a), /*asleep=*/true);
         ran(before, wallMs());
         jumped();
+        // A moment that came before the sleep and was not acted on yet (its
+        // tick came late) is as good as passed over by it.
+        if (wait_) {
+            wait_->settledFrom = mono();
+            if (wait_->countdown ? wait_->deadline <= mono() : shown_.test(std::size_t(boxSeconds()))) {
+                wait_->passedAsleep = true;
+            }
+        }
         if (!s.b) return;
+        // The resume message finds the countdown's moment at once.
+        const std::optional<Wait> asleep = wait_;
         input::powerBroadcast(*Form1, platform::pbtApmResumeAutomatic);
+        observe();
+        if (asleep && asleep->countdown && asleep->deadline <= mono()) {
+            const bool late = mono() - asleep->deadline > 5'000 * unitsPerMs;
+            if (late != Form1->wait().missed()) {
+                report(late ? "a countdown 5 s late was not told as missed"
+                            : "a countdown at most 5 s late was told as missed");
+            }
+        }
         tk::headless::advance(std::uint64_t(s.c));
         input::click(Form9->BitBtn1);
     }
@@ -353,6 +378,10 @@ private:
         const auto& boxes = tk::headless::messageBoxes();
         for (; boxesSeen_ < boxes.size(); ++boxesSeen_)
             if (boxes[boxesSeen_].text == actionText) acted(Effect::text);
+        if (wait_ && !Form1->wait().running() && Form1->wait().missed()) {
+            if (!wait_->passedAsleep) report("told as missed, though no sleep passed over the moment");
+            wait_.reset();
+        }
         if (wait_) checkNotMissed(*wait_);
     }
 
@@ -373,7 +402,9 @@ private:
 
     void checkNotMissed(const Wait& w) {
         if (w.countdown) {
-            if (mono() >= w.deadline + std::uint64_t(maxTickGapMs) * unitsPerMs) report("countdown missed");
+            if (mono() >= std::max(w.deadline, w.settledFrom) + std::uint64_t(maxTickGapMs) * unitsPerMs) {
+                report("countdown missed");
+            }
             return;
         }
         // The first moment of the target's second in [quietFrom_, now - gap].

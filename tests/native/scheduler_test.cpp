@@ -126,19 +126,22 @@ TEST_F(Scheduler, CountdownActsOnTimeWhenEveryTickComesLate) {
     // Pure tick counting would have needed ten late ticks: 11.5 s.
 }
 
-TEST_F(Scheduler, CountdownPausesWhileTheComputerSleeps) {
-    setBoxes(0, 0, 10);
+// The time a sleep took counts: the first tick after it finds the seconds
+// left, and the action comes at the start plus the delay, to the millisecond.
+TEST_F(Scheduler, CountdownCountsTheTimeASleepTook) {
+    setBoxes(0, 0, 30);
     pressStart();
-    const std::uint64_t startedAt = os.clock.interrupt();
+    const std::uint64_t startedAt = os.clock.sinceBoot();
     tk::headless::advance(4000);
-    os.clock.advance(hours(1), /*asleep=*/true);
+    os.clock.advance(seconds(10), /*asleep=*/true);
     tk::headless::advance(1000);
-    EXPECT_EQ(Form1->wait().SecondsLeft(), 5);
-    tk::headless::advance(4979);
+    EXPECT_EQ(Form1->wait().SecondsLeft(), 15);
+    EXPECT_EQ(Form1->Label2.caption(), "15 sec.");
+    tk::headless::advance(14979);
     EXPECT_TRUE(shutdowns().empty());
     tk::headless::advance(1);
     EXPECT_EQ(shutdowns().size(), 1u);
-    EXPECT_EQ(os.clock.interrupt() - startedAt, 100'000'000u);  // ten awake seconds
+    EXPECT_EQ(os.clock.sinceBoot() - startedAt, 300'000'000u);
 }
 
 // A box whose text names none of its items would count as no time at all:
@@ -660,26 +663,34 @@ TEST_F(Scheduler, ClockWaitKeepsItsMomentWhileABoxNamesNoItem) {
 namespace {
 
 // The wall clock jumps while a wait for 15:00:00 runs: set forward or back,
-// or carried on while the computer sleeps. A gap of a few seconds on both
-// clocks is a late tick and catches the target; any other jump waits for the
-// time of day to come again.
+// or carried on while the computer sleeps. Awake, a gap of a few seconds on
+// both clocks is a late tick and catches the target, and any other jump
+// waits for the time of day to come again. Asleep, a target passed by at
+// most five seconds is acted on, one passed by more is missed: told, and the
+// wait ends.
+enum class Outcome { WaitsForTheNextDay, Acts, Missed };
+
 struct ClockJump {
     const char* name;
     seconds startFromTarget;
     milliseconds jump;
     bool asleep;
-    bool acts;
+    Outcome outcome;
 };
 
 const ClockJump clockJumps[] = {
-    {"SetForwardOverTheTarget", -hours(1), minutes(90), false, false},
-    {"SleptThroughTheTarget", -seconds(1), hours(2), true, false},
-    {"SetForward2sOverTheTarget", -seconds(1), seconds(2), false, true},
-    {"Slept2sOverTheTarget", -seconds(1), seconds(2), true, true},
+    {"SetForwardOverTheTarget", -hours(1), minutes(90), false, Outcome::WaitsForTheNextDay},
+    {"SleptThroughTheTarget", -seconds(1), hours(2), true, Outcome::Missed},
+    {"SetForward2sOverTheTarget", -seconds(1), seconds(2), false, Outcome::Acts},
+    {"Slept2sOverTheTarget", -seconds(1), seconds(2), true, Outcome::Acts},
+    {"SleptTo5sPastTheTarget", -seconds(5), seconds(9), true, Outcome::Acts},
+    {"SleptTo6sPastTheTarget", -seconds(5), seconds(10), true, Outcome::Missed},
+    {"SleptToHalfASecondBeforeTheTarget", -minutes(5), minutes(5) - milliseconds(500), true, Outcome::Acts},
     // Found by the property tests: the gap was taken within one day, so a
     // date set back, or a sleep of a day, looked like a late tick.
-    {"SetBackADayLess3s", -seconds(1), -(hours(24) - seconds(3)), false, false},
-    {"SleptADayAnd2s", -seconds(1), hours(24) + seconds(2), true, false},
+    {"SetBackADayLess3s", -seconds(1), -(hours(24) - seconds(3)), false, Outcome::WaitsForTheNextDay},
+    // The target came twice meanwhile, the first time a day ago.
+    {"SleptADayAnd2s", -seconds(1), hours(24) + seconds(2), true, Outcome::Missed},
 };
 
 void PrintTo(const ClockJump& c, std::ostream* os) { *os << c.name; }
@@ -703,10 +714,16 @@ TEST(ClockWatchEdges, ShortGapIsAtMostFiveWallAndSixAwakeSeconds) {
         ClockWatch watch;
         const int target = 15 * 3600;  // 15:00:00, 3 s after the first check
         const std::uint64_t mono = 1'000 * second;
-        EXPECT_FALSE(watch.passed(target, {2026, 12, 1, 14, 14, 59, 57, 0}, mono)) << row.what;
+        const std::int64_t utc = 100'000 * std::int64_t(second);
+        EXPECT_EQ(watch.passed(target, {{2026, 12, 1, 14, 14, 59, 57, 0}, mono, mono, utc}), ClockWatch::Passed::No)
+            << row.what;
         const int later = 14 * 3600 + 59 * 60 + 57 + row.wallGap;
         const platform::SystemTime now{2026, 12, 1, 14, later / 3600, later / 60 % 60, later % 60, 0};
-        EXPECT_EQ(watch.passed(target, now, mono + row.awakeGap), row.reaches) << row.what;
+        // Awake: the clock that runs through sleep moved as far.
+        const std::uint64_t awake = mono + row.awakeGap;
+        EXPECT_EQ(watch.passed(target, {now, awake, awake, utc + row.wallGap * std::int64_t(second)}),
+                  row.reaches ? ClockWatch::Passed::Yes : ClockWatch::Passed::No)
+            << row.what;
     }
 }
 
@@ -727,8 +744,13 @@ TEST_P(ClockJumps, CatchTheTargetOnlyOverAShortGap) {
         os.clock.shift(c.jump);
     }
     tk::headless::advance(1001);  // the first tick after the jump
-    EXPECT_EQ(shutdowns().size(), c.acts ? 1u : 0u);
-    if (c.acts) return;
+    EXPECT_EQ(shutdowns().size(), c.outcome == Outcome::Acts ? 1u : 0u);
+    EXPECT_EQ(Form1->wait().missed(), c.outcome == Outcome::Missed);
+    if (c.outcome != Outcome::WaitsForTheNextDay) {
+        EXPECT_FALSE(Form1->Timer1.enabled());
+        EXPECT_FALSE(Form1->wait().running());
+        return;
+    }
 
     EXPECT_TRUE(Form1->Timer1.enabled());
     os.clock.setLocalTime(2026, 12, 16, 14, 59, 58);

@@ -30,6 +30,8 @@ std::string said(const WaitView& v) {
     if (v.tick == WaitView::Tick::Next) s << "next tick " << v.nextTickMs << " ms; ";
     if (v.warning == WaitView::Warning::Withdraw) s << "no warning; ";
     if (v.warning == WaitView::Warning::Show) s << "warning " << v.warnSeconds << " s; ";
+    if (v.warning == WaitView::Warning::Missed) s << "missed " << v.missedAt.text() << "; ";
+    if (v.wokenForTheWait) s << "woken for the wait; ";
     if (v.act) {
         s << "acts";
         if (v.arrival.kind == Arrival::Kind::Deadline) s << " at the deadline";
@@ -101,11 +103,87 @@ TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
     EXPECT_FALSE(heldAwake());
 }
 
-TEST_F(WaitAlone, ACountdownPausesWhileTheComputerSleeps) {
-    wait.start({CountdownWait.modeWork, {0, 0, 10}});
-    os.clock.advance(60s, true);
-    EXPECT_EQ(after(1000ms).texts->status, "9 sec.");
-    EXPECT_EQ(said(wait.resumed()), "'9 sec.' caption 'MV 1.28 (00:00:09)' title 'Lost: 00:00:09' mode 'cancel'");
+// A sleep during a countdown of 20 s begun at 10:00:00, 2 s in: the time it
+// took counts. Found by the resume message or by the first tick after it,
+// whichever comes first; a moment it passed by more than 5 s is missed.
+TEST_F(WaitAlone, ACountdownCountsTheTimeASleepTook) {
+    const struct {
+        std::chrono::milliseconds asleep;
+        bool resumeMessage;
+        const char* found;
+    } rows[] = {
+        {10s, true, "'8 sec.' caption 'MV 1.28 (00:00:08)' title 'Lost: 00:00:08' mode 'cancel'; next tick 1000 ms; "
+                    "no warning"},
+        {10s, false, "'7 sec.' caption 'MV 1.28 (00:00:07)' title 'Lost: 00:00:07' mode 'cancel'; "
+                     "next tick 1000 ms; no warning"},
+        // Passed 1 s ago at the resume message, 5 s ago at the tick.
+        {19s, true, "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes cleared; "
+                    "timer stops; no warning; acts at the deadline"},
+        {22s, false, "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes cleared; "
+                     "timer stops; no warning; acts at the deadline"},
+        {23s, false, "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes cleared; "
+                     "timer stops; missed 10:00:20"},
+        {2h, true, "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes cleared; "
+                   "timer stops; missed 10:00:20"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.asleep.count()) + (row.resumeMessage ? " ms, resume message" : " ms, tick"));
+        at(10, 0, 0);
+        wait.start({CountdownWait.modeWork, {0, 0, 20}});
+        after(2000ms);
+        os.clock.advance(row.asleep, /*asleep=*/true);
+        // The tick after a sleep comes a second after the last one, on the
+        // clock that stopped; a resume message comes at once.
+        if (row.resumeMessage) {
+            EXPECT_EQ(said(wait.resumed()), row.found);
+        } else {
+            os.clock.advance(1000ms);
+            EXPECT_EQ(said(wait.tick()), row.found);
+        }
+        EXPECT_EQ(wait.missed(), std::string_view(row.found).find("missed") != std::string_view::npos);
+        EXPECT_FALSE(heldAwake() && wait.missed());
+        wait.stop();
+    }
+}
+
+// A moment that passed while the computer slept waits for its answer: the
+// wait has stopped, and its three answers still work on it.
+TEST_F(WaitAlone, AMissedMomentIsAnsweredByCancelFiveMinutesOrNow) {
+    const auto miss = [&](const WaitKind& kind, TimeOfDay time) {
+        at(22, 0, 0);
+        wait.start({kind.modeWork, time});
+        os.clock.advance(2h, /*asleep=*/true);
+        return wait.resumed();
+    };
+    EXPECT_EQ(said(miss(TimeOfDayWait, {23, 0, 0})),
+              "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; timer stops; missed 23:00:00");
+    EXPECT_FALSE(wait.running());
+    EXPECT_EQ(said(wait.tick()), "");
+    // +5 min: the kind that missed, five minutes from now.
+    EXPECT_EQ(said(wait.postpone()),
+              "' 00:00:00' title '00:00:00 -> 00:05:00' mode 'cancel'; boxes 00:05:00; next tick 1001 ms; no warning");
+    EXPECT_EQ(wait.kind(), &TimeOfDayWait);
+    EXPECT_FALSE(wait.missed());
+
+    miss(CountdownWait, {0, 30, 0});
+    EXPECT_EQ(said(wait.postpone()), "'5 min.' caption 'MV 1.28 (00:05:00)' title 'Lost: 00:05:00' mode 'cancel'; "
+                                     "boxes 00:05:00; next tick 1000 ms; no warning");
+    EXPECT_EQ(wait.kind(), &CountdownWait);
+
+    miss(CountdownWait, {0, 30, 0});
+    EXPECT_EQ(said(wait.performNow()), "no warning; acts");
+    EXPECT_FALSE(wait.missed());
+    EXPECT_EQ(said(wait.performNow()), "");
+
+    miss(CountdownWait, {0, 30, 0});
+    EXPECT_EQ(wait.stop().warning, WaitView::Warning::Withdraw);
+    EXPECT_FALSE(wait.missed());
+    EXPECT_EQ(said(wait.postpone()), "");
+
+    // A new start answers it too.
+    miss(CountdownWait, {0, 30, 0});
+    wait.start({CountdownWait.modeWork, {0, 1, 0}});
+    EXPECT_FALSE(wait.missed());
 }
 
 TEST_F(WaitAlone, NothingToCountActsAtOnceAndShowsNothingElse) {
@@ -235,6 +313,139 @@ TEST_F(WaitAlone, TheCommandLinesStartIsTakenOnceOrWithdrawn) {
     EXPECT_FALSE(wait.takeStartAsked());
     EXPECT_TRUE(wait.takeWithdrawal());
     EXPECT_FALSE(wait.takeWithdrawal());
+}
+
+// The wait's wake timer, as the fake system holds it: none before the first
+// wait that needs one.
+const fake::FakeTimers::Timer* wakeTimerOf(const fake::FakePlatform& os) {
+    if (os.timers.timers.empty()) return nullptr;
+    EXPECT_EQ(os.timers.timers.size(), 1u);
+    return &os.timers.timers.begin()->second;
+}
+
+constexpr std::int64_t unitsPerSecond = 10'000'000;
+
+// Armed with resume, for the moment less the warning's seconds and the time
+// to wake, for the forced turn-off, the turn-off, hibernate and suspend only.
+TEST_F(WaitAlone, AWakeTimerIsArmedForTheActionsThatLeaveTheComputerOffOrAsleep) {
+    at(10, 0, 0);
+    for (std::uint16_t code = FirstActionCode; code < LastActionCode; ++code) {
+        for (const std::int32_t warn : {0, 120}) {
+            SCOPED_TRACE("action " + std::to_string(code) + ", warning " + std::to_string(warn) + " s");
+            Program.SelectedMode = code;
+            Program.WarnSeconds = warn;
+            const std::int64_t now = os.clock.utcFileTime();
+            wait.start({CountdownWait.modeWork, {0, 10, 0}});
+            const fake::FakeTimers::Timer* timer = wakeTimerOf(os);
+            const bool wakes = code == 1 || code == 2 || code == 5 || code == 6;
+            ASSERT_EQ(timer && timer->armed, wakes);
+            if (wakes) {
+                EXPECT_TRUE(timer->resume);
+                EXPECT_TRUE(timer->manualReset);
+                EXPECT_EQ(timer->due, now + (600 - warn - WakeLeadSeconds) * unitsPerSecond);
+            }
+            wait.stop();
+            EXPECT_FALSE(timer && timer->armed);
+        }
+    }
+    // A moment nearer than the time to wake needs no timer.
+    Program.SelectedMode = std::uint16_t(ActionCode::TurnOff);
+    Program.WarnSeconds = 0;
+    wait.start({CountdownWait.modeWork, {0, 0, WakeLeadSeconds}});
+    EXPECT_FALSE(wakeTimerOf(os)->armed);
+}
+
+// The timer follows the moment and the action, set again only when one of
+// them changes, or the system's time does.
+TEST_F(WaitAlone, TheWakeTimerFollowsTheMomentAndTheAction) {
+    Program.SelectedMode = std::uint16_t(ActionCode::Hibernate);
+    at(23, 0, 0);
+    // Local time is UTC+1 until the new year, UTC+2 from it.
+    os.timers.utcOffsetAt = [](const platform::SystemTime& t) { return t.year < 2027 ? 60 : 120; };
+    os.clock.utcOffsetMinutes = 60;
+    const auto utcOf = [&](int year, int month, int day, int h, int m, int s) {
+        return *os.timers.localToUtcFileTime({year, month, 0, day, h, m, s, 0});
+    };
+    const auto sets = [&] { return os.calls("timers.set").size(); };
+    wait.start({TimeOfDayWait.modeWork, {1, 0, 0}});
+    const fake::FakeTimers::Timer* timer = wakeTimerOf(os);
+    ASSERT_TRUE(timer && timer->armed);
+    EXPECT_EQ(timer->due, utcOf(2027, 1, 1, 1, 0, 0) - WakeLeadSeconds * unitsPerSecond);
+    EXPECT_EQ(sets(), 1u);
+    for (int i = 0; i < 5; ++i) after(1000ms);
+    EXPECT_EQ(sets(), 1u);
+
+    wait.postpone();
+    EXPECT_EQ(timer->due, utcOf(2027, 1, 1, 1, 5, 0) - WakeLeadSeconds * unitsPerSecond);
+    wait.boxesChanged({23, 30, 0});
+    EXPECT_EQ(timer->due, utcOf(2026, 12, 31, 23, 30, 0) - WakeLeadSeconds * unitsPerSecond);
+    EXPECT_EQ(sets(), 3u);
+    // The time or the zone changed: set again for the same moment, by the
+    // rules now.
+    os.timers.utcOffsetAt = [](const platform::SystemTime&) { return 0; };
+    os.clock.utcOffsetMinutes = 0;
+    wait.timeChanged();
+    EXPECT_EQ(sets(), 4u);
+    EXPECT_EQ(timer->due, utcOf(2026, 12, 31, 23, 30, 0) - WakeLeadSeconds * unitsPerSecond);
+
+    Program.SelectedMode = std::uint16_t(ActionCode::Restart);
+    wait.actionChanged();
+    EXPECT_FALSE(timer->armed);
+    Program.SelectedMode = std::uint16_t(ActionCode::Suspend);
+    Program.WarnSeconds = 60;
+    wait.actionChanged();
+    EXPECT_TRUE(timer->armed);
+    EXPECT_EQ(timer->due, utcOf(2026, 12, 31, 23, 30, 0) - (60 + WakeLeadSeconds) * unitsPerSecond);
+
+    // At its moment the wait ends, and the timer with it.
+    at(23, 29, 59, 999);
+    EXPECT_TRUE(after(1ms).act);
+    EXPECT_FALSE(timer->armed);
+}
+
+// SetWaitableTimer succeeds where the power plan allows no wake timers, and
+// says so: the wait goes on, and its hint tells.
+TEST_F(WaitAlone, AWakeTimerThePowerPlanRefusesIsToldInTheHint) {
+    Program.SelectedMode = std::uint16_t(ActionCode::TurnOff);
+    const std::string told = "\r" + Program.Lang[Text::NoWakeHint];
+    const auto hint = [](const WaitView& v) { return v.texts ? v.texts->statusHint : std::string(); };
+    os.timers.wakes.then(false);
+    EXPECT_TRUE(hint(wait.start({CountdownWait.modeWork, {1, 0, 0}})).ends_with(told));
+    EXPECT_TRUE(wait.running());
+    EXPECT_TRUE(hint(after(1000ms)).ends_with(told));
+    wait.postpone();  // armed again, waking this time
+    EXPECT_FALSE(hint(after(1000ms)).ends_with(told));
+    os.timers.sets.then(false);
+    EXPECT_TRUE(hint(wait.start({CountdownWait.modeWork, {1, 0, 0}})).ends_with(told));
+    Program.SelectedMode = std::uint16_t(ActionCode::Text);
+    wait.actionChanged();
+    EXPECT_FALSE(hint(after(1000ms)).ends_with(told));
+}
+
+// A resume is the wait's own when its timer came due and its moment is
+// near; the ring window is for every other.
+TEST_F(WaitAlone, AResumeIsTheWaitsOwnWhenItsTimerCameDueForANearMoment) {
+    Program.SelectedMode = std::uint16_t(ActionCode::Suspend);
+    const struct {
+        const char* what;
+        std::chrono::milliseconds asleep;
+        bool signalled;
+        bool own;
+    } rows[] = {
+        {"the timer woke it, 29 s ahead", 9min + 31s, true, true},
+        {"the timer woke it, a minute late", 10min + 1s, true, true},
+        {"the user woke it", 9min + 31s, false, false},
+        {"the timer came due long ago", 1min, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        at(10, 0, 0);
+        wait.start({CountdownWait.modeWork, {0, 10, 0}});
+        os.clock.advance(row.asleep, /*asleep=*/true);
+        os.timers.timers.begin()->second.signalled = row.signalled;
+        EXPECT_EQ(wait.resumed().wokenForTheWait, row.own);
+        wait.stop();
+    }
 }
 
 TEST_F(WaitAlone, ChoosingAKindShowsItsClockSymbolAndBoxesForThisRun) {

@@ -34,6 +34,7 @@ constexpr SystemFunction kNewerThanWindows7[] = {
     {L"user32.dll", "GetDpiForSystem"},                       // Windows 10 1607
     {L"user32.dll", "AdjustWindowRectExForDpi"},              // Windows 10 1607
     {L"kernelbase.dll", "QueryUnbiasedInterruptTimePrecise"}, // Windows 10
+    {L"kernelbase.dll", "QueryInterruptTimePrecise"},         // Windows 10
     {L"kernel32.dll", "GetSystemTimePreciseAsFileTime"},      // Windows 8
 };
 

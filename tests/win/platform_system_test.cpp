@@ -43,6 +43,25 @@ TEST(PlatformClock, LocalTimeAndCountersFollowTheSystem) {
     EXPECT_NEAR(static_cast<double>(os().clock.tickCount()), static_cast<double>(GetTickCount64()), 1000.0);
 }
 
+// The clock that runs through sleep and the UTC time: on Windows 7 the
+// interrupt time comes from the tick count, in its steps.
+TEST(PlatformClock, TheInterruptTimeKeepsUpWithTheAwakeClockAndUtcWithTheSystem) {
+    const std::uint64_t interrupt = os().clock.interruptTime();
+    const std::uint64_t awake = os().clock.unbiasedInterruptTime();
+    EXPECT_TRUE(testwait::readUntil([&] { return os().clock.interruptTime() > interrupt; }, true, 1000));
+    Sleep(200);
+    const auto moved = [](std::uint64_t now, std::uint64_t then) { return double(now - then) / 10'000; };
+    // Nothing slept meanwhile: the two moved alike, to within a step or two.
+    EXPECT_NEAR(moved(os().clock.interruptTime(), interrupt), moved(os().clock.unbiasedInterruptTime(), awake), 40.0);
+
+    FILETIME before;
+    GetSystemTimeAsFileTime(&before);
+    const std::int64_t utc = os().clock.utcFileTime();
+    const auto asInt = [](const FILETIME& f) { return std::int64_t(std::uint64_t(f.dwHighDateTime) << 32 | f.dwLowDateTime); };
+    // The system's own value lags the precise one by up to a clock tick.
+    EXPECT_NEAR(double(utc), double(asInt(before)), 50.0 * 10'000);
+}
+
 TEST(PlatformClock, AwakeWaitsEndAtTheirMomentAndNeverBefore) {
     for (std::uint64_t ms : {0ull, 1ull, 3ull, 25ull}) {
         const std::uint64_t until = os().clock.unbiasedInterruptTime() + ms * 10'000;

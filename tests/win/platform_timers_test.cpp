@@ -34,7 +34,7 @@ TEST(PlatformTimers, ArmedTimerSignalsAtItsAbsoluteDueTime) {
 
     const auto now = os.timers.localToUtcFileTime(os.clock.localTime());
     ASSERT_TRUE(now);
-    ASSERT_TRUE(os.timers.set(timer.get(), *now + 200 * ms, 0, true));
+    ASSERT_EQ(os.timers.set(timer.get(), *now + 200 * ms, 0, true), platform::TimerArmed::Armed);
     EXPECT_EQ(WaitForSingleObject(h, 5000), DWORD{WAIT_OBJECT_0});
     EXPECT_EQ(WaitForSingleObject(h, 0), DWORD{WAIT_TIMEOUT});  // automatic reset: the wait consumed it
 }
@@ -45,11 +45,30 @@ TEST(PlatformTimers, CancelledTimerStaysQuietAndOthersStayArmed) {
     auto kept = os.timers.create(false, "");
     EXPECT_EQ(os.timers.cancel(cancelled.get()).code, 0);  // never started: succeeds, changes nothing
 
-    ASSERT_TRUE(os.timers.set(cancelled.get(), -200 * ms, 0, true));  // negative: from now
-    ASSERT_TRUE(os.timers.set(kept.get(), -200 * ms, 0, true));
+    ASSERT_EQ(os.timers.set(cancelled.get(), -200 * ms, 0, true), platform::TimerArmed::Armed);  // negative: from now
+    ASSERT_EQ(os.timers.set(kept.get(), -200 * ms, 0, true), platform::TimerArmed::Armed);
     EXPECT_EQ(os.timers.cancel(cancelled.get()).code, 0);
     EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(kept.get()), 5000), DWORD{WAIT_OBJECT_0});
     EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(cancelled.get()), 0), DWORD{WAIT_TIMEOUT});
+}
+
+// A wait's wake timer is manual-reset: it stays signalled after its moment,
+// so the resume it caused can be told from any other, until it is set again.
+TEST(PlatformTimers, AManualResetTimerStaysSignalledUntilSetAgain) {
+    platform::Services& os = platform::win32::services();
+    auto timer = os.timers.create(true, "");
+    ASSERT_TRUE(timer);
+    EXPECT_FALSE(os.timers.signalled(timer.get()));
+    ASSERT_EQ(os.timers.set(timer.get(), os.clock.utcFileTime() + 100 * ms, 0, true), platform::TimerArmed::Armed);
+    EXPECT_FALSE(os.timers.signalled(timer.get()));
+    EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(timer.get()), 5000), DWORD{WAIT_OBJECT_0});
+    EXPECT_TRUE(os.timers.signalled(timer.get()));
+    EXPECT_TRUE(os.timers.signalled(timer.get()));
+    ASSERT_EQ(os.timers.set(timer.get(), -60'000 * ms, 0, true), platform::TimerArmed::Armed);
+    EXPECT_FALSE(os.timers.signalled(timer.get()));
+    EXPECT_EQ(os.timers.cancel(timer.get()).code, 0);
+    EXPECT_FALSE(os.timers.signalled(timer.get()));
+    EXPECT_FALSE(os.timers.signalled(0));
 }
 
 // A refusal comes with the system's code and its text, which the program shows.
@@ -65,7 +84,7 @@ TEST(PlatformTimers, NamedTimerIsSharedAndClosedByItsOwner) {
     auto first = os.timers.create(true, "MorvanePlatformTestTimer");
     auto second = os.timers.create(true, "MorvanePlatformTestTimer");
     ASSERT_TRUE(first && second);
-    ASSERT_TRUE(os.timers.set(first.get(), -1, 0, false));
+    ASSERT_EQ(os.timers.set(first.get(), -1, 0, false), platform::TimerArmed::Armed);
     EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(second.get()), 5000), DWORD{WAIT_OBJECT_0});
 
     const HANDLE h = reinterpret_cast<HANDLE>(first.get());

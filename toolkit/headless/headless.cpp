@@ -196,6 +196,10 @@ void bringToFront(Form& f) {
 void keepOnTop(Form& f) { ++state().raises[&f]; }
 void flash(Form& f) { ++state().flashes[&f]; }
 void focus(Control& c) { state().focused = &c; }
+// Six units a character, as a label of the program's font takes on average.
+int textWidth(Control& c) {
+    return 6 * int(std::ranges::count_if(c.caption(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
 void dropDown(ComboBox& c) { state().droppedDown = &c; }
 
 void restoreWindow(Form& f) {

@@ -217,6 +217,9 @@ bool formMessage(Form& f, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& resul
         case WM_POWERBROADCAST:
             input::powerBroadcast(f, unsigned(wp));
             return true;
+        case WM_TIMECHANGE:
+            input::timeChange(f);
+            return true;
         case WM_MOVE:
             if (!IsIconic(h)) {
                 RECT r;
@@ -489,6 +492,8 @@ void flash(Form&) {
 void focus(Control& c) {
     if (HWND h = hwndOf(c)) SetFocus(h);
 }
+
+int textWidth(Control& c) { return MulDiv(measureLabel(c).cx, 96, int(dpiOf(c))); }
 
 void dropDown(ComboBox& c) {
     if (HWND h = hwndOf(c)) SendMessageW(h, CB_SHOWDROPDOWN, TRUE, 0);
