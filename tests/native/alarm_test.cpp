@@ -419,6 +419,43 @@ protected:
     }
 };
 
+// A wait for an action that leaves the computer off or asleep wakes it with a
+// timer of its own, beside the alarm's: the resume that timer caused is the
+// wait's, and rings nothing; any other resume rings as before.
+TEST_F(Ring, AResumeTheWaitsOwnTimerCausedRingsNothingAndLeavesTheSong) {
+    armForTomorrow();
+    input::chooseMenuItem(Form1->urnOff2);
+    setBoxes(0, 10, 0);
+    input::click(Form1->BitBtn6);
+    fake::FakeTimers::Timer* alarmTimer = nullptr;
+    fake::FakeTimers::Timer* waitTimer = nullptr;
+    for (auto& [handle, timer] : os.timers.timers) (timer.manualReset ? waitTimer : alarmTimer) = &timer;
+    ASSERT_TRUE(alarmTimer && waitTimer);
+    ASSERT_TRUE(alarmTimer->armed && waitTimer->armed);
+
+    os.clock.advance(std::chrono::minutes(9) + std::chrono::seconds(31), /*asleep=*/true);
+    waitTimer->signalled = true;
+    input::powerBroadcast(*Form1, platform::pbtApmResumeAutomatic);
+    EXPECT_FALSE(Form9->visible());
+    EXPECT_FALSE(os.sound.playing);
+    EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "1");
+    EXPECT_TRUE(Form1->wait().running());
+    EXPECT_EQ(Form1->Label2.caption(), "29 sec.");
+    EXPECT_TRUE(alarmTimer->armed);
+
+    // The user's resume: the wait's timer has not come due.
+    waitTimer->signalled = false;
+    input::powerBroadcast(*Form1, platform::pbtApmResumeAutomatic);
+    EXPECT_TRUE(Form9->visible());
+    EXPECT_TRUE(os.sound.playing);
+    EXPECT_EQ(ini("PlaySongOnWakeUpOrNo"), "0");
+    input::click(Form9->BitBtn1);
+    // The wait's end leaves the alarm's timer armed.
+    input::click(Form1->BitBtn5);
+    EXPECT_FALSE(waitTimer->armed);
+    EXPECT_TRUE(alarmTimer->armed);
+}
+
 TEST_F(Ring, TheSongPlaysOnceAfterAnArmingAndKeepsTheComputerAwake) {
     armForTomorrow();
     input::powerBroadcast(*Form1, 18);

@@ -144,6 +144,21 @@ TEST_F(Scheduler, CountdownCountsTheTimeASleepTook) {
     EXPECT_EQ(os.clock.sinceBoot() - startedAt, 300'000'000u);
 }
 
+// WM_TIMECHANGE sets the wake timer again, for the same moment: by a clock
+// set back an hour, that moment is an hour earlier.
+TEST_F(Scheduler, ASystemTimeChangeSetsTheWakeTimerAgain) {
+    input::chooseMenuItem(Form1->Suspend1);
+    setBoxes(1, 0, 0);
+    pressStart();
+    ASSERT_EQ(os.calls("timers.set").size(), 1u);
+    const std::int64_t due = os.timers.timers.begin()->second.due;
+    os.clock.shift(-hours(1));
+    input::timeChange(*Form1);
+    ASSERT_EQ(os.calls("timers.set").size(), 2u);
+    EXPECT_EQ(os.timers.timers.begin()->second.due, due - 36'000'000'000);
+    EXPECT_TRUE(Form1->wait().running());
+}
+
 // A box whose text names none of its items would count as no time at all:
 // the start does not begin, and that box asks for a value from its list.
 TEST_F(Scheduler, StartWithATimeTheListDoesNotHoldBeginsNothing) {

@@ -501,4 +501,95 @@ TEST_F(Warning, MadeWhileTheProgramSpeaksRussianSpeaksIt) {
     EXPECT_EQ(Form1->warningWindow()->BitBtn3.caption(), "Сейчас");
 }
 
+// A moment the computer slept through, by more than five seconds: the wait
+// stops and the window tells it, in the program's language, as wide as its
+// line; nothing comes until it is answered.
+TEST_P(WarningInBothModes, AMomentSleptThroughIsToldAndWaitsForItsAnswer) {
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        if (russian) {
+            input::chooseMenuItem(Form1->dvsdf1);
+            input::select(Form2->ComboBox1, 2);
+            input::click(Form2->BitBtn1);
+        }
+        os.clock.setLocalTime(2026, 12, 14, 10, 0, 0, 0);
+        wait(GetParam(), 600);
+        os.clock.advance(std::chrono::hours(2), /*asleep=*/true);
+        input::powerBroadcast(*Form1, platform::pbtApmResumeAutomatic);
+        input::click(Form9->BitBtn1);
+        ASSERT_TRUE(shown());
+        EXPECT_EQ(text(), russian ? "Выключить: время 10:10:00 прошло, пока компьютер спал."
+                                  : "TurnOff was due at 10:10:00, while the computer slept.");
+        TWarningForm& window = *Form1->warningWindow();
+        EXPECT_EQ(window.clientWidth(), std::max(276, 12 + window.Label1.textWidth() + 12));
+        EXPECT_GT(window.clientWidth(), 276);
+        EXPECT_FALSE(Form1->wait().running());
+        EXPECT_FALSE(Form1->Timer1.enabled());
+        EXPECT_EQ(Form1->BitBtn5.caption(), Program.Lang[Text::ModeButton]);
+        tk::headless::advance(3'600'000);
+        EXPECT_TRUE(shown());
+        EXPECT_EQ(turnOffs(), 0u);
+        input::click(window.BitBtn1);
+        EXPECT_FALSE(shown());
+        // The next warning is as wide as ever.
+        wait(GetParam(), 2);
+        ASSERT_TRUE(shown());
+        EXPECT_EQ(window.clientWidth(), 276);
+        input::click(window.BitBtn1);
+    }
+}
+
+// Found by the first tick after the sleep as well, when no resume message
+// comes first.
+TEST_F(Warning, AMomentSleptThroughIsFoundByTheFirstTickToo) {
+    wait(true, 60);
+    os.clock.advance(std::chrono::seconds(70), /*asleep=*/true);
+    tk::headless::advance(1000);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), "TurnOff was due at 10:01:00, while the computer slept.");
+    EXPECT_EQ(turnOffs(), 0u);
+}
+
+// Its three answers: stop (Cancel, Escape, Enter), five minutes from now,
+// and now.
+TEST_F(Warning, AMomentSleptThroughIsAnsweredAsTheWarningIs) {
+    const std::pair<const char*, std::function<void(TWarningForm&)>> stops[] = {
+        {"Cancel", [](TWarningForm& w) { input::click(w.BitBtn1); }},
+        {"Escape", [](TWarningForm& w) { input::escapeKey(w); }},
+        {"Enter", [](TWarningForm& w) { input::enterKey(w); }},
+    };
+    const auto missed = [&] {
+        wait(true, 60);
+        os.clock.advance(std::chrono::minutes(30), /*asleep=*/true);
+        input::powerBroadcast(*Form1, platform::pbtApmResumeAutomatic);
+        input::click(Form9->BitBtn1);
+        ASSERT_TRUE(shown());
+    };
+    for (const auto& [way, press] : stops) {
+        SCOPED_TRACE(way);
+        missed();
+        press(*Form1->warningWindow());
+        EXPECT_FALSE(shown());
+        EXPECT_FALSE(Form1->wait().missed());
+        tk::headless::advance(600'000);
+        EXPECT_EQ(turnOffs(), 0u);
+    }
+
+    watchTheAction();
+    missed();
+    startedAt = os.clock.interrupt();
+    input::click(Form1->warningWindow()->BitBtn2);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(Form1->ComboBox2.text(), "05");
+    EXPECT_EQ(Form1->BitBtn5.caption(), "cancel");
+    tk::headless::advance(300'000);
+    EXPECT_EQ(turnOffs(), 1u);
+    EXPECT_EQ(actedAfterMs(), 300'000);
+
+    missed();
+    input::click(Form1->warningWindow()->BitBtn3);
+    EXPECT_EQ(turnOffs(), 2u);
+    EXPECT_FALSE(shown());
+}
+
 }  // namespace
