@@ -742,6 +742,38 @@ TEST(ClockWatchEdges, ShortGapIsAtMostFiveWallAndSixAwakeSeconds) {
     }
 }
 
+// After a sleep the wall clock's gap decides, unless UTC moved otherwise
+// than the clock that runs through sleep: the clock was set as well, and a
+// clock set catches nothing. A change of daylight saving time moves the
+// local time alone.
+TEST(ClockWatchEdges, AfterASleepTheTargetIsMissedUnlessTheClockWasSetToo) {
+    constexpr std::int64_t second = 10'000'000;
+    const struct {
+        const char* what;
+        int localGap;
+        std::int64_t utcGap;
+        ClockWatch::Passed passed;
+    } rows[] = {
+        {"an hour asleep", 3600, 3600 * second, ClockWatch::Passed::WhileAsleep},
+        {"an hour asleep over a change to summer time", 7200, 3600 * second, ClockWatch::Passed::WhileAsleep},
+        {"an hour asleep and the clock set an hour on", 7200, 7200 * second, ClockWatch::Passed::No},
+        {"an hour asleep and the clock set 5 s on", 3605, 3605 * second, ClockWatch::Passed::WhileAsleep},
+        {"an hour asleep and the clock set 6 s back", 3594, 3594 * second, ClockWatch::Passed::No},
+    };
+    for (const auto& row : rows) {
+        ClockWatch watch;
+        const int target = 15 * 3600;  // 15:00:00, 3 s after the first check
+        const std::uint64_t mono = 1'000 * std::uint64_t(second);
+        const std::int64_t utc = 100'000 * second;
+        watch.passed(target, {{2026, 12, 1, 14, 14, 59, 57, 0}, mono, mono, utc});
+        const int later = 14 * 3600 + 59 * 60 + 57 + row.localGap;
+        const platform::SystemTime now{2026, 12, 1, 14, later / 3600, later / 60 % 60, later % 60, 0};
+        EXPECT_EQ(watch.passed(target, {now, mono + 1, mono + 3600 * std::uint64_t(second), utc + row.utcGap}),
+                  row.passed)
+            << row.what;
+    }
+}
+
 class ClockJumps : public Scheduler, public ::testing::WithParamInterface<ClockJump> {};
 
 TEST_P(ClockJumps, CatchTheTargetOnlyOverAShortGap) {

@@ -146,6 +146,39 @@ TEST_F(WaitAlone, ACountdownCountsTheTimeASleepTook) {
     }
 }
 
+// The resume message is believed when the clocks show no sleep (a program
+// stopped meanwhile, or clocks that both stop): what passed since the last
+// check passed while the computer slept. Without it, a late tick acts, as ever.
+TEST_F(WaitAlone, TheResumeMessageMeansASleepEvenWhenTheClocksShowNone) {
+    at(10, 0, 0);
+    wait.start({CountdownWait.modeWork, {0, 0, 20}});
+    os.clock.advance(1min);  // awake, and no tick came
+    EXPECT_TRUE(wait.resumed().warning == WaitView::Warning::Missed);
+
+    at(10, 0, 0);
+    wait.start({CountdownWait.modeWork, {0, 0, 20}});
+    os.clock.advance(1min);
+    EXPECT_TRUE(wait.tick().act);
+
+    at(10, 0, 0);
+    wait.start({TimeOfDayWait.modeWork, {10, 0, 20}});
+    os.clock.advance(1min);
+    EXPECT_EQ(wait.resumed().warning, WaitView::Warning::Missed);
+}
+
+// A time of day set after a sleep, to a time the sleep passed over, was not
+// slept through: it is the next day's, as any time already past.
+TEST_F(WaitAlone, ATimeOfDaySetAfterASleepWasNotSleptThrough) {
+    at(10, 0, 0);
+    wait.start({TimeOfDayWait.modeWork, {12, 0, 0}});
+    os.clock.advance(30min, /*asleep=*/true);
+    wait.boxesChanged({10, 10, 0});
+    const WaitView next = after(1000ms);
+    EXPECT_FALSE(next.act);
+    EXPECT_NE(next.warning, WaitView::Warning::Missed);
+    EXPECT_EQ(wait.SecondsLeft(), 86400 - 20 * 60 - 1);
+}
+
 // A moment that passed while the computer slept waits for its answer: the
 // wait has stopped, and its three answers still work on it.
 TEST_F(WaitAlone, AMissedMomentIsAnsweredByCancelFiveMinutesOrNow) {

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "resources/resource_ids.h"
+#include "toolkit/picture.h"
 
 namespace {
 
@@ -38,29 +40,6 @@ std::uint16_t u16(std::string_view b, std::size_t at) {
     return v;
 }
 
-// A .bmp file as the resource holds it, decoded enough to look at pixels.
-struct Bmp {
-    int width = 0, height = 0, bits = 0, compression = -1;
-    std::string_view rows;  // bottom-up
-    std::uint32_t rgb(int x, int y) const {  // y from the top
-        std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
-        const auto* p = reinterpret_cast<const unsigned char*>(rows.data()) +
-                        stride * std::size_t(height - 1 - y) + std::size_t(x) * 3;
-        return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-    }
-};
-
-Bmp readBmp(std::string_view b) {
-    Bmp m;
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return m;
-    m.width = int(u32(b, 18));
-    m.height = int(u32(b, 22));
-    m.bits = u16(b, 28);
-    m.compression = int(u32(b, 30));
-    m.rows = b.substr(u32(b, 10));
-    return m;
-}
-
 constexpr std::uint32_t kKey = 0xFF00FF;  // the generator's background
 
 struct PictureCase {
@@ -70,25 +49,25 @@ struct PictureCase {
 
 class Picture : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(Picture, IsA24BitBitmapOnTheKeyColourWithSomethingDrawn) {
+// Written with a palette at the fewest bits its colours need, uncompressed.
+TEST_P(Picture, IsABitmapOnTheKeyColourWithSomethingDrawn) {
     const PictureCase& c = GetParam();
     std::string_view bytes = resourceBytes(wide(c.name).c_str(), MAKEINTRESOURCEW(res::kRcDataType));
-    ASSERT_FALSE(bytes.empty()) << c.name;
-    Bmp m = readBmp(bytes);
-    EXPECT_EQ(m.width, c.width);
-    EXPECT_EQ(m.height, c.height);
-    EXPECT_EQ(m.bits, 24);
-    EXPECT_EQ(m.compression, 0);  // BI_RGB
-    std::size_t stride = (std::size_t(c.width) * 3 + 3) & ~std::size_t(3);
-    ASSERT_GE(m.rows.size(), stride * std::size_t(c.height));
-    EXPECT_EQ(m.rgb(0, c.height - 1), kKey);
+    ASSERT_GE(bytes.size(), 54u) << c.name;
+    EXPECT_LE(u16(bytes, 28), 8) << c.name;  // bits a pixel: a palette
+    EXPECT_EQ(u32(bytes, 30), 0u);           // BI_RGB
+    const tk::Picture p =
+        tk::decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_EQ(p.width, c.width);
+    ASSERT_EQ(p.height, c.height);
+    EXPECT_EQ(p.pixel(0, c.height - 1), kKey);
     // Each image of the strip (two for the minimize glyph) has a drawing.
     int images = c.name == res::kGlyphMinimize ? res::kGlyphMinimizeCount : 1;
     int each = c.width / images;
     for (int i = 0; i < images; ++i) {
         int drawn = 0;
         for (int y = 0; y < c.height; ++y)
-            for (int x = i * each; x < (i + 1) * each; ++x) drawn += m.rgb(x, y) != kKey;
+            for (int x = i * each; x < (i + 1) * each; ++x) drawn += p.pixel(x, y) != kKey;
         EXPECT_GT(drawn, 4) << c.name << " image " << i;
     }
 }
