@@ -232,8 +232,7 @@ WaitView Wait::actionChanged() {
 }
 
 // The resume is the wait's own when its wake timer came due and its moment
-// is near: at most the time the timer wakes ahead of it, and a minute more
-// for a slow wake.
+// is near: at most as far as the timer wakes ahead of it.
 WaitView Wait::resumed() {
     if (!running_) return shown();
     WaitClocks now(systemClock());
@@ -241,7 +240,7 @@ WaitView Wait::resumed() {
     const bool signalled = wakeArmed_ && platform::os().timers.signalled(wakeTimer_.get());
     WaitView view = check(now);
     const bool near = view.act || view.warning == WaitView::Warning::Missed ||
-                      secondsLeft_ <= graceSeconds() + WakeLeadSeconds + 60;
+                      secondsLeft_ <= graceSeconds() + WakeLeadSeconds;
     view.wokenForTheWait = signalled && near;
     return view;
 }

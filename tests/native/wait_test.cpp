@@ -465,6 +465,7 @@ TEST_F(WaitAlone, AResumeIsTheWaitsOwnWhenItsTimerCameDueForANearMoment) {
         bool signalled;
         bool own;
     } rows[] = {
+        {"the timer woke it, as early as it wakes", 9min + 30s, true, true},
         {"the timer woke it, 29 s ahead", 9min + 31s, true, true},
         {"the timer woke it, a minute late", 10min + 1s, true, true},
         {"the user woke it", 9min + 31s, false, false},
