@@ -2,7 +2,8 @@
 
 #include "toolkit/win32/loop.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "base/win32/window.h"
 #include "toolkit/backend.h"
@@ -21,7 +22,10 @@ bool stateGone = false;
 
 struct State {
     WindowHandle timers;
-    std::unordered_set<Timer*> liveTimers;
+    // The program has a handful of timers: a list is searched faster than a
+    // hash set is, and brings no hash table into the program.
+    std::vector<Timer*> liveTimers;
+    bool live(Timer* t) const { return std::ranges::find(liveTimers, t) != liveTimers.end(); }
     State() = default;
     State(const State&) = delete;
     ~State() { stateGone = true; }
@@ -35,7 +39,7 @@ State& state() {
 LRESULT CALLBACK timerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_TIMER && !quiet) {
         auto* t = reinterpret_cast<Timer*>(wp);
-        if (state().liveTimers.contains(t)) input::timer(*t);
+        if (state().live(t)) input::timer(*t);
         return 0;
     }
     return DefWindowProcW(h, msg, wp, lp);
@@ -96,7 +100,7 @@ void timerChanged(Timer& t) {
     if (!t.peer()) t.setPeer(std::make_unique<TimerPeer>());
     auto& p = static_cast<TimerPeer&>(*t.peer());
     auto& s = state();
-    s.liveTimers.insert(&t);
+    if (!s.live(&t)) s.liveTimers.push_back(&t);
     const auto id = reinterpret_cast<UINT_PTR>(&t);
     // SetTimer with the id of a running timer restarts it, as re-enabling should.
     if (t.enabled() && t.interval() > 0) {
@@ -110,7 +114,7 @@ void timerChanged(Timer& t) {
 void timerDestroyed(Timer& t) {
     if (stateGone) return;
     auto& s = state();
-    s.liveTimers.erase(&t);
+    std::erase(s.liveTimers, &t);
     if (s.timers) KillTimer(s.timers.get(), reinterpret_cast<UINT_PTR>(&t));
 }
 
