@@ -165,8 +165,9 @@ WaitView Wait::postpone() {
         // countdown of five minutes, or the time of day five minutes on.
         const WaitKind& kind = *missed_->kind;
         WaitClocks now(systemClock());
-        const TimeOfDay time = &kind == &TimeOfDayWait ? TimeOfDay::at((SecondOfDay(now.local()) + SnoozeSeconds) % 86400)
-                                                : TimeOfDay{0, SnoozeSeconds / 60, 0};
+        const TimeOfDay time = &kind == &TimeOfDayWait
+                                   ? TimeOfDay::at((SecondOfDay(now.local()) + SnoozeSeconds) % 86400)
+                                   : TimeOfDay{0, SnoozeSeconds / 60, 0};
         WaitView view = start({.kind = kind.modeWork, .time = time, .waitFor = kind.waitFor});
         if (view.boxes == WaitView::Boxes::AsTheyAre) {
             view.boxes = WaitView::Boxes::Moment;

@@ -198,7 +198,8 @@ void flash(Form& f) { ++state().flashes[&f]; }
 void focus(Control& c) { state().focused = &c; }
 // Six units a character, as a label of the program's font takes on average.
 int textWidth(Control& c) {
-    return 6 * int(std::ranges::count_if(c.caption(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    const auto startsACharacter = [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; };
+    return 6 * int(std::ranges::count_if(c.caption(), startsACharacter));
 }
 void dropDown(ComboBox& c) { state().droppedDown = &c; }
 
