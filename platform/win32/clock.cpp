@@ -144,7 +144,8 @@ private:
     PreciseSystemTime preciseTime_ =
         systemFunction<PreciseSystemTime>(L"kernel32.dll", "GetSystemTimePreciseAsFileTime");
     // Windows 10 and later.
-    PreciseInterrupt preciseInterrupt_ = systemFunction<PreciseInterrupt>(L"kernelbase.dll", "QueryInterruptTimePrecise");
+    PreciseInterrupt preciseInterrupt_ =
+        systemFunction<PreciseInterrupt>(L"kernelbase.dll", "QueryInterruptTimePrecise");
 };
 
 }  // namespace

@@ -57,7 +57,9 @@ TEST(PlatformClock, TheInterruptTimeKeepsUpWithTheAwakeClockAndUtcWithTheSystem)
     FILETIME before;
     GetSystemTimeAsFileTime(&before);
     const std::int64_t utc = os().clock.utcFileTime();
-    const auto asInt = [](const FILETIME& f) { return std::int64_t(std::uint64_t(f.dwHighDateTime) << 32 | f.dwLowDateTime); };
+    const auto asInt = [](const FILETIME& f) {
+        return std::int64_t(std::uint64_t(f.dwHighDateTime) << 32 | f.dwLowDateTime);
+    };
     // The system's own value lags the precise one by up to a clock tick.
     EXPECT_NEAR(double(utc), double(asInt(before)), 50.0 * 10'000);
 }
