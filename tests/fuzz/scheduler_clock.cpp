@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
@@ -74,34 +75,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCountdown(deadline, input.ConsumeIntegralInRange<std::uint64_t>(0, half));
 
     // A series of checks at local moments that step on by a few seconds,
-    // jump a day (and a few seconds) either way, or jump anywhere.
+    // jump a day (and a few seconds) either way or anywhere (the clock set:
+    // UTC moves with it), or sleep (the clock that runs through sleep moves
+    // on with the wall clock, the awake one does not).
     ClockWatch watch;
     const int target = input.ConsumeIntegralInRange(-2, 86401);
     long long moment = input.ConsumeIntegralInRange(firstMoment, lastMoment);
-    std::uint64_t mono = input.ConsumeIntegral<std::uint32_t>();
-    FUZZ_CHECK(!watch.passed(target, localTime(moment), mono), "the first check");
+    std::uint64_t awake = input.ConsumeIntegral<std::uint32_t>();
+    std::uint64_t sinceBoot = awake + input.ConsumeIntegral<std::uint32_t>();
+    const auto reading = [&] {
+        return ClockWatch::Reading{localTime(moment), awake, sinceBoot, std::int64_t(moment) * std::int64_t(second)};
+    };
+    FUZZ_CHECK(watch.passed(target, reading()) == ClockWatch::Passed::No, "the first check");
     while (input.remaining_bytes() > 0) {
         const long long previous = moment;
-        const std::uint64_t previousMono = mono;
-        switch (input.ConsumeIntegralInRange(0, 2)) {
+        const std::uint64_t previousAwake = awake, previousBoot = sinceBoot;
+        long long slept = 0;
+        switch (input.ConsumeIntegralInRange(0, 3)) {
         case 0: moment += input.ConsumeIntegralInRange(0, 7); break;
         case 1: moment += (input.ConsumeBool() ? 86400 : -86400) + input.ConsumeIntegralInRange(-7, 7); break;
-        default: moment = input.ConsumeIntegralInRange(firstMoment, lastMoment); break;
+        case 2: moment = input.ConsumeIntegralInRange(firstMoment, lastMoment); break;
+        default:
+            slept = input.ConsumeIntegralInRange(0, 2 * 86400 + 10);
+            moment += slept;
+            break;
         }
         moment = std::clamp(moment, firstMoment, lastMoment);
-        mono += input.ConsumeIntegralInRange<std::uint64_t>(0, 8 * second);
-        // The target passed when it lies after the previous check's second
-        // and no later than this one's, the checks 1 to 5 s apart on the
-        // wall clock (date included) and at most 6 s on the other.
+        const std::uint64_t awakeStep = input.ConsumeIntegralInRange<std::uint64_t>(0, 8 * second);
+        awake += awakeStep;
+        sinceBoot += awakeStep + std::uint64_t(slept) * second;
         const long long wallGap = moment - previous;
-        const long long sincePrevious = ((target - previous % 86400) % 86400 + 86400) % 86400;
-        const bool expected = target >= 0 && target < 86400 && wallGap >= 1 &&
-                              wallGap <= ClockWatch::maxGapSeconds &&
-                              mono - previousMono <= (ClockWatch::maxGapSeconds + 1) * second && sincePrevious >= 1 &&
-                              sincePrevious <= wallGap;
-        FUZZ_CHECK(watch.passed(target, localTime(moment), mono) == expected,
+        // The first coming of the target after the previous check's second.
+        long long first = ((target - previous % 86400) % 86400 + 86400) % 86400;
+        if (first == 0) first = 86400;
+        const bool inRange = target >= 0 && target < 86400 && wallGap >= 1 && first <= wallGap;
+        // A sleep counts when the UTC gap agrees with the clock that ran
+        // through it, to within the short gap.
+        const long long apart = wallGap * (long long)second - (long long)(sinceBoot - previousBoot);
+        const bool asleep = slept > 0 && std::llabs(apart) <= ClockWatch::maxGapSeconds * (long long)second;
+        ClockWatch::Passed expected = ClockWatch::Passed::No;
+        if (inRange && asleep) {
+            expected = wallGap - first <= missedAfterSeconds ? ClockWatch::Passed::Yes : ClockWatch::Passed::WhileAsleep;
+        } else if (inRange && !asleep && wallGap <= ClockWatch::maxGapSeconds &&
+                   awake - previousAwake <= (ClockWatch::maxGapSeconds + 1) * second) {
+            expected = ClockWatch::Passed::Yes;
+        }
+        FUZZ_CHECK(watch.passed(target, reading()) == expected,
                    "target " + std::to_string(target) + ", checks at " + std::to_string(previous) + " and " +
-                       std::to_string(moment) + " s, " + std::to_string(mono - previousMono) + " units apart");
+                       std::to_string(moment) + " s, " + std::to_string(awake - previousAwake) + " units apart awake, " +
+                       std::to_string(slept) + " s asleep");
     }
     return 0;
 }
