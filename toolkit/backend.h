@@ -36,6 +36,12 @@ void menuDestroyed(PopupMenu& m);
 void timerChanged(Timer& t);
 void timerDestroyed(Timer& t);
 
+// Adds, changes or removes the icon in the notification area as it now
+// wants, and tells it whether the system took it.
+void trayChanged(TrayIcon& t);
+void trayDestroyed(TrayIcon& t);
+void trayBalloon(TrayIcon& t, const std::string& title, const std::string& text);
+
 void titleChanged(const std::string& title);
 void minimize();
 void restore();

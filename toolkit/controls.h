@@ -19,3 +19,4 @@
 #include "toolkit/tab_sheet.h"
 #include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
+#include "toolkit/tray_icon.h"

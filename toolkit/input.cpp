@@ -110,6 +110,14 @@ void input::timeChange(Form& f) {
     guarded([&] { f.onTimeChange(); });
 }
 
+void input::trayClick(TrayIcon& t) {
+    guarded([&] { t.onClick(); });
+}
+
+void input::trayContextMenu(TrayIcon& t, int x, int y) {
+    guarded([&] { t.onContextMenu(x, y); });
+}
+
 bool input::stopRequest(Form& f) {
     bool waiting = false;
     guarded([&] { f.onStopRequest(waiting); });

@@ -38,6 +38,8 @@ struct input {
     // A stop request from another copy: whether something was waiting.
     static bool stopRequest(Form& f);
     static void timer(Timer& t);
+    static void trayClick(TrayIcon& t);
+    static void trayContextMenu(TrayIcon& t, int x, int y);
     static void moved(Form& f, int left, int top);
     // Enter and Escape on a form: click its key buttons, if it has them.
     static void enterKey(Form& f);

@@ -23,6 +23,9 @@ struct State {
     std::uint64_t now = 0;
     std::map<Timer*, std::uint64_t> due;  // enabled timers and their next tick
     std::vector<Timer*> timerOrder;       // creation order breaks ties
+    std::vector<TrayIcon*> trayIcons;
+    bool taskbar = true;  // the notification area exists
+    std::vector<BalloonRecord> balloons;
     std::map<const Control*, int> repaints;
     std::map<const Form*, int> raises, flashes;
     Control* focused = nullptr;
@@ -140,7 +143,17 @@ void reset() {
     s.iconic = false;
     s.taskbarVisible = true;
     s.workAreas = {defaultWorkArea};
+    s.taskbar = true;
+    s.balloons.clear();
 }
+
+void setTaskbar(bool exists) {
+    auto& s = state();
+    s.taskbar = exists;
+    for (TrayIcon* t : s.trayIcons) t->setAdded(exists && t->visible());
+}
+
+const std::vector<BalloonRecord>& balloons() { return state().balloons; }
 
 void setWorkAreas(std::vector<Bounds> areas) { state().workAreas = std::move(areas); }
 
@@ -254,6 +267,18 @@ void timerDestroyed(Timer& t) {
     auto& s = state();
     s.due.erase(&t);
     std::erase(s.timerOrder, &t);
+}
+
+void trayChanged(TrayIcon& t) {
+    auto& s = state();
+    if (std::ranges::find(s.trayIcons, &t) == s.trayIcons.end()) s.trayIcons.push_back(&t);
+    t.setAdded(s.taskbar && t.visible());
+}
+
+void trayDestroyed(TrayIcon& t) { std::erase(state().trayIcons, &t); }
+
+void trayBalloon(TrayIcon&, const std::string& title, const std::string& text) {
+    state().balloons.push_back({title, text});
 }
 
 void titleChanged(const std::string&) {}

@@ -44,6 +44,15 @@ void onTimeAdvance(std::function<void(std::uint64_t ms)> handler);
 // delivers them.
 void delayTicks(std::function<std::uint64_t(const Timer&)> lateness);
 
+// The notification area: whether the task bar exists. Made again, it adds
+// the icons that want to be there, as the system's TaskbarCreated makes a
+// program do.
+void setTaskbar(bool exists);
+struct BalloonRecord {
+    std::string title, text;
+};
+const std::vector<BalloonRecord>& balloons();
+
 // The popup menu shown last, if any.
 PopupMenu* lastPopup();
 // The form brought to the front last.
