@@ -31,9 +31,10 @@ void TWarningForm::applyLanguage() {
 
 // A window that came up meanwhile (a topmost one, a full-screen one) must not
 // cover it; the focus stays where the user put it.
-void TWarningForm::Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over) {
+bool TWarningForm::Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over) {
     moment_ = moment;
-    if (dismissedFor_ == moment) return;
+    if (dismissedFor_ == moment) return false;
+    const bool appears = !visible();
     showLine(action + " " + Program.Lang[Text::WarningIn] + " " + std::to_string(seconds) + " " +
                  Program.Lang[Text::WarningSeconds],
              over);
@@ -41,6 +42,7 @@ void TWarningForm::Warn(const std::string& action, int seconds, unsigned moment,
         flashedFor_ = moment;
         flash();
     }
+    return appears;
 }
 
 void TWarningForm::Missed(const std::string& action, const TimeOfDay& at, tk::Form& over) {

@@ -39,7 +39,8 @@ public:
     // Shows "<action> in <seconds> s" for the due moment `moment` at the
     // centre of the monitor that holds `over`, unless the user closed the
     // warning for that moment; shown, it stays above every other window.
-    void Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over);
+    // True when it appeared now.
+    bool Warn(const std::string& action, int seconds, unsigned moment, tk::Form& over);
     // Tells that the action's moment `at` passed while the computer slept,
     // whether or not the user closed a warning before; the window is as wide
     // as the line needs, and stays until answered.

@@ -62,6 +62,12 @@ TForm1::TForm1()
     onHotKey = [this](int id) { WMHotKey(id); };
     onPowerBroadcast = [this](unsigned event) { WMPowerBroadcast(event); };
     onTimeChange = [this] { WMTimeChange(); };
+    TrayIcon1.onClick = [this] { TrayIcon1Click(); };
+    TrayIcon1.onContextMenu = [this](int x, int y) { TrayIcon1ContextMenu(x, y); };
+    for (tk::MenuItem* show : {&Showmorvane1, &Showmorvane2}) show->onClick = [this] { ShowMainWindow(); };
+    for (tk::MenuItem* closing : {&Close1, &Close2}) closing->onClick = [this] { close(); };
+    Cancel2.onClick = [this] { CancelWait(); };
+    Postpone2.onClick = [this] { PostponeWait(); };
     onStopRequest = [this](bool& waiting) { StopRequest(waiting); };
 }
 
@@ -102,10 +108,15 @@ void TForm1::WMTimeChange() { ShowWait(wait_.timeChanged()); }
 
 void TForm1::WMHotKey(int id) {
     if (id != 1) return;
+    ShowMainWindow();
+}
+
+void TForm1::ShowMainWindow() {
     restoreWindow();
     tk::application.restoreTaskbarWindow();
     if (tk::application.iconic()) tk::application.restore();
     bringToFront();
+    FollowTray();
 }
 
 void TForm1::PreviewOpacity(int alpha) { setAlphaBlendValue(alpha); }

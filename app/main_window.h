@@ -117,6 +117,18 @@ public:
     tk::MenuItem Quietnetwork1{&PopupMenu2, {.name = "Quietnetwork1", .caption = "When the network is quiet…"}};
     tk::MenuItem Quietprocessor1{&PopupMenu2, {.name = "Quietprocessor1", .caption = "When the processor is quiet…"}};
 
+    // The icon in the notification area, and its menus while idle and while
+    // a wait runs.
+    tk::TrayIcon TrayIcon1{this, {.name = "TrayIcon1", .icon = "MAINICON", .busyIcon = "WAITICON"}};
+    tk::PopupMenu PopupMenu3{nullptr, {.name = "PopupMenu3"}};
+    tk::MenuItem Showmorvane1{&PopupMenu3, {.name = "Showmorvane1", .caption = "Show Morvane"}};
+    tk::MenuItem Close1{&PopupMenu3, {.name = "Close1", .caption = "Close"}};
+    tk::PopupMenu PopupMenu4{nullptr, {.name = "PopupMenu4"}};
+    tk::MenuItem Showmorvane2{&PopupMenu4, {.name = "Showmorvane2", .caption = "Show Morvane"}};
+    tk::MenuItem Cancel2{&PopupMenu4, {.name = "Cancel2", .caption = "cancel"}};
+    tk::MenuItem Postpone2{&PopupMenu4, {.name = "Postpone2", .caption = "+5 min"}};
+    tk::MenuItem Close2{&PopupMenu4, {.name = "Close2", .caption = "Close"}};
+
     tk::Timer Timer1{this, {.name = "Timer1", .interval = 1000, .enabled = false}};
     tk::Timer Timer2{this, {.name = "Timer2", .interval = 1000, .enabled = true}};
     // The wake-on-LAN socket, made at the first send and kept.
@@ -138,6 +150,10 @@ public:
     // Writes the stored windows' positions to the View section.
     void SaveWindowPositions();
     void WMHotKey(int id);
+    // The icon in the notification area: a click shows the main window as
+    // the hot key does, a context click opens its menu.
+    void TrayIcon1Click();
+    void TrayIcon1ContextMenu(int x, int y);
     // After a resume the ring window comes up.
     void WMPowerBroadcast(unsigned event);
     void WMTimeChange();
@@ -245,9 +261,16 @@ private:
     void Warn(std::int32_t seconds, unsigned moment);
     void TellMissed(const TimeOfDay& at);
     void WithdrawWarning();
-    // Closes the program when it is hidden and has no hot key; the stops of
-    // a wait call it.
+    // Closes the program when it is hidden and nothing brings it back (no hot
+    // key, no icon in the notification area); the stops of a wait call it.
     void EndIfUnreachable();
+    // The main window shown from hiding, or brought to the front.
+    void ShowMainWindow();
+    // The icon shows when asked for, and while the program is hidden with no
+    // hot key.
+    void FollowTray();
+    // Its tooltip and picture follow the wait.
+    void ShowTrayTip();
 
     std::optional<Dialogs> dialogs_;
     Wait wait_;
@@ -255,6 +278,7 @@ private:
     TWaitChoiceForm* waitChoice_ = nullptr;
     std::optional<CommandLine> commandLine_;
     bool hotKeyHeld_ = false;
+    bool trayAsked_ = false;  // TrayIcon=1 or /tray
 };
 
 // The whole set: the dialogs, and the main window they are connected to.

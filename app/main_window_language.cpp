@@ -26,6 +26,10 @@ void TForm1::applyLanguage() {
         {&Programends1, Text::WaitProgramEndsItem}, {&Noinput1, Text::WaitNoInputItem},
         {&Quietnetwork1, Text::WaitQuietNetworkItem}, {&Quietprocessor1, Text::WaitQuietProcessorItem}};
     for (const auto& [item, text] : kinds) item->setCaption(Program.Lang[text]);
+    const std::pair<tk::MenuItem*, Text> trayItems[] = {
+        {&Showmorvane1, Text::ShowMorvaneItem}, {&Close1, Text::CloseItem}, {&Showmorvane2, Text::ShowMorvaneItem},
+        {&Cancel2, Text::Cancel}, {&Postpone2, Text::WarningPostpone}, {&Close2, Text::CloseItem}};
+    for (const auto& [item, text] : trayItems) item->setCaption(Program.Lang[text]);
     GroupBox1.setCaption(Program.Lang[Text::TimeFrame]);
     Label3.setCaption(Program.Lang[Text::HoursHeading]);
     Label4.setCaption(Program.Lang[Text::MinutesHeading]);

@@ -22,5 +22,7 @@ inline constexpr TextSetting WaitForProgram{"Tools", "WaitForProgram", ""};
 inline constexpr TextSetting WaitForAdapter{"Tools", "WaitForAdapter", ""};
 inline constexpr IntSetting QuietKBps{"Tools", "QuietKBps", 20};
 inline constexpr IntSetting QuietPercent{"Tools", "QuietPercent", 10};
+// The icon in the notification area from the first activation to the close.
+inline constexpr BoolSetting TrayIcon{"Tools", "TrayIcon", false};
 
 }  // namespace main_settings

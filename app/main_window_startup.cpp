@@ -93,6 +93,8 @@ void TForm1::FormActivate() {
             hide();
             tk::application.hideTaskbarWindow();
         }
+        trayAsked_ = ini->Read(main_settings::TrayIcon) || (commandLine_ && commandLine_->tray);
+        FollowTray();
         tk::markPhase("stored options, hot key");
 
         StoredSettings* const windows[] = {&d.Form3, &d.Form5, &d.Form7};
@@ -116,7 +118,7 @@ void TForm1::FormActivate() {
 // and no key that shows it: once a wait it ran has stopped without an
 // action, nothing is left for it to do, and it ends as a close would.
 void TForm1::EndIfUnreachable() {
-    if (!visible() && !hotKeyHeld_) close();
+    if (!visible() && !hotKeyHeld_ && !TrayIcon1.added()) close();
 }
 
 void TForm1::SaveWindowPositions() {
@@ -128,6 +130,7 @@ void TForm1::FormClose(tk::CloseAction&) {
     // The fade below lets timers tick: nothing may fall due while the
     // program closes.
     ShowWait(wait_.close());
+    TrayIcon1.setVisible(false);
     try {
         SaveWindowPositions();
     } catch (...) {

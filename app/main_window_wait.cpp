@@ -103,6 +103,7 @@ void TForm1::ShowWait(const WaitView& view) {
         BitBtn5.setCaption(t.modeCaption);
         BitBtn5.setHint(t.modeHint);
     }
+    if (view.texts) ShowTrayTip();
     if (view.clockSymbol) Image1.setVisible(*view.clockSymbol);
     switch (view.boxes) {
         case WaitView::Boxes::AsTheyAre: break;
@@ -188,7 +189,9 @@ void TForm1::Warn(std::int32_t seconds, unsigned moment) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    warning_->Warn(Program.Lang[FindAction(Program.SelectedMode)->labelText], seconds, moment, *this);
+    const bool appeared = warning_->Warn(Program.Lang[FindAction(Program.SelectedMode)->labelText], seconds, moment, *this);
+    // Seen from the notification area too, when the main window is not.
+    if (appeared && !visible()) TrayIcon1.showBalloon("Morvane", warning_->Label1.caption());
 }
 
 // The line names the action that "Now" and "+5 min" would bring.

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Switch { Action, In, At, When, Warn, Hide, Cancel, Usage };
+enum class Switch { Action, In, At, When, Warn, Hide, Tray, Cancel, Usage };
 
 // Switches are named without their "/" or "-", in lower case.
 struct SwitchName {
@@ -17,7 +17,7 @@ struct SwitchName {
 constexpr SwitchName SwitchNames[] = {
     {"action", Switch::Action}, {"in", Switch::In},         {"at", Switch::At},       {"warn", Switch::Warn},
     {"hide", Switch::Hide},     {"cancel", Switch::Cancel}, {"?", Switch::Usage},     {"help", Switch::Usage},
-    {"when", Switch::When},
+    {"when", Switch::When},     {"tray", Switch::Tray},
 };
 
 // How the messages name a switch, whatever its case and first character.
@@ -29,6 +29,7 @@ std::string_view shownName(Switch which) {
     case Switch::When: return "/when";
     case Switch::Warn: return "/warn";
     case Switch::Hide: return "/hide";
+    case Switch::Tray: return "/tray";
     case Switch::Cancel: return "/cancel";
     case Switch::Usage: return "/?";
     }
@@ -254,7 +255,7 @@ std::size_t ArgumentsStart(std::u16string_view line, std::u16string_view program
 }
 
 bool CommandLine::empty() const {
-    return !action && !countdown && !timeOfDay && !when && !warnSeconds && !hide && !cancel && !usage;
+    return !action && !countdown && !timeOfDay && !when && !warnSeconds && !hide && !tray && !cancel && !usage;
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -280,7 +281,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         seen.push_back(*which);
 
         if (!takesValue(*which)) {
-            (*which == Switch::Hide ? line.hide : *which == Switch::Cancel ? line.cancel : line.usage) = true;
+            (*which == Switch::Hide     ? line.hide
+             : *which == Switch::Tray   ? line.tray
+             : *which == Switch::Cancel ? line.cancel
+                                        : line.usage) = true;
             continue;
         }
         if (i + 1 == args.size() || looksLikeSwitch(args[i + 1])) return failure("Missing value after " + name + ".");
@@ -321,7 +325,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
 const char* const CommandLineUsage =
     "Usage: Morvane [/action NAME] [/in TIME | /at TIME]\r\n"
-    "               [/when WAIT] [/warn SECONDS] [/hide]\r\n"
+    "               [/when WAIT] [/warn SECONDS] [/hide] [/tray]\r\n"
     "       Morvane /cancel\r\n"
     "       Morvane /?\r\n"
     "\r\n"
@@ -341,6 +345,7 @@ const char* const CommandLineUsage =
     "               the processor below PERCENT % (1-99)\r\n"
     "/warn SECONDS  warn this long before acting (up to 3600)\r\n"
     "/hide          start with the main window hidden\r\n"
+    "/tray          show the icon in the notification area\r\n"
     "/cancel        stop the copies that are waiting\r\n"
     "/? or /help    show this text\r\n"
     "\r\n"

@@ -33,6 +33,7 @@ struct CommandLine {
     // minutes for the others.
     std::optional<CommandLineWhen> when;
     bool hide = false;
+    bool tray = false;  // the icon in the notification area, for this run
     bool cancel = false;
     bool usage = false;
 

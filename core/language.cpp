@@ -158,6 +158,9 @@ constexpr LanguageTexts LangEnglish = {
     /* 130 */ " was due at ",
     /* 131 */ ", while the computer slept.",
     /* 132 */ "The computer will not wake for the action: the power plan allows no wake timers.",
+    // The icon in the notification area's menu.
+    /* 133 */ "Show Morvane",
+    /* 134 */ "Close",
 };
 
 constexpr LanguageTexts LangRussian = {
@@ -313,6 +316,8 @@ constexpr LanguageTexts LangRussian = {
     /* 130 */ ": время ",
     /* 131 */ " прошло, пока компьютер спал.",
     /* 132 */ "Компьютер не проснётся для действия: план электропитания запрещает таймеры пробуждения.",
+    /* 133 */ "Показать Morvane",
+    /* 134 */ "Закрыть",
 };
 
 LanguageTable TableOf(const LanguageTexts& texts) {

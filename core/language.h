@@ -1,5 +1,5 @@
 #pragma once
-// The language tables: the English and the Russian texts, 133 slots each,
+// The language tables: the English and the Russian texts, 135 slots each,
 // slot 109 empty in both. The current one is the program state's Lang.
 
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "core/texts.h"
 
-inline constexpr int LanguageSlots = 133;
+inline constexpr int LanguageSlots = 135;
 // The two tables are constants the compiler lays out, with nothing to make
 // when the program starts; the current table holds its own copies.
 using LanguageTexts = std::array<std::string_view, LanguageSlots>;

@@ -152,4 +152,6 @@ enum class Text {
     MissedDueAt = 130,
     MissedWhileAsleep = 131,
     NoWakeHint = 132,  // "The computer will not wake for the action: ..."
+    ShowMorvaneItem = 133,  // the notification-area icon's menu
+    CloseItem = 134,
 };

@@ -71,7 +71,8 @@ void input::selectPage(PageControl& p, TabSheet& page) {
 }
 
 void input::chooseMenuItem(MenuItem& item) {
-    if (!item.enabled() || !item.menu().owner().takesInput()) return;
+    const Control* owner = item.menu().owner();
+    if (!item.enabled() || (owner && !owner->takesInput())) return;
     guarded([&] { item.onClick(); });
 }
 

@@ -18,11 +18,13 @@ struct PopupMenuArgs {
 
 class PopupMenu {
 public:
+    // Without an owner, the menu is the application's (the notification
+    // area icon's): it takes a choice while every form is hidden or disabled.
     PopupMenu(Control* owner, const PopupMenuArgs& a);
     PopupMenu(const PopupMenu&) = delete;
     ~PopupMenu();
     std::string_view name() const { return name_; }
-    Control& owner() const { return *owner_; }
+    Control* owner() const { return owner_; }
     const std::vector<MenuItem*>& items() const { return items_; }
     // Shows the menu at a screen point and runs the chosen item's handler.
     void popup(int x, int y);

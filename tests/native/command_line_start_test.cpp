@@ -62,6 +62,7 @@ TEST_F(CommandLineStart, WhenNetKeepsTheStoredThresholdAndARefusedNameBeginsNoth
 // hidden copy without the hot key then has nothing left to do.
 TEST_F(CommandLineStart, WhenEndsOfANameNoProcessHasIsRefused) {
     os.hotkeys.takenElsewhere.insert({platform::modAlt | platform::modWin, platform::vkF12});
+    tk::headless::setTaskbar(false);  // no icon brings it back either
     startWith({"/hide", "/when", "ends:ffmpeg.exe"});
     ASSERT_EQ(tk::headless::messageBoxes().size(), 1u);
     EXPECT_EQ(tk::headless::messageBoxes()[0].text, "No running program has this name.");
@@ -137,7 +138,9 @@ TEST_F(HiddenStart, ARefusedHotKeyGoesUnsaidAndTheStartGoesOn) {
     EXPECT_EQ(Form1->wait().kind(), &CountdownWait);
 }
 
-// How the wait of a hidden run stops, and whether the program ends then.
+// How the wait of a hidden run stops, and whether the program ends then,
+// when the notification area refuses its icon; with the icon there, nothing
+// ends it: the icon shows while it is hidden without the hot key.
 struct HiddenStop {
     const char* name;
     std::vector<std::pair<const char*, const char*>> options;  // stored before the start
@@ -163,14 +166,32 @@ const HiddenStop HiddenStopRows[] = {
     {"ShownWithoutTheHotKey", {}, {"/in", "10"}, true, "request", false},
 };
 
-class HiddenStops : public HiddenStart, public ::testing::WithParamInterface<HiddenStop> {};
+class HiddenStops : public HiddenStart, public ::testing::WithParamInterface<HiddenStop> {
+protected:
+    void stopHidden(const HiddenStop& row, bool ends);
+};
 
-TEST_P(HiddenStops, WithoutTheHotKeyTheProgramEndsWhenItsWaitStopsWithoutAnAction) {
+TEST_P(HiddenStops, WithoutTheHotKeyOrTheIconTheProgramEndsWhenItsWaitStopsWithoutAnAction) {
     const HiddenStop& row = GetParam();
     for (const auto& [key, value] : row.options) os.profile.set(IniFileName, "Options", key, value);
     if (row.hotKeyTaken) takeHotKeyElsewhere();
+    for (const bool notificationArea : {true, false}) {
+        SCOPED_TRACE(notificationArea ? "with a notification area" : "without one");
+        tk::application.destroyForms();
+        newProcess();
+        tk::headless::reset();
+        tk::headless::onTimeAdvance([this](std::uint64_t ms) { os.clock.advance(std::chrono::milliseconds(ms)); });
+        os.hotkeys.registered.clear();
+        tk::headless::setTaskbar(notificationArea);
+        stopHidden(row, notificationArea && row.ends ? false : row.ends);
+    }
+}
+
+void HiddenStops::stopHidden(const HiddenStop& row, bool ends) {
     startWith(row.args);
     ASSERT_NE(Form1->wait().kind(), nullptr);
+    const bool reachable = Form1->visible() || holdsHotKey();
+    EXPECT_EQ(Form1->TrayIcon1.visible(), !reachable);
     Form1->setLeft(321);
     const std::string stop = row.stop;
     if (stop == "request") {
@@ -184,11 +205,11 @@ TEST_P(HiddenStops, WithoutTheHotKeyTheProgramEndsWhenItsWaitStopsWithoutAnActio
         tk::headless::advance(3000);
     }
     EXPECT_EQ(Form1->wait().kind(), nullptr);
-    EXPECT_EQ(tk::application.terminated(), row.ends);
+    EXPECT_EQ(tk::application.terminated(), ends);
     // Its places are stored as the close stores them.
-    EXPECT_EQ(stored("View", "Left1"), row.ends ? std::optional<std::string>("321") : std::nullopt);
+    EXPECT_EQ(stored("View", "Left1"), ends ? std::optional<std::string>("321") : std::nullopt);
     EXPECT_TRUE(tk::headless::messageBoxes().empty());
-    if (row.ends) {
+    if (ends) {
         EXPECT_TRUE(os.hotkeys.registered.empty());
     }
 }
@@ -205,6 +226,7 @@ TEST_F(HiddenStart, AHiddenStartTheButtonRefusesEndsWithoutTheHotKey) {
         tk::application.destroyForms();
         newProcess();
         tk::headless::reset();
+        tk::headless::setTaskbar(false);
         os.hotkeys.takenElsewhere.clear();
         if (taken) takeHotKeyElsewhere();
         startWith({"/hide", "/in", "10"});
@@ -261,6 +283,7 @@ TEST_F(CommandLineStart, ARequestBeforeTheStartStopsItAndIsAnsweredAsAStop) {
 
 TEST_F(HiddenStart, ARequestBeforeTheStartEndsAHiddenRunWithoutTheHotKey) {
     takeHotKeyElsewhere();
+    tk::headless::setTaskbar(false);
     bool answered = false;
     tk::headless::onProcessMessages([&] {
         if (!answered) answered = input::stopRequest(*Form1);

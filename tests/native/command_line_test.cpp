@@ -38,6 +38,7 @@ std::string describe(const CommandLine& line) {
     if (line.when) add(whenText(*line.when));
     if (line.warnSeconds) add("warn=" + std::to_string(*line.warnSeconds));
     if (line.hide) add("hide");
+    if (line.tray) add("tray");
     if (line.cancel) add("cancel");
     if (line.usage) add("usage");
     return out.empty() ? "nothing" : out;
@@ -103,6 +104,8 @@ const Row Rows[] = {
     // Flags.
     {{"/hide"}, "hide"},
     {{"-HIDE"}, "hide"},
+    {{"/tray"}, "tray"},
+    {{"-Tray", "/hide"}, "hide tray"},
     {{"/cancel"}, "cancel"},
     {{"-Cancel"}, "cancel"},
     {{"/?"}, "usage"},
@@ -223,6 +226,8 @@ const Row Rows[] = {
     {{"/when", "idle", "/when", "cpu"}, "/when is given twice."},
     {{"/when", "ends:x.exe", "-WHEN", "ends:x.exe"}, "/when is given twice."},
     {{"/hide", "/hide"}, "/hide is given twice."},
+    {{"/tray", "-TRAY"}, "/tray is given twice."},
+    {{"/tray", "/cancel"}, "/cancel cannot be given with other switches."},
     {{"/in", "5", "-IN", "6"}, "/in is given twice."},
     {{"/?", "/help"}, "/? is given twice."},
     {{"/in"}, "Missing value after /in."},

@@ -54,6 +54,7 @@ bool named(int slot) {
         case Text::QuietProcessorSubject: case Text::RateUnit: case Text::WaitChoiceTitle:
         case Text::ProgramLabel: case Text::AdapterLabel: case Text::EveryAdapter: case Text::QuietBelowKBps:
         case Text::QuietBelowPercent: case Text::MissedDueAt: case Text::MissedWhileAsleep: case Text::NoWakeHint:
+        case Text::ShowMorvaneItem: case Text::CloseItem:
             return true;
     }
     return false;
@@ -70,7 +71,7 @@ TEST(LanguageTables, HaveEveryNamedTextInBothLanguagesAndNoOtherText) {
             EXPECT_EQ((*table)[std::size_t(slot)].empty(), !named(slot)) << slot;
     }
     EXPECT_EQ(unnamed, std::vector<int>{109});
-    EXPECT_EQ(LangEnglish.size(), 133u);
+    EXPECT_EQ(LangEnglish.size(), 135u);
 }
 
 TEST(LanguageTables, LinesBreakWithACarriageReturnAlone) {

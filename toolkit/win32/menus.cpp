@@ -6,6 +6,7 @@
 #include "base/win32/text.h"
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
+#include "toolkit/win32/app_window.h"
 #include "toolkit/win32/paint.h"
 #include "toolkit/win32/peers.h"
 
@@ -59,7 +60,7 @@ namespace tk::backend {
 using namespace tk::win32;
 
 void popup(PopupMenu& m, int x, int y) {
-    HWND owner = reinterpret_cast<HWND>(handle(m.owner().form()));
+    HWND owner = m.owner() ? reinterpret_cast<HWND>(handle(m.owner()->form())) : appWindow();
     if (!owner) return;
     HMENU menu = buildMenu(m);
     // A popup menu closes on a click elsewhere only when its owner is in front.
