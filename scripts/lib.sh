@@ -22,6 +22,7 @@ MV_TEMPLATE_PREFIX=$MV_BUILD/wineprefix-e2e
 
 MV_XVFB_PID=
 MV_XCOMPMGR_PID=
+MV_TRAYER_PID=
 MV_PULSE_PID=
 MV_PULSE_DIR=
 MV_RECORD_PID=
@@ -91,6 +92,22 @@ mv_start_xcompmgr() {
   MV_XCOMPMGR_PID=$!
 }
 
+# An X notification area at the top right of the display, into which Wine
+# docks the icons of Shell_NotifyIconW, each a child window of its panel.
+# The cases that need one start it; the others run without, as a desktop
+# without a notification area.
+mv_start_trayer() {
+  trayer --edge top --align right --widthtype request --height 32 --transparent false >/dev/null 2>&1 &
+  MV_TRAYER_PID=$!
+}
+
+mv_stop_trayer() {
+  [ -n "$MV_TRAYER_PID" ] || return 0
+  kill "$MV_TRAYER_PID" 2>/dev/null || true
+  wait "$MV_TRAYER_PID" 2>/dev/null || true
+  MV_TRAYER_PID=
+}
+
 mv_start_display() {
   mv_start_xvfb
   mv_start_xcompmgr
@@ -99,6 +116,7 @@ mv_start_display() {
 
 mv_stop_display() {
   local pid
+  mv_stop_trayer
   for pid in $MV_XCOMPMGR_PID $MV_XVFB_PID; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
