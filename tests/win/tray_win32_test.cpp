@@ -436,10 +436,12 @@ TEST(At144Dpi, TheTrayIconShowsItsPictureAtTwentyFourPixels) {
 
 // ---------------------------------------------------------------- in a process of its own
 
-// Run in a process of its own: the test program imports nothing of shell32,
-// and no other test has loaded it yet.
+// In a process of its own (its entry's condition): the test program imports
+// nothing of shell32, and no other test has loaded it yet. Loaded before the
+// test, by the program's start or another test, the test skips, which fails
+// its entry.
 TEST(FreshProcess, Shell32IsLoadedWhenTheFirstIconShowsAndNotBefore) {
-    ASSERT_EQ(GetModuleHandleW(L"shell32.dll"), nullptr) << "loaded before the test: run it alone";
+    if (GetModuleHandleW(L"shell32.dll")) GTEST_SKIP() << "shell32 is loaded already: run FreshProcess.* alone";
     {
         tk::TrayIcon never(nullptr, kIcon);
         never.setTip("Morvane");
