@@ -140,7 +140,7 @@ if(WIN_TESTS)
     set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endfunction()
   # Every test whose condition is not the plain run's runs in its own entry.
-  morvane_windows_test(windows --gtest_filter=-*DaylightSaving*:Windows7.*:At144Dpi.*:*LoopbackCounters*)
+  morvane_windows_test(windows --gtest_filter=-*DaylightSaving*:Windows7.*:At144Dpi.*:*LoopbackCounters*:FreshProcess.*)
   # In a zone with daylight saving time, for the alarm's due times.
   morvane_windows_test(windows.daylight-saving --gtest_filter=*DaylightSaving*)
   set_tests_properties(windows.daylight-saving PROPERTIES ENVIRONMENT TZ=Europe/Berlin)
@@ -148,6 +148,9 @@ if(WIN_TESTS)
   # Wine, the wineserver's) and the adapters (the prefix's services') must be
   # of one network, which a wineserver in a network of its own is not.
   morvane_windows_test(windows.host-network --gtest_filter=*LoopbackCounters*)
+  # What a process has loaded before the program first wants a library: in a
+  # process that has run nothing else.
+  morvane_windows_test(windows.fresh-process --gtest_filter=FreshProcess.*)
   # Without the functions newer than Windows 7, the oldest system claimed,
   # and without the loader's system-folder search flag: what falls back to
   # older calls (the DPI of windows, the clocks, the loading of system

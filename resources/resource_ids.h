@@ -15,6 +15,10 @@ inline constexpr int kVersionInfoId = 1;  // RT_VERSION
 inline constexpr int kRcDataType = 10;    // RT_RCDATA, the type of every picture and the sound
 
 inline constexpr std::string_view kMainIcon = "MAINICON";  // RT_GROUP_ICON, 16x16 and 32x32
+// The same icon with the mark of a running wait, for the notification area:
+// RT_GROUP_ICON, 16x16, 20x20 and 24x24 (its sizes at 96, 120 and 144 dpi),
+// 16 colours.
+inline constexpr std::string_view kWaitIcon = "WAITICON";
 
 // Minimize button glyph: two 9x9 images side by side, normal then disabled.
 inline constexpr std::string_view kGlyphMinimize = "GLYPH_MINIMIZE";

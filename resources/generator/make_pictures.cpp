@@ -2,7 +2,9 @@
 // resource script embeds: the minimize glyph, the twelve status-menu pictures
 // (BMP with a palette, bmp_file.h; background in the key colour at the
 // bottom-left pixel) and the
-// application icon (16x16 and 32x32, 32-bit with alpha, in one .ico).
+// application icon (16x16 and 32x32, 32-bit with alpha, in one .ico), and
+// the same icon with the mark of a running wait (16x16, 20x20 and 24x24 with
+// a palette of 16 colours).
 //
 //   make_pictures [output folder]      default: resources/pictures
 //
@@ -160,9 +162,31 @@ void infoHeader(Bytes& out, int w, int h, int bits, std::uint32_t imageSize) {
     out.u32(0);
 }
 
-// One icon image: 32-bit colour with alpha, then the 1-bit AND mask that
-// systems without alpha use (1 = transparent).
-Bytes iconImage(const Canvas& c) {
+// One image of an icon file: its header, colours and masks, as the
+// directory entry describes it.
+struct IconImage {
+    int width, height, bits;
+    Bytes body;
+};
+
+// The 1-bit AND mask after the colours (1 = transparent), which systems
+// without alpha use.
+void andMask(Bytes& out, const Canvas& c) {
+    int w = c.width(), h = c.height();
+    int maskStride = ((w + 31) / 32) * 4;
+    for (int y = h - 1; y >= 0; --y)
+        for (int byte = 0; byte < maskStride; ++byte) {
+            unsigned bits = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                int x = byte * 8 + bit;
+                if (x < w && c.at(x, y).a == 0) bits |= 0x80u >> bit;
+            }
+            out.u8(bits);
+        }
+}
+
+// 32-bit colour with alpha.
+IconImage iconImage(const Canvas& c) {
     int w = c.width(), h = c.height();
     int maskStride = ((w + 31) / 32) * 4;
     Bytes out;
@@ -175,38 +199,78 @@ Bytes iconImage(const Canvas& c) {
             out.u8(p.r);
             out.u8(p.a);
         }
-    for (int y = h - 1; y >= 0; --y)
-        for (int byte = 0; byte < maskStride; ++byte) {
-            unsigned bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                int x = byte * 8 + bit;
-                if (x < w && c.at(x, y).a == 0) bits |= 0x80u >> bit;
-            }
-            out.u8(bits);
-        }
-    return out;
+    andMask(out, c);
+    return {w, h, 32, out};
 }
 
-Bytes ico(const std::vector<Canvas>& images) {
-    std::vector<Bytes> bodies;
-    for (const Canvas& c : images) bodies.push_back(iconImage(c));
+using Palette16 = std::array<Rgba, 16>;
+
+int nearest(const Palette16& palette, Rgba p) {
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < 16; ++i) {
+        long dr = long(p.r) - palette[std::size_t(i)].r, dg = long(p.g) - palette[std::size_t(i)].g,
+             db = long(p.b) - palette[std::size_t(i)].b;
+        long d = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// 4-bit colour from a palette of 16, each pixel its nearest colour: about a
+// fifth of the 32-bit image's bytes. Edges are hard: a pixel is opaque at
+// half alpha or more, and transparent pixels take colour 0.
+IconImage paletteImage(const Canvas& c, const Palette16& palette) {
+    int w = c.width(), h = c.height();
+    int stride = ((w * 4 + 31) / 32) * 4, maskStride = ((w + 31) / 32) * 4;
+    Canvas hard(w, h, Rgba{0, 0, 0, 0});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.at(x, y).a >= 128) hard.set(x, y, c.at(x, y));
+    Bytes out;
+    infoHeader(out, w, h * 2, 4, std::uint32_t(stride * h + maskStride * h));
+    for (const Rgba& p : palette) {
+        out.u8(p.b);
+        out.u8(p.g);
+        out.u8(p.r);
+        out.u8(0);
+    }
+    for (int y = h - 1; y >= 0; --y)
+        for (int byte = 0; byte < stride; ++byte) {
+            unsigned pair = 0;
+            for (int half = 0; half < 2; ++half) {
+                int x = byte * 2 + half;
+                Rgba p = x < w ? hard.at(x, y) : Rgba{0, 0, 0, 0};
+                unsigned index = p.a == 0 ? 0u : unsigned(nearest(palette, p));
+                pair |= index << (half == 0 ? 4 : 0);
+            }
+            out.u8(pair);
+        }
+    andMask(out, hard);
+    return {w, h, 4, out};
+}
+
+Bytes ico(const std::vector<IconImage>& images) {
     Bytes out;
     out.u16(0);
     out.u16(1);  // icon
     out.u16(unsigned(images.size()));
     std::uint32_t offset = 6 + 16 * std::uint32_t(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        out.u8(unsigned(images[i].width() & 0xFF));
-        out.u8(unsigned(images[i].height() & 0xFF));
-        out.u8(0);
+    for (const IconImage& i : images) {
+        out.u8(unsigned(i.width & 0xFF));
+        out.u8(unsigned(i.height & 0xFF));
+        out.u8(i.bits == 4 ? 16 : 0);  // colours of the palette
         out.u8(0);
         out.u16(1);
-        out.u16(32);
-        out.u32(std::uint32_t(bodies[i].size()));
+        out.u16(unsigned(i.bits));
+        out.u32(std::uint32_t(i.body.size()));
         out.u32(offset);
-        offset += std::uint32_t(bodies[i].size());
+        offset += std::uint32_t(i.body.size());
     }
-    for (const Bytes& b : bodies) out.append(b);
+    for (const IconImage& i : images) out.append(i.body);
     return out;
 }
 
@@ -454,32 +518,33 @@ Canvas clockIcon16() {
     return c;
 }
 
-// The application icon at 32x32: a black clock face with a cream rim and
-// cream hands at three o'clock, ringed by a thin black edge so the rim shows
-// on light backgrounds too. Drawn with 4x4 samples per pixel for smooth edges.
-Canvas clockIcon32() {
-    constexpr int size = 32;
-    constexpr double cx = 16, cy = 16;
-    constexpr double rEdge = 15.8, rOut = 14.6, rIn = 12.2, hand = 2.2;
+// The application icon at 32x32 (and the same drawing at other sizes): a
+// black clock face with a cream rim and cream hands at three o'clock, ringed
+// by a thin black edge so the rim shows on light backgrounds too. Drawn with
+// 4x4 samples per pixel for smooth edges.
+Canvas clockIcon(int size) {
+    const double k = size / 32.0;
+    const double cx = size / 2.0, cy = size / 2.0;
+    const double rEdge = 15.8 * k, rOut = 14.6 * k, rIn = 12.2 * k, hand = 2.2 * k;
     auto sample = [&](double x, double y) -> Rgba {
         double d = dist(x, y, cx, cy);
         if (d > rEdge) return Rgba{0, 0, 0, 0};
         if (d > rOut) return kBlack;
         if (d >= rIn) return kCream;
         // Marks on the face: bars at the quarters, dots at the other hours.
-        for (int k = 0; k < 12; ++k) {
-            double t = k * 30.0 * kPi / 180;
+        for (int h = 0; h < 12; ++h) {
+            double t = h * 30.0 * kPi / 180;
             double tx = std::sin(t), ty = -std::cos(t);
-            if (k % 3 == 0) {
-                double r0 = rIn - 1.0, r1 = r0 - 2.2;
+            if (h % 3 == 0) {
+                double r0 = rIn - 1.0 * k, r1 = r0 - 2.2 * k;
                 if (segDist(x, y, cx + tx * r0, cy + ty * r0, cx + tx * r1, cy + ty * r1) <= hand / 2)
                     return kCream;
-            } else if (dist(x, y, cx + tx * (rIn - 2.0), cy + ty * (rIn - 2.0)) <= 0.9) {
+            } else if (dist(x, y, cx + tx * (rIn - 2.0 * k), cy + ty * (rIn - 2.0 * k)) <= 0.9 * k) {
                 return kCream;
             }
         }
-        if (segDist(x, y, cx, cy, cx, cy - 7.2) <= hand / 2) return kCream;  // minutes at twelve
-        if (segDist(x, y, cx, cy, cx + 5.2, cy) <= hand / 2) return kCream;  // hours at three
+        if (segDist(x, y, cx, cy, cx, cy - 7.2 * k) <= hand / 2) return kCream;  // minutes at twelve
+        if (segDist(x, y, cx, cy, cx + 5.2 * k, cy) <= hand / 2) return kCream;  // hours at three
         return kBlack;
     };
     Canvas c(size, size, Rgba{0, 0, 0, 0});
@@ -500,6 +565,40 @@ Canvas clockIcon32() {
                              std::uint8_t(std::lround(b / a)), std::uint8_t(std::lround(a / (n * n)))});
         }
     return c;
+}
+
+// The mark of a running wait on the application icon: a small orange clock
+// with white hands and a black edge, in the bottom-right corner, drawn pixel
+// by pixel at each size (a 7-pixel disc at 16).
+void waitMark(Canvas& c) {
+    const double f = c.width() / 16.0;
+    const double r = 3.5 * f, cx = c.width() - r, cy = c.height() - r;
+    const double line = std::max(1.0, std::floor(f));
+    c.paint(kBlack, disc(cx, cy, r));
+    c.paint(kOrange, disc(cx, cy, r - line));
+    c.paint(kWhite, stroke(cx, cy, cx, cy - 2.0 * f, line));   // minutes at twelve
+    c.paint(kWhite, stroke(cx, cy, cx + 1.0 * f, cy, line));   // hours at three
+}
+
+// The colours of the waiting icon: the face's black to cream in steps, for
+// the edges the smaller drawing smooths, and the mark's.
+constexpr Palette16 kWaitPalette{{
+    kBlack, {51, 50, 48}, {102, 100, 96}, {153, 151, 144}, {204, 201, 192}, kCream,
+    kOrange, kWhite, {115, 60, 0}, {243, 188, 128},
+}};
+
+// The application icon with the mark, at the sizes of the notification area
+// at 96, 120 and 144 dpi: 16 from the hand-drawn small icon, the others from
+// the large one's drawing. In 16 colours, the three take 1.2 KB of the
+// program's file where 32 bits a pixel took 5.3 KB.
+std::vector<IconImage> waitIcon() {
+    std::vector<IconImage> images;
+    for (int size : {16, 20, 24}) {
+        Canvas c = size == 16 ? clockIcon16() : clockIcon(size);
+        waitMark(c);
+        images.push_back(paletteImage(c, kWaitPalette));
+    }
+    return images;
 }
 
 }  // namespace
@@ -534,11 +633,12 @@ int main(int argc, char** argv) {
         {"menu_10_wake_on_lan.bmp", wakeOnLan()},
         {"menu_11_alarm_clock.bmp", alarmClock()},
         {"menu_options.bmp", options()},
-        {"about_icon.bmp", keyed(clockIcon32())},
+        {"about_icon.bmp", keyed(clockIcon(32))},
     }};
     bool ok = true;
     for (const Named& n : bitmaps) ok = writeFile(dir + "/" + n.file, bmp(n.picture)) && ok;
-    ok = writeFile(dir + "/morvane.ico", ico({clockIcon16(), clockIcon32()}).data()) && ok;
+    ok = writeFile(dir + "/morvane.ico", ico({iconImage(clockIcon16()), iconImage(clockIcon(32))}).data()) && ok;
+    ok = writeFile(dir + "/morvane_wait.ico", ico(waitIcon()).data()) && ok;
     if (!ok) {
         std::cerr << "make_pictures: cannot write into " << dir << "\n";
         return 1;

@@ -163,9 +163,16 @@ TEST(PlatformProfileFolders, TheWindowsDirectoryAndTheUsersLocalApplicationData)
 // environment says: a process may be started without LOCALAPPDATA (by a
 // service, or a scheduled task with a bare environment) or with another
 // value in it. The settings' VirtualStore file lies in that folder.
+//
+// The system's call is found at run time, as the program finds it: this test
+// program imports nothing of shell32, so that a test in a process of its own
+// sees that library loaded only when the program first wants it.
 TEST(PlatformProfileFolders, TheUsersLocalApplicationDataIsNotTakenFromTheEnvironment) {
+    const auto knownFolderPath = reinterpret_cast<decltype(&SHGetKnownFolderPath)>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"shell32.dll"), "SHGetKnownFolderPath")));
+    ASSERT_NE(knownFolderPath, nullptr);
     PWSTR known = nullptr;
-    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known), S_OK);
+    ASSERT_EQ(knownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known), S_OK);
     const std::string folder = base::win32::narrow(known);
     CoTaskMemFree(known);
     wchar_t windows[MAX_PATH];

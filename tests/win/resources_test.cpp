@@ -16,6 +16,7 @@
 
 #include "resources/resource_ids.h"
 #include "toolkit/picture.h"
+#include "win/icon_pixels.h"
 
 namespace {
 
@@ -109,6 +110,41 @@ TEST(Resources, IconComesIn16And32Pixels) {
     std::string_view dir = resourceBytes(wide(res::kMainIcon).c_str(), RT_GROUP_ICON);
     ASSERT_GE(dir.size(), 6u);
     EXPECT_EQ(u16(dir, 4), 2);
+}
+
+// The icon of a running wait, for the notification area: at its sizes there
+// at 96, 120 and 144 dpi, with a palette of 16 colours; at 16 pixels, the
+// program's icon with a mark in the bottom-right corner.
+TEST(Resources, WaitIconComesInTheNotificationAreasSizesAndIsTheIconWithAMarkInItsCorner) {
+    std::string_view dir = resourceBytes(wide(res::kWaitIcon).c_str(), RT_GROUP_ICON);
+    ASSERT_GE(dir.size(), 6u + 3 * 14);
+    ASSERT_EQ(u16(dir, 4), 3);
+    const int sizes[] = {16, 20, 24};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t entry = 6 + 14 * std::size_t(i);
+        EXPECT_EQ(static_cast<unsigned char>(dir[entry]), sizes[i]);
+        EXPECT_EQ(static_cast<unsigned char>(dir[entry + 1]), sizes[i]);
+        EXPECT_EQ(u16(dir, entry + 6), 4) << "bits a pixel at " << sizes[i];
+        const iconpixels::Pixels p = iconpixels::resourceIcon(res::kWaitIcon, sizes[i]);
+        EXPECT_EQ(p.width, sizes[i]);
+        EXPECT_EQ(p.height, sizes[i]);
+    }
+    const iconpixels::Pixels waiting = iconpixels::resourceIcon(res::kWaitIcon, 16);
+    const iconpixels::Pixels main = iconpixels::resourceIcon(res::kMainIcon, 16);
+    ASSERT_EQ(waiting.colour.size(), 256u);
+    ASSERT_EQ(main.colour.size(), 256u);
+    int marked = 0;
+    for (std::size_t at = 0; at < 256; ++at) {
+        const bool corner = at % 16 >= 9 && at / 16 >= 9;
+        const bool same = (waiting.colour[at] & 0xFFFFFF) == (main.colour[at] & 0xFFFFFF) &&
+                          waiting.mask[at] == main.mask[at];
+        if (!corner) {
+            EXPECT_TRUE(same) << "pixel " << at % 16 << "," << at / 16;
+        } else if (!same) {
+            ++marked;
+        }
+    }
+    EXPECT_GE(marked, 20);
 }
 
 TEST(Resources, ManifestAsksForThemedControlsAndPerMonitorDpiButNoElevation) {

@@ -5,6 +5,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
 #include "toolkit/win32/peers.h"
+#include "toolkit/win32/tray.h"
 
 namespace tk::win32 {
 
@@ -87,7 +88,9 @@ LRESULT CALLBACK appProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            if (Form* f = application.mainForm(); f && wp) input::sessionEnds(*f);
+            if (!wp) return 0;
+            if (Form* f = application.mainForm()) input::sessionEnds(*f);
+            removeTrayIcons();
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && !IsIconic(h)) PostMessageW(h, kActivateForm, 0, 0);
@@ -96,6 +99,7 @@ LRESULT CALLBACK appProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             if (GetActiveWindow() == h && !IsIconic(h)) activateAForm();
             return 0;
         default:
+            if (trayMessage(msg, wp, lp)) return 0;
             break;
     }
     return DefWindowProcW(h, msg, wp, lp);

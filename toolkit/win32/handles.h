@@ -30,6 +30,11 @@ struct MenuCloser {
 };
 using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuCloser>;
 
+struct IconCloser {
+    void operator()(HICON i) const { DestroyIcon(i); }
+};
+using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, IconCloser>;
+
 // A memory DC with a bitmap selected; restores and frees both.
 class MemoryDC {
 public:

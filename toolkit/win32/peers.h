@@ -41,6 +41,14 @@ struct TimerPeer : Peer {
     bool running = false;
 };
 
+struct TrayPeer : Peer {
+    UINT id = 0;            // the icon's number among the task-bar window's icons
+    HWND owner = nullptr;   // the window the system took it for
+    IconHandle picture;     // what it shows: the resource `pictureName` at `pictureSize`
+    const char* pictureName = nullptr;  // the icon's own name, TrayIcon::icon()
+    int pictureSize = 0;
+};
+
 ControlPeer* peerOf(const Control& c);
 ControlPeer& ensurePeer(Control& c);
 FormPeer& formPeer(Form& f);
