@@ -1,8 +1,9 @@
 // Synthesises the program's built-in alarm sound and writes it as the WAVE
 // file the resource script embeds: three two-tone chimes, a high bell note
 // and a lower one after it, then a short rest, so that the sound played in a
-// loop rings, pauses and rings again. PCM, 11,025 samples/s, 8-bit unsigned
-// mono, about 1.7 s.
+// loop rings, pauses and rings again. PCM, 8,000 samples/s, 8-bit unsigned
+// mono, about 1.7 s: the notes and their octaves lie below 2.1 kHz, well
+// under the 4 kHz that rate holds, and the sound is embedded in the program.
 //
 //   make_sound [output folder]      default: resources/sounds
 //
@@ -20,8 +21,8 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::uint32_t kRate = 11025;
-constexpr std::uint32_t kSamples = 18376;  // about 1.67 s; even, so the data chunk needs no pad byte
+constexpr std::uint32_t kRate = 8000;
+constexpr std::uint32_t kSamples = 13334;  // about 1.67 s; even, so the data chunk needs no pad byte
 
 // A bell-like note: the tone with a quieter octave above it, a short
 // raised-cosine attack (a sudden start clicks), an exponential decay and a

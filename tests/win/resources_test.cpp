@@ -195,13 +195,13 @@ TEST(Resources, DefaultWaveIsAnEightBitMonoPcmFile) {
         std::uint32_t expected;
     };
     for (const Field& f : {Field{"fmt size", 16, 4, 16}, Field{"format (PCM)", 20, 2, 1}, Field{"channels", 22, 2, 1},
-                           Field{"samples per second", 24, 4, 11025}, Field{"bytes per second", 28, 4, 11025},
+                           Field{"samples per second", 24, 4, 8000}, Field{"bytes per second", 28, 4, 8000},
                            Field{"block align", 32, 2, 1}, Field{"bits per sample", 34, 2, 8}})
         EXPECT_EQ(f.bytes == 4 ? u32(w, f.at) : u16(w, f.at), f.expected) << f.name;
     const std::uint32_t riff = u32(w, 4), data = u32(w, 40);
     EXPECT_EQ(riff, 4 + (8 + 16) + (8 + data + data % 2));
     EXPECT_LE(std::size_t(riff) + 8, w.size());
-    const double seconds = data / 11025.0;
+    const double seconds = data / 8000.0;
     EXPECT_GE(seconds, 1.5);
     EXPECT_LE(seconds, 2.0);
 }

@@ -1,6 +1,7 @@
 #include "toolkit/win32/metrics.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -25,9 +26,11 @@ using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
 bool cachesGone = false;
 
+// A program of a few colours and fonts keeps them in lists, searched in
+// order: no tree of the standard library comes into the program for them.
 struct Caches {
-    std::map<COLORREF, BrushHandle> brushes;
-    std::map<std::tuple<std::string, int, bool, UINT>, FontHandle> fonts;
+    std::vector<std::pair<COLORREF, BrushHandle>> brushes;
+    std::vector<std::pair<std::tuple<std::string, int, bool, UINT>, FontHandle>> fonts;
     Caches() = default;
     Caches(const Caches&) = delete;
     ~Caches() { cachesGone = true; }
@@ -36,6 +39,15 @@ struct Caches {
 Caches& caches() {
     static Caches c;
     return c;
+}
+
+// The handle kept for `key`, empty when first asked for.
+template <class Key, class Handle>
+Handle& slotFor(std::vector<std::pair<Key, Handle>>& cache, const Key& key) {
+    for (auto& [k, handle] : cache) {
+        if (k == key) return handle;
+    }
+    return cache.emplace_back(key, Handle{}).second;
 }
 
 }  // namespace
@@ -89,14 +101,14 @@ COLORREF resolve(Color c) {
 
 HBRUSH brush(COLORREF c) {
     if (cachesGone) return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    auto& slot = caches().brushes[c];
+    auto& slot = slotFor(caches().brushes, c);
     if (!slot) slot.reset(CreateSolidBrush(c));
     return slot.get();
 }
 
 HFONT font(const Font& f, UINT dpi) {
     if (cachesGone) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    auto& slot = caches().fonts[{f.name, f.height, f.underline, dpi}];
+    auto& slot = slotFor(caches().fonts, std::tuple<std::string, int, bool, UINT>{f.name, f.height, f.underline, dpi});
     if (!slot) {
         // A negative height asks for the character height, as the layouts do.
         // The Cyrillic character set, because the texts come in Russian too:
