@@ -94,7 +94,7 @@ tray_menu_cancels_a_countdown() {
 e2e_case tray_menu_cancels_a_countdown "the cancel of the icon's menu stops a countdown"
 
 # tooltip_line: the shown tooltip's text, its lines joined by "|".
-tooltip_line() { helper tooltip | paste -sd'|'; }
+tooltip_line() { helper tooltip | sed 1d | paste -sd'|'; }
 
 # tooltip_counts: the tooltip holds the program's name, then the default
 # action's label and the time left as the caption shows it; E2E_GOT keeps it.

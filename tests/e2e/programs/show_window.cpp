@@ -37,9 +37,9 @@
 //   show_window foreground            the title of the foreground window
 //   show_window menu                  exit status 0 when a popup menu is open;
 //                                     prints its window=L,T,R,B (screen)
-//   show_window tooltip               the text of the tool that the shown
-//                                     tooltip window (of any process) tells,
-//                                     its lines as they are
+//   show_window tooltip               the shown tooltip window (of any process):
+//                                     its window=L,T,R,B (screen), then the text
+//                                     of the tool it tells, its lines as they are
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
 //   show_window waveouts              the number of wave-out devices the
@@ -295,6 +295,9 @@ int tooltipText() {
     HWND tip = nullptr;
     EnumWindows(shownTooltip, reinterpret_cast<LPARAM>(&tip));
     if (!tip) return 2;
+    RECT r{};
+    GetWindowRect(tip, &r);
+    std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
     DWORD pid = 0;
     GetWindowThreadProcessId(tip, &pid);
     const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
