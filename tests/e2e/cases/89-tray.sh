@@ -12,11 +12,11 @@ tray_icon() {
   local panel child icon
   panel=$(xdotool search --name '^panel$' 2>/dev/null | head -1)
   [ -n "$panel" ] || return 1
-  child=$(xwininfo -children -id "$panel" 2>/dev/null | grep -o '^ *0x[0-9a-f]*' | head -1)
+  child=$(xwininfo -children -id "$panel" 2>/dev/null | grep -o '^ *0x[0-9a-f]*' | head -1 | tr -d ' ')
   [ -n "$child" ] || return 1
-  icon=$(xwininfo -children -id $child 2>/dev/null | grep -o '^ *0x[0-9a-f]*' | head -1)
+  icon=$(xwininfo -children -id "$child" 2>/dev/null | grep -o '^ *0x[0-9a-f]*' | head -1 | tr -d ' ')
   [ -n "$icon" ] || return 1
-  xwininfo -id $icon 2>/dev/null | awk '
+  xwininfo -id "$icon" 2>/dev/null | awk '
     /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
     /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
     /Map State: IsViewable/ { shown = 1 }
@@ -38,6 +38,7 @@ tray_click() { tray_pointer && xdotool click "${1:-1}"; }
 # program started and faded in, its icon docked.
 start_in_tray() {
   mv_start_trayer
+  # shellcheck disable=SC2016  # expanded by eval at each try
   require "trayer's panel shows" wait_for 10 eval '[ -n "$(xdotool search --name "^panel$" 2>/dev/null)" ]'
   write_ini Tools TrayIcon 1
   start_main
