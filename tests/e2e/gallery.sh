@@ -15,8 +15,8 @@
 # from run to run is named beside its picture in NAME.mask, one rectangle of
 # the picture (X,Y,W,H) a line, and left out when scripts/screenshots --check
 # compares: the process chooser's list, whose order follows the process
-# numbers of the prefix's services, and the warning's line, whose seconds
-# count down.
+# numbers of the prefix's services, the warning's line, whose seconds
+# count down, and the time left in the notification icon's tooltip.
 
 GALLERY_DATE="12 31 2030"   # month day year, typed into the alarm clock's date picker
 
@@ -143,6 +143,49 @@ gallery() {
 
   wait_pictures en 1 "Wait for" cancel
   wait_pictures ru 2 "Ждать" отмена
+
+  tray_pictures
+}
+
+# crop_picture NAME L T R B: that rectangle of the screen, pictured.
+crop_picture() {
+  import -window root -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage "$E2E_SCREENSHOTS/$1.png"
+  say "screenshot $E2E_SCREENSHOTS/$1.png"
+}
+
+# tray_pictures: trayer's panel with the icon, the icon's menu while a wait
+# runs, with the icon, and its tooltip then, whose second line's time counts
+# down (see 89-tray.sh).
+tray_pictures() {
+  local x y w h menu tip l t r b
+  write_ini Options Skin 1
+  write_ini Options Languadge 1
+  write_ini Options SelectedMode 1
+  start_in_tray
+  rest_mouse
+  read -r x y w h < <(tray_icon)
+  # The panel's end around the icon, as far as the screen's edge.
+  crop_picture tray-icon $((x - 12)) 0 1280 $((y + h + 3))
+  start_counting 5
+  require "a context click on the icon opens its menu" tray_click 3
+  require "the menu opens" wait_for 10 menu_open
+  rest_mouse
+  require "the menu's place is read" wait_for 5 eval 'menu=$(helper menu | sed -n "s/^window=//p") && [ -n "$menu" ]'
+  IFS=, read -r l t r b <<<"$menu"
+  crop_picture tray-menu $((l < x - 12 ? l : x - 12)) 0 1280 $((b > y + h + 3 ? b : y + h + 3))
+  key Escape
+  require "the menu closes" wait_for 5 eval '! menu_open'
+  require "the pointer rests on the icon" tray_pointer
+  require "its tooltip shows the time left" wait_for 10 tooltip_counts
+  sleep 0.5
+  require "the tooltip's place is read" \
+    wait_for 5 eval 'tip=$(helper tooltip | sed -n "1s/^window=//p") && [ -n "$tip" ]'
+  IFS=, read -r l t r b <<<"$tip"
+  crop_picture tray-tooltip "$l" "$t" "$r" "$b"
+  # Its second line, below the name.
+  echo "0,$(((b - t) / 2)),$((r - l)),$(((b - t) - (b - t) / 2))" >"$E2E_SCREENSHOTS/tray-tooltip.mask"
+  mv_stop_trayer
+  require "the program ends at a close request" close_program "$TRAY_ANY"
 }
 
 # The mode button's menu of the kinds of wait (see 87-wait-for-events.sh).

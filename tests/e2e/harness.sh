@@ -71,7 +71,7 @@ prefix_wine() { mv_as_owner "$WINEPREFIX" "$MV_WINE" "$@"; }
 # as no answer at all, whatever the command made of it.
 E2E_STARTED="show_window: started"
 E2E_ANSWERED="show_window: answered"
-E2E_HELPER_READS=" state closebox focus focusid page children items text messagebox list foreground menu waveouts datetime "
+E2E_HELPER_READS=" state closebox focus focusid page children items text messagebox list foreground menu tooltip waveouts datetime "
 helper() {
   local out status try
   for ((try = 0; try < 3; try++)); do

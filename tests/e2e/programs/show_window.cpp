@@ -37,6 +37,9 @@
 //   show_window foreground            the title of the foreground window
 //   show_window menu                  exit status 0 when a popup menu is open;
 //                                     prints its window=L,T,R,B (screen)
+//   show_window tooltip               the shown tooltip window (of any process):
+//                                     its window=L,T,R,B (screen), then the text
+//                                     of the tool it tells, its lines as they are
 //   show_window exitwindows FLAGS     ExitWindowsEx(FLAGS, 0) with the shutdown
 //                                     privilege enabled, as a program asks for it
 //   show_window waveouts              the number of wave-out devices the
@@ -65,10 +68,11 @@
 // a run that never started (a Wine process that could not start), which may
 // be asked again whatever its command, from one that may have acted.
 //
-// Exit status: 0 done, 2 no such window, 3 no close box, 4 no tab control,
+// Exit status: 0 done, 2 no such window (for tooltip: no tooltip shown), 3 no close box, 4 no tab control,
 // 5 ExitWindowsEx failed, 6 the key's access list could not be set, 7 a sent
 // message was not handled in time, 8 the text is not shown, 9 the system
-// refused the moment, 10 the program could not be started, 1 bad usage; for
+// refused the moment, 10 the program could not be started, 11 the tooltip's
+// process could not be read, 1 bad usage; for
 // run, the program's own exit code.
 
 #include <windows.h>
@@ -78,6 +82,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -259,6 +264,71 @@ BOOL CALLBACK shownMenu(HWND h, LPARAM p) {
     if (!IsWindowVisible(h) || lstrcmpW(className(h).c_str(), L"#32768") != 0) return TRUE;
     *reinterpret_cast<HWND*>(p) = h;
     return FALSE;
+}
+
+BOOL CALLBACK shownTooltip(HWND h, LPARAM p) {
+    if (!IsWindowVisible(h) || lstrcmpiW(className(h).c_str(), TOOLTIPS_CLASSW) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(p) = h;
+    return FALSE;
+}
+
+// Memory in another process, given back when it goes.
+class RemoteBlock {
+public:
+    RemoteBlock(HANDLE process, SIZE_T size)
+        : process_(process), at_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+    RemoteBlock(const RemoteBlock&) = delete;
+    ~RemoteBlock() {
+        if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+    }
+    void* at() const { return at_; }
+
+private:
+    HANDLE process_;
+    void* at_;
+};
+
+// A tooltip keeps its tools' texts in its own process, and its messages
+// carry pointers that the system does not copy across: the structure and
+// the text buffer are placed in that process, and read back from there.
+int tooltipText() {
+    HWND tip = nullptr;
+    EnumWindows(shownTooltip, reinterpret_cast<LPARAM>(&tip));
+    if (!tip) return 2;
+    RECT r{};
+    GetWindowRect(tip, &r);
+    std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(tip, &pid);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return 11;
+    constexpr WPARAM chars = 1024;
+    int status = 11;
+    {
+        RemoteBlock info(process, sizeof(TOOLINFOW)), text(process, chars * sizeof(wchar_t));
+        TOOLINFOW ti{};
+        ti.cbSize = sizeof ti;
+        SIZE_T moved = 0;
+        DWORD_PTR result = 0;
+        std::wstring got(chars, L'\0');
+        if (info.at() && text.at() && WriteProcessMemory(process, info.at(), &ti, sizeof ti, &moved) &&
+            SendMessageTimeoutW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(info.at()), SMTO_ABORTIFHUNG,
+                                2000, &result) &&
+            result && ReadProcessMemory(process, info.at(), &ti, sizeof ti, &moved)) {
+            ti.lpszText = static_cast<wchar_t*>(text.at());
+            if (WriteProcessMemory(process, text.at(), got.data(), sizeof(wchar_t), &moved) &&
+                WriteProcessMemory(process, info.at(), &ti, sizeof ti, &moved) &&
+                SendMessageTimeoutW(tip, TTM_GETTEXTW, chars, reinterpret_cast<LPARAM>(info.at()), SMTO_ABORTIFHUNG,
+                                    2000, &result) &&
+                ReadProcessMemory(process, text.at(), got.data(), chars * sizeof(wchar_t), &moved)) {
+                got.resize(std::wcslen(got.c_str()));
+                std::printf("%s\n", narrow(got).c_str());
+                status = 0;
+            }
+        }
+    }
+    CloseHandle(process);
+    return status;
 }
 
 BOOL CALLBACK print(HWND h, LPARAM) {
@@ -517,7 +587,7 @@ int usage() {
                          "       show_window text TITLE X Y W TEXT\n"
                          "       show_window post TITLE MSG [WPARAM [LPARAM]]\n"
                          "       show_window hotkey TITLE ID | power TITLE EVENT\n"
-                         "       show_window list | foreground | menu | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n"
+                         "       show_window list | foreground | menu | tooltip | messagebox | waveouts | exitwindows FLAGS | denykey KEY\n"
                          "       show_window datetime Y M D h m s\n"
                          "       show_window run PROGRAM LINE\n");
     return 1;
@@ -540,6 +610,7 @@ int answer(int argc, char** argv) {
         std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
         return 0;
     }
+    if (cmd == "tooltip") return tooltipText();
     if (cmd == "foreground") return std::printf("%s\n", narrow(windowText(GetForegroundWindow())).c_str()), 0;
     if (cmd == "exitwindows" && argc >= 3) return exitWindows(UINT(number(argv[2])));
     if (cmd == "denykey" && argc >= 3) return denyKey(argv[2]);
