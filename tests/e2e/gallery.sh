@@ -6,8 +6,8 @@
 #
 # The windows are the ones the high-dpi case visits (visit_windows), with the
 # main window in each skin and language, its status menu, and the message of
-# the text action and the warning before an action, in both languages,
-# besides.
+# the text action, the warning before an action and the moment slept
+# through, in both languages, besides.
 #
 # The pictures hold nothing of the day they were made or of the moment they
 # were taken: the alarm clock's date is typed in, and the caret of an edit
@@ -16,7 +16,8 @@
 # the picture (X,Y,W,H) a line, and left out when scripts/screenshots --check
 # compares: the process chooser's list, whose order follows the process
 # numbers of the prefix's services, the warning's line, whose seconds
-# count down, and the time left in the notification icon's tooltip.
+# count down, the line of a moment slept through, which names it, and the
+# time left in the notification icon's tooltip.
 
 GALLERY_DATE="12 31 2030"   # month day year, typed into the alarm clock's date picker
 
@@ -99,6 +100,29 @@ warning_picture() {
   write_ini Tools WarnSeconds 0
 }
 
+# missed_picture NAME LANGUADGE STOP CANCEL: the window of a turn-off whose
+# moment the computer slept through (88-sleep.sh), pictured; its line, which
+# names the moment, is marked as changing. Its CANCEL button stops it, after
+# the ring window's STOP button.
+missed_picture() {
+  show_stored Skin=1 Languadge="$2" SelectedMode=2 || return
+  require "the boxes hold 00:00:05" set_time 00 00 05
+  start_button
+  require "the countdown runs" wait_for 2 counting_down
+  require "the computer sleeps over the moment" asleep_until $(($(now_ms) + 12000))
+  stop_ring "$3"
+  require "the missed moment's window shows" wait_window Morvane 10
+  sleep 0.5
+  picture "$1" Morvane
+  local width
+  missed_width() { width=$(client_size Morvane | cut -d, -f1) && [ -n "$width" ]; }
+  require "its width is read" wait_for 5 missed_width
+  require "its line is marked as changing" wait_for 5 mask_line "$1" Morvane 12 12 $((width - 24)) 16
+  click_control Morvane Button "$4"
+  require "its cancel closes it" wait_window_gone Morvane 10
+  require "the program ends at a close request" close_program
+}
+
 # gallery_picture NAME TITLE: a window that visit_windows shows, pictured.
 # The main window is pictured in its skins instead.
 gallery_picture() {
@@ -140,6 +164,8 @@ gallery() {
 
   warning_picture warning-en 1
   warning_picture warning-ru 2
+  missed_picture missed-en 1 "Stop Playing" Cancel
+  missed_picture missed-ru 2 Остановить Отмена
 
   wait_pictures en 1 "Wait for" cancel
   wait_pictures ru 2 "Ждать" отмена
@@ -203,7 +229,7 @@ wait_pictures() {
   require "the window shows" wait_window "$3" 10
   sleep 0.5
   picture "wait-choice-$1" "$3"
-  # By its size: the helper's command line carries no Cyrillic title.
+  # By its size, the same in both languages.
   require "its list is marked as changing" wait_for 5 mask "wait-choice-$1" "$3" ListBox "*@320x261"
   click_control "*@320x261" Button "$4"
   require "its cancel closes it" wait_window_gone "$3" 10

@@ -62,6 +62,9 @@
 // program's task-bar window shares the main window's title and is small even
 // when minimized), then a visible one.
 //
+// Arguments are read from the UTF-16 command line, so that titles and texts
+// may hold letters the ANSI code page lacks (Cyrillic).
+//
 // Every run prints the line "show_window: started" first and, when it gets
 // to its end, "show_window: answered" last, around its answer: the harness
 // tells by them an answer, even an empty one, from a run that gave none, and
@@ -78,6 +81,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -115,8 +119,7 @@ struct Search {
 
 BOOL CALLBACK collect(HWND h, LPARAM p) {
     auto* s = reinterpret_cast<Search*>(p);
-    // "*" stands for any title, for windows whose title the command line
-    // cannot carry (Cyrillic, which arrives in the ANSI code page).
+    // "*" stands for any title, for windows known by their size alone.
     if (s->title != L"*" && lstrcmpiW(windowText(h).c_str(), s->title.c_str()) != 0) return TRUE;
     if (s->shownOnly && !IsWindowVisible(h)) return TRUE;
     RECT c{};
@@ -655,10 +658,19 @@ int answer(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The C runtime's argv comes in the ANSI code page, which has no Cyrillic.
+int main() {
     std::printf("show_window: started\n");
     std::fflush(stdout);
-    const int status = answer(argc, argv);
+    int argc = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::string> args;
+    for (int i = 0; wide && i < argc; ++i) args.push_back(narrow(wide[i]));
+    LocalFree(wide);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int status = answer(int(args.size()), argv.data());
     std::printf("show_window: answered\n");
     return status;
 }
