@@ -209,7 +209,13 @@ hidden_copy_idle() { helper list | grep -qF $'Morvane 1.28 \tMorvaneForm\tvisibl
 
 pid_running() { kill -0 "$1" 2>/dev/null; }
 
+shown_copies() { helper list | grep -cF $'Morvane 1.28 \tMorvaneForm\tvisible=1'; }
+
+# Hidden with no hot key, a copy shows its icon in the notification area
+# (tray_icon, 89-tray.sh), which brings it back: it no longer ends when its
+# wait stops.
 command_line_hidden_without_hotkey() {
+  mv_start_trayer
   write_ini Options HotKey 1
   start_main
   local holder=$E2E_PID hidden
@@ -219,13 +225,16 @@ command_line_hidden_without_hotkey() {
   start_with /hide /in 10
   hidden=$E2E_PID
   require "a second copy counts down hidden" wait_for 15 hidden_copy_counting
+  require "its icon docks in the notification area" wait_for 10 tray_icon_shown
   prefix_wine "$E2E_BUILD/Morvane.exe" /cancel </dev/null >/dev/null 2>&1
   expect_equal "/cancel exits 0: one copy was waiting" 0 $?
-  check "the hidden copy, which nothing could show, ends" wait_for 10 eval '! pid_running '"$hidden"
+  check "the hidden copy stops, still hidden" wait_for 5 hidden_copy_idle
+  check "and goes on, its icon there" holds 2 eval 'pid_running '"$hidden"' && tray_icon_shown'
+  tray_click
+  check "a click on its icon shows it" wait_for 10 output_is 2 shown_copies
   check "the copy that holds the hot key goes on" pid_running "$holder"
-  check "its window too" wait_window "$E2E_MAIN" 5
 }
-e2e_case command_line_hidden_without_hotkey "/hide while another copy holds Win+Alt+F12, then /cancel: the hidden copy ends"
+e2e_case command_line_hidden_without_hotkey "/hide while another copy holds Win+Alt+F12, then /cancel: the hidden copy stays, and its notification icon shows it"
 
 command_line_hidden_with_hotkey() {
   preferences_chosen
