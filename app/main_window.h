@@ -260,6 +260,9 @@ private:
     void StartFromCommandLine();
     void Warn(std::int32_t seconds, unsigned moment);
     void TellMissed(const TimeOfDay& at);
+    // The chosen action as the warning, the icon's tooltip and a moment
+    // slept through name it.
+    std::string ActionLabel() const;
     void WithdrawWarning();
     // Closes the program when it is hidden and nothing brings it back (no hot
     // key, no icon in the notification area); the stops of a wait call it.

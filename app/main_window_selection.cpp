@@ -33,6 +33,12 @@ void TForm1::SelectedMode() {
     }
 }
 
+// A hand-edited code names no action: the label's text stands for it.
+std::string TForm1::ActionLabel() const {
+    const ActionRow* action = FindAction(Program.SelectedMode);
+    return action ? Program.Lang[action->labelText] : Label1.caption();
+}
+
 // Stored before it becomes current, as StoreSelectedMode does: a refused
 // write leaves the code that the label shows, which is the one performed.
 void TForm1::BitBtn4Click() {

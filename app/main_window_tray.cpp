@@ -15,7 +15,7 @@ void TForm1::FollowTray() {
 void TForm1::ShowTrayTip() {
     std::string tip = "Morvane";
     const bool waiting = wait_.running();
-    if (waiting) tip += "\n" + Program.Lang[FindAction(Program.SelectedMode)->labelText] + " - " + tk::application.title();
+    if (waiting) tip += "\n" + ActionLabel() + " - " + tk::application.title();
     TrayIcon1.setTip(std::move(tip));
     TrayIcon1.setBusy(waiting);
 }

@@ -189,7 +189,7 @@ void TForm1::Warn(std::int32_t seconds, unsigned moment) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    const bool appeared = warning_->Warn(Program.Lang[FindAction(Program.SelectedMode)->labelText], seconds, moment, *this);
+    const bool appeared = warning_->Warn(ActionLabel(), seconds, moment, *this);
     // Seen from the notification area too, when the main window is not.
     if (appeared && !visible()) TrayIcon1.showBalloon("Morvane", warning_->Label1.caption());
 }
@@ -200,7 +200,7 @@ void TForm1::TellMissed(const TimeOfDay& at) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    warning_->Missed(Program.Lang[FindAction(Program.SelectedMode)->labelText], at, *this);
+    warning_->Missed(ActionLabel(), at, *this);
 }
 
 void TForm1::RefreshWarning() { ShowWait(wait_.actionChanged()); }

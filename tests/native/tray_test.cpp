@@ -120,6 +120,12 @@ TEST_F(Tray, TheTooltipAndThePictureFollowTheWait) {
     input::click(Form1->BitBtn5);
     EXPECT_EQ(icon().tip(), "Morvane");
     EXPECT_STREQ(icon().icon(), "MAINICON");
+
+    // A hand-edited code names no action: the label's text stands for it.
+    Program.SelectedMode = 0;
+    input::select(Form1->ComboBox3, 10);
+    input::click(Form1->BitBtn6);
+    EXPECT_EQ(icon().tip(), "Morvane\n" + Form1->Label1.caption() + " - " + tk::application.title());
 }
 
 // The menu: show and close always; cancel and "+5 min" while a wait runs.

@@ -550,6 +550,21 @@ TEST_F(Warning, AMomentSleptThroughIsFoundByTheFirstTickToo) {
     EXPECT_EQ(turnOffs(), 0u);
 }
 
+// A hand-edited action code names no action: the line names what the label
+// shows, and the answers still work ("Now" performs nothing).
+TEST_F(Warning, AMomentSleptThroughWithAHandEditedCodeNamesTheLabel) {
+    Program.SelectedMode = 0;
+    Form1->Label1.setCaption("Nothing");
+    wait(true, 60);
+    os.clock.advance(std::chrono::minutes(5), /*asleep=*/true);
+    input::powerBroadcast(*Form1, platform::pbtApmResumeAutomatic);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "Nothing was due at 10:01:00, while the computer slept.");
+    input::click(Form1->warningWindow()->BitBtn3);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(turnOffs(), 0u);
+}
+
 // Its three answers: stop (Cancel, Escape, Enter), five minutes from now,
 // and now.
 TEST_F(Warning, AMomentSleptThroughIsAnsweredAsTheWarningIs) {
