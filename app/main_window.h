@@ -258,6 +258,7 @@ private:
     // Starts the wait the command line asks for, as the boxes and the start
     // button would.
     void StartFromCommandLine();
+    TWarningForm& WarningForm();
     void Warn(std::int32_t seconds, unsigned moment);
     void TellMissed(const TimeOfDay& at);
     // The chosen action as the warning, the icon's tooltip and a moment

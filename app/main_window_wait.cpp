@@ -183,25 +183,24 @@ void TForm1::ShowWaitMenu() {
     }
 }
 
-// Shown at most once per moment: the window knows which one it warned of.
-void TForm1::Warn(std::int32_t seconds, unsigned moment) {
+// Made when first needed, in the program's language.
+TWarningForm& TForm1::WarningForm() {
     if (!warning_) {
         warning_ = &tk::application.createForm<TWarningForm>(*this);
         warning_->applyLanguage();
     }
-    const bool appeared = warning_->Warn(ActionLabel(), seconds, moment, *this);
+    return *warning_;
+}
+
+// Shown at most once per moment: the window knows which one it warned of.
+void TForm1::Warn(std::int32_t seconds, unsigned moment) {
+    const bool appeared = WarningForm().Warn(ActionLabel(), seconds, moment, *this);
     // Seen from the notification area too, when the main window is not.
     if (appeared && !visible()) TrayIcon1.showBalloon("Morvane", warning_->Label1.caption());
 }
 
 // The line names the action that "Now" and "+5 min" would bring.
-void TForm1::TellMissed(const TimeOfDay& at) {
-    if (!warning_) {
-        warning_ = &tk::application.createForm<TWarningForm>(*this);
-        warning_->applyLanguage();
-    }
-    warning_->Missed(ActionLabel(), at, *this);
-}
+void TForm1::TellMissed(const TimeOfDay& at) { WarningForm().Missed(ActionLabel(), at, *this); }
 
 void TForm1::RefreshWarning() { ShowWait(wait_.actionChanged()); }
 
