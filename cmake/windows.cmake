@@ -101,6 +101,15 @@ include(cmake/linker_script.cmake)
 target_link_options(Morvane PRIVATE -Wl,-T,${MORVANE_LINKER_SCRIPT} -Wl,-Map,${CMAKE_BINARY_DIR}/Morvane.map)
 set_target_properties(Morvane PROPERTIES LINK_DEPENDS ${MORVANE_LINKER_SCRIPT})
 
+# The installer package's action at a removal (release/morvane.wxs.in),
+# loaded by Windows Installer: exported undecorated, as the package names it
+# (the i686 compiler would export _RemoveAutorun@4).
+add_library(autorun_actions MODULE release/autorun_actions.cpp)
+morvane_layer_view(autorun_actions base_win32)
+set_target_properties(autorun_actions PROPERTIES PREFIX "")
+target_link_libraries(autorun_actions PRIVATE msi advapi32)
+target_link_options(autorun_actions PRIVATE -Wl,--kill-at -Wl,--file-alignment=512)
+
 # A layer includes nothing from a layer above it or beside it.
 morvane_layer_probe(base_win32 toolkit/win32/handles.h)
 morvane_layer_probe(base_win32 platform/platform.h)

@@ -1,5 +1,7 @@
 #include "core/registry_access.h"
 
+#include "base/command_path.h"
+
 namespace {
 
 platform::Registry& registry() { return platform::os().registry; }
@@ -50,7 +52,5 @@ bool TRegistry::DeleteValue(const std::string& name) {
 std::string AutorunValue(const std::string& exePath) { return "\"" + exePath + "\""; }
 
 bool AutorunValueMatches(const std::string& value, const std::string& exePath) {
-    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    const std::string path = quoted ? value.substr(1, value.size() - 2) : value;
-    return platform::os().module.samePath(path, exePath);
+    return platform::os().module.samePath(std::string(base::CommandPath(std::string_view(value))), exePath);
 }
