@@ -30,7 +30,7 @@ installer_packages() {
   INSTALLER_NEW="Z:$(tr / '\\' <<<"$INSTALLER_DIR/Morvane-1.28.1-win64.msi")"
 }
 
-# msiexec ARGS...: Wine's msiexec in the prefix; prints its exit status
+# msiexec_status ARGS...: Wine's msiexec in the prefix; prints its exit status
 # (Windows Installer's code, as an exit status of 8 bits).
 msiexec_status() {
   local status=0
@@ -67,7 +67,7 @@ shortcut_names() {
   { strings -a -el "$link"; strings -a "$link"; } | grep -qiF "$1"
 }
 
-# installed_settings_sum: the settings file's sum ("none" without one).
+# settings_sum: the settings file's sum ("none" without one).
 settings_sum() { sha256sum <"$(ini_file)" 2>/dev/null | cut -c1-64 || echo none; }
 
 # set_autorun_in_options: "Autorun automatically with Windows start up.*"
