@@ -38,19 +38,30 @@ msiexec_status() {
   echo "$status"
 }
 
-# installer_entries: "VERSION PUBLISHER" of each "Apps" entry named Morvane,
-# in the machine's and the user's uninstall keys.
+# installer_entries: "VERSION PUBLISHER LOCATION" of each "Apps" entry named
+# Morvane, in the machine's and the user's uninstall keys.
 installer_entries() {
   local hive
   for hive in HKLM HKCU; do
     prefix_wine reg query "$hive\\$INSTALLER_UNINSTALL" /s 2>/dev/null | tr -d '\r' | awk '
-      /^HKEY_/ { if (name == "Morvane") print version, publisher; name = version = publisher = ""; next }
+      function entry() { if (name == "Morvane") print version, publisher, location; name = version = publisher = location = "" }
+      /^HKEY_/ { entry(); next }
       { line = $0; sub(/^ +/, "", line) }
       line ~ /^DisplayName +REG_SZ/ { sub(/^DisplayName +REG_SZ +/, "", line); name = line }
       line ~ /^DisplayVersion +REG_SZ/ { sub(/^DisplayVersion +REG_SZ +/, "", line); version = line }
       line ~ /^Publisher +REG_SZ/ { sub(/^Publisher +REG_SZ +/, "", line); publisher = line }
-      END { if (name == "Morvane") print version, publisher }'
+      line ~ /^InstallLocation +REG_SZ/ { sub(/^InstallLocation +REG_SZ +/, "", line); location = line }
+      END { entry() }'
   done
+}
+
+# entry_icons: the icon files the installer keeps for "Apps" entries of the
+# product (in the user's or the machine's installer folder).
+entry_icons() { find "$WINEPREFIX/drive_c" -path '*/Installer/{*}/MorvaneIcon' 2>/dev/null; }
+entry_icon_is_the_programs() {
+  local icons
+  icons=$(entry_icons)
+  [ "$(wc -l <<<"$icons")" = 1 ] && cmp -s "$icons" "$MV_ROOT/resources/pictures/morvane.ico"
 }
 
 # installer_shortcut: the Start menu's shortcut (see above for its folder).
@@ -91,7 +102,9 @@ installer_round() {
   expect_equal "$scope: msiexec /i /qn installs (exit 0)" 0 "$(msiexec_status /i "$INSTALLER_OLD" /qn "${args[@]}")"
   check "the program is in $folder" cmp -s "$E2E_BUILD/Morvane.exe" "$exe"
   check "the Start menu's shortcut names it" shortcut_names "$folder\\Morvane.exe"
-  expect_equal "one \"Apps\" entry, with its version and publisher" "1.28 Morvane project" "$(installer_entries)"
+  expect_equal "one \"Apps\" entry, with its version, publisher and folder" "1.28 Morvane project $folder\\" \
+    "$(installer_entries)"
+  check "and the program's icon" entry_icon_is_the_programs
 
   start_program "$exe"
   require "the installed program shows its main window" wait_window "$E2E_MAIN"
@@ -103,7 +116,7 @@ installer_round() {
 
   expect_equal "1.28.1 upgrades in place (exit 0)" 0 "$(msiexec_status /i "$INSTALLER_NEW" /qn "${args[@]}")"
   check "the program file is the later package's" cmp -s "$INSTALLER_DIR/1.28.1/Morvane.exe" "$exe"
-  expect_equal "one \"Apps\" entry, now 1.28.1" "1.28.1 Morvane project" "$(installer_entries)"
+  expect_equal "one \"Apps\" entry, now 1.28.1" "1.28.1 Morvane project $folder\\" "$(installer_entries)"
   expect_output "the upgrade keeps the Run value" "\"$folder\\Morvane.exe\"" reg_value "$RUN_KEY" "Morvane 9"
   if [ "$scope" = "per user" ]; then
     # Windows Installer's 1603, as 8 bits.
@@ -121,6 +134,7 @@ installer_round() {
   check "no file of the package is left" test ! -e "$(dirname "$exe")"
   check "no shortcut" test ! -e "$(installer_shortcut)"
   expect_equal "no \"Apps\" entry" "" "$(installer_entries)"
+  expect_equal "and no icon of one" "" "$(entry_icons)"
   check "no Run value pointing at the removed program" reg_absent "$RUN_KEY" "Morvane 9"
   check "no registry key of the package" eval "! prefix_wine reg query '$INSTALLER_OWN_KEY\\Morvane' >/dev/null 2>&1"
   sum=$(settings_sum)
