@@ -93,7 +93,10 @@ void TForm1::BitBtn7Click() { dialogs().Form3.showOver(*this); }
 
 void TForm1::BitBtn9Click() { dialogs().Form8.showOver(*this); }
 
-void TForm1::Timer2Timer() { repaint(); }
+// Every change of the window's state marks what it changes for painting, so
+// the second's repaint paints only that, at once: drawing the rest again
+// would give the same pixels, and costs a waiting program its quiet seconds.
+void TForm1::Timer2Timer() { update(); }
 
 // A resume that the wait's own wake timer caused is the wait's: the alarm
 // rings after every other.

@@ -15,6 +15,9 @@
 // messages run between the steps. It draws the default skin in English, the
 // look of the benchmark's settings file (the first-run question answered,
 // nothing else stored).
+//
+// wait_floor.cpp builds it again with FLOOR_WAIT and adds what the windows
+// need each second while the program waits.
 
 #include <windows.h>
 #include <uxtheme.h>
@@ -43,6 +46,14 @@ HTHEME buttonTheme;
 HBITMAP minimizeGlyph;  // two 9 x 9 glyphs side by side: enabled, disabled
 
 int px(int v) { return MulDiv(v, int(dpi), 96); }
+
+#ifdef FLOOR_WAIT
+// The wait floor's own work (wait_floor.cpp): the status line it shows, a
+// timer of a form, and the start of the wait after the fade-in.
+const wchar_t* waitStatus();
+void waitTimer(HWND h, UINT_PTR id);
+void waitBegins();
+#endif
 
 // ------------------------------------------------------------ the settings
 
@@ -188,7 +199,11 @@ void text(HDC dc, int x, int y, const wchar_t* s, COLORREF color) {
 void paintMain(HDC dc, const RECT& client) {
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     text(dc, 32, 4, L"Turn Off (am)", kCream);  // the stored action, code 1
+#ifdef FLOOR_WAIT
+    text(dc, 49, 78, waitStatus(), kCream);
+#else
     text(dc, 49, 78, L"waiting...", kCream);
+#endif
 }
 
 void paintGroup(HWND h, HDC dc, const RECT& client) {
@@ -313,6 +328,9 @@ void firstActivation() {
         }
     }
     if (HWND first = GetNextDlgTabItem(mainWindow, nullptr, FALSE)) SetFocus(first);
+#ifdef FLOOR_WAIT
+    waitBegins();
+#endif
 }
 
 LRESULT CALLBACK formProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -328,7 +346,10 @@ LRESULT CALLBACK formProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         if (h == mainWindow && LOWORD(wp) != WA_INACTIVE) firstActivation();
         return 0;
     case WM_TIMER:  // the main window's status repaints each second
-        if (h == mainWindow) InvalidateRect(h, nullptr, FALSE);
+        if (h == mainWindow && wp == 1) InvalidateRect(h, nullptr, FALSE);
+#ifdef FLOOR_WAIT
+        waitTimer(h, wp);
+#endif
         return 0;
     case WM_DESTROY:
         if (h == mainWindow) PostQuitMessage(0);

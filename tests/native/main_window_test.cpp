@@ -158,11 +158,19 @@ TEST_F(WindowSet, CloseButtonEndsTheProgram) {
     EXPECT_TRUE(tk::application.terminated());
 }
 
-TEST_F(WindowSet, SecondTimerRepaintsTheMainWindowEverySecond) {
+// Each change marks what it changes for painting; the second's repaint adds
+// no drawing of the whole window, waiting or not.
+TEST_F(WindowSet, SecondTimerDrawsTheWindowAgainOnlyWhereItChanged) {
     start();
     const int before = tk::headless::repaints(*Form1);
     tk::headless::advance(3000);
-    EXPECT_EQ(tk::headless::repaints(*Form1) - before, 3);
+    EXPECT_EQ(tk::headless::repaints(*Form1), before);
+    Form1->ComboBox2.setItemIndex(5);
+    input::click(Form1->BitBtn6);
+    const int waiting = tk::headless::repaints(*Form1);
+    tk::headless::advance(3000);
+    EXPECT_EQ(Form1->Label2.caption(), "4 min.");
+    EXPECT_EQ(tk::headless::repaints(*Form1), waiting);
 }
 
 }  // namespace

@@ -169,6 +169,43 @@ TEST_F(Win32Toolkit, AWindowAtAlphaZeroIsPaintedWhenItShowsNotWhenRepainted) {
     drv::hideForm(f);
 }
 
+// A hint shows in a tooltip, not in the window: a countdown that changes its
+// status line's hint every second repaints nothing for it.
+TEST_F(Win32Toolkit, ANewHintMarksNothingForPaintingANewCaptionItsLabel) {
+    SmallTool f;
+    drv::showForm(f);
+    HWND h = hwndOf(f);
+    UpdateWindow(h);
+    RECT r;
+    ASSERT_FALSE(GetUpdateRect(h, &r, FALSE));
+    f.Status.setHint("1799 sec.");
+    EXPECT_FALSE(GetUpdateRect(h, &r, FALSE));
+    f.Status.setCaption("29 min.");
+    EXPECT_TRUE(GetUpdateRect(h, &r, FALSE));
+    drv::hideForm(f);
+}
+
+// The windows paint through one buffer: a window larger than every one
+// painted before it is painted whole, to its far corner.
+TEST_F(Win32Toolkit, AWindowLargerThanTheOnesPaintedBeforeIsPaintedWhole) {
+    SmallTool small;
+    drv::showForm(small);
+    UpdateWindow(hwndOf(small));
+    tk::Form large({.name = "Large", .caption = "Large", .left = 10, .top = 10, .clientWidth = 1000,
+                    .clientHeight = 800, .border = tk::BorderStyle::ToolWindow, .color = tk::rgb(0, 128, 255)});
+    drv::showForm(large);
+    HWND h = hwndOf(large);
+    UpdateWindow(h);
+    RECT client;
+    GetClientRect(h, &client);
+    HDC dc = GetDC(h);
+    const COLORREF corner = GetPixel(dc, client.right - 1, client.bottom - 1);
+    ReleaseDC(h, dc);
+    EXPECT_EQ(corner, RGB(0, 128, 255));
+    drv::hideForm(large);
+    drv::hideForm(small);
+}
+
 // A topmost form that another topmost window came over goes back above it,
 // and the active window stays the one the user had.
 TEST_F(Win32Toolkit, KeepOnTopPutsATopmostFormAboveALaterOneWithoutActivatingIt) {

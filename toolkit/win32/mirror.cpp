@@ -81,6 +81,11 @@ void mirrorGraphic(Control& c, Prop p) {
     HWND parent = containerOf(c);
     if (!parent) return;
     auto& peer = ensurePeer(c);
+    // A hint is no pixel: a countdown changes its label's hint every second.
+    if (p == Prop::Hint) {
+        syncTool(c);
+        return;
+    }
     if (p == Prop::Caption || p == Prop::Font || p == Prop::Bounds) peer.measured = false;
     if (p == Prop::Picture) peer.bitmap.reset();
     const RECT now = placeOf(c);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/win32/library.h"
 #include "base/win32/text.h"
@@ -190,15 +191,57 @@ void paintContainer(Control& c, HDC dc, const RECT& client) {
     }
 }
 
+namespace {
+
+// The windows paint through one buffer, kept from paint to paint and grown
+// to the largest window: a memory DC and its bitmap made for each paint cost
+// calls into the system (each a round trip to the server under Wine), and a
+// waiting program paints its status line every second.
+class PaintBuffer {
+public:
+    HDC take(HDC like, int width, int height) {
+        if (!dc_) dc_ = CreateCompatibleDC(like);
+        if (width > width_ || height > height_) {
+            width_ = std::max(width, width_);
+            height_ = std::max(height, height_);
+            BitmapHandle grown(CreateCompatibleBitmap(like, width_, height_));
+            const HGDIOBJ old = SelectObject(dc_, grown.get());
+            if (!bitmap_) first_ = old;
+            bitmap_ = std::move(grown);
+        }
+        return dc_;
+    }
+    PaintBuffer() = default;
+    PaintBuffer(const PaintBuffer&) = delete;
+    ~PaintBuffer() {
+        if (!dc_) return;
+        SelectObject(dc_, first_);
+        DeleteDC(dc_);
+    }
+
+private:
+    HDC dc_ = nullptr;
+    BitmapHandle bitmap_;
+    HGDIOBJ first_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace
+
 void paintWindow(Control& c, HWND h) {
     const PaintDC painting(h);
     RECT client;
     GetClientRect(h, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    MemoryDC buffer(painting.dc(), client.right, client.bottom);
-    paintContainer(c, buffer.dc(), client);
+    static PaintBuffer buffer;
+    HDC dc = buffer.take(painting.dc(), client.right, client.bottom);
+    {
+        // Each paint starts from the DC's first state.
+        const SavedDC fresh(dc);
+        paintContainer(c, dc, client);
+    }
     const RECT& area = painting.area();
-    BitBlt(painting.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.dc(), area.left,
+    BitBlt(painting.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left,
            area.top, SRCCOPY);
 }
 
