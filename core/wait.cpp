@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::int32_t SnoozeSeconds = 5 * 60;
 constexpr std::int64_t unitsPerSecond = 10'000'000;
+constexpr std::uint64_t unitsPerMs = 10'000;
 
 platform::Clock& systemClock() { return platform::os().clock; }
 
@@ -91,6 +92,13 @@ WaitView Wait::start(const WaitStart& start) {
 WaitView Wait::tick() {
     if (!running_) return {};
     WaitClocks now(systemClock());
+    // A tick later than its place in the period by more than the slack: the
+    // system counts a period from when it fired, and a timer that runs on
+    // would slip further each second.
+    if (armed_) {
+        const std::uint64_t period = std::uint64_t(armed_->ms) * unitsPerMs;
+        if ((now.awake() - armed_->at) % period > std::uint64_t(TickSlackMs) * unitsPerMs) armed_.reset();
+    }
     return check(now);
 }
 
@@ -119,8 +127,32 @@ WaitView Wait::check(WaitClocks& now) {
     view.texts = waitingTexts(now);
     view.tick = WaitView::Tick::Next;
     view.nextTickMs = check.nextTickMs;
+    planTick(view, now.awake());
     warn(view, left);
     return view;
+}
+
+// Setting the timer costs a call into the system (under Wine, a round trip
+// to its server), and a waiting program wants nothing else each second. Once
+// the timer ticks each whole second, it runs on from tick to tick while its
+// next tick comes within the slack after the one wanted; a tick wanted a
+// little less than a second away is aimed a whole second away, up to the
+// slack later, so that the timer keeps its place in the second. The last
+// tick, aimed finalLeadMs before the moment, is always farther from both.
+static_assert(TickSlackMs < finalLeadMs);
+
+void Wait::planTick(WaitView& view, std::uint64_t now) {
+    const std::uint64_t wanted = now + std::uint64_t(view.nextTickMs) * unitsPerMs;
+    if (armed_ && armed_->ms == 1000) {
+        const std::uint64_t period = 1000 * unitsPerMs;
+        const std::uint64_t next = armed_->at + ((now - armed_->at) / period + 1) * period;
+        if (next >= wanted && next - wanted <= std::uint64_t(TickSlackMs) * unitsPerMs) {
+            view.tick = WaitView::Tick::AsItIs;
+            return;
+        }
+    }
+    if (view.nextTickMs < 1000 && view.nextTickMs + TickSlackMs >= 1000) view.nextTickMs = 1000;
+    armed_ = Armed{now, view.nextTickMs};
 }
 
 const WaitView::Texts* Wait::waitingTexts(WaitClocks& now) {
@@ -143,6 +175,7 @@ const WaitView::Texts* Wait::idleTexts(bool captions) {
 WaitView Wait::end(bool idle, bool clearBoxes) {
     missed_.reset();
     disarmWake();
+    armed_.reset();
     secondsLeft_ = 0;
     running_.reset();
     kind_ = nullptr;
@@ -238,6 +271,8 @@ WaitView Wait::resumed() {
     if (!running_) return shown();
     WaitClocks now(systemClock());
     running_->resumed(now);
+    // The timer's ticks came late while the computer slept.
+    armed_.reset();
     const bool signalled = wakeArmed_ && platform::os().timers.signalled(wakeTimer_.get());
     WaitView view = check(now);
     const bool near = view.act || view.warning == WaitView::Warning::Missed ||

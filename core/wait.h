@@ -154,6 +154,8 @@ private:
     // set again even for the moment it is set for.
     void followWake(WaitClocks& now, bool again = false);
     void disarmWake();
+    // Whether the tick's timer is set again for the next tick (view.tick).
+    void planTick(WaitView& view, std::uint64_t now);
 
     const WaitHost* host_ = nullptr;
     const WaitKind* kind_ = nullptr;
@@ -184,7 +186,18 @@ private:
     std::optional<WakeFor> wakeFor_;
     bool wakeArmed_ = false;
     bool wakeRefused_ = false;  // the system armed nothing, or nothing that wakes
+
+    // When the tick's timer was last set (awake clock) and its period.
+    struct Armed {
+        std::uint64_t at;
+        unsigned ms;
+    };
+    std::optional<Armed> armed_;
 };
+
+// A tick of the seconds shown may come this much after the one wanted: the
+// tick's timer then runs on at its period instead of being set again.
+inline constexpr unsigned TickSlackMs = 4;
 
 // A wait's wake timer comes this much before its warning (or its moment): a
 // computer takes some seconds to wake, and longer from hibernation.

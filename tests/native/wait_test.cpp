@@ -83,11 +83,11 @@ TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
     EXPECT_TRUE(heldAwake());
 
     EXPECT_EQ(said(after(1000ms)),
-              "'1 min.' caption 'MV 1.28 (00:01:00)' title 'Lost: 00:01:00' mode 'cancel'; next tick 1000 ms; "
+              "'1 min.' caption 'MV 1.28 (00:01:00)' title 'Lost: 00:01:00' mode 'cancel'; "
               "no warning");
     allInMinutes = true;
     EXPECT_EQ(said(after(1000ms)), "'59 sec.' caption 'MV 1.28 (0min.)' title 'Lost: 0min.' mode 'cancel'; "
-                                   "next tick 1000 ms; no warning");
+                                   "no warning");
     EXPECT_EQ(wait.SecondsLeft(), 59);
     for (int i = 0; i < 58; ++i) after(1000ms);
     // The last tick aims a little ahead of the deadline, and that one acts.
@@ -103,6 +103,30 @@ TEST_F(WaitAlone, CountdownShowsEachSecondAndActsOnItsDeadline) {
     EXPECT_FALSE(heldAwake());
 }
 
+// The tick's timer is set at the start and then runs on, a tick each whole
+// second, while its ticks come where they are wanted; it is set again for
+// the last second, which aims at the deadline, after a tick that came late
+// by more than the slack, and for a tick wanted a little less than a second
+// away, which it aims at the whole second.
+TEST_F(WaitAlone, TheTicksTimerIsSetOnlyWhenItsNextTickWouldComeElsewhere) {
+    const auto plan = [](const WaitView& v) {
+        return v.tick == WaitView::Tick::Next ? "set " + std::to_string(v.nextTickMs) : std::string("runs on");
+    };
+    using std::chrono::milliseconds;
+    EXPECT_EQ(plan(wait.start({CountdownWait.modeWork, {0, 0, 10}})), "set 1000");
+    EXPECT_EQ(plan(after(1000ms)), "runs on");
+    EXPECT_EQ(plan(after(1000ms)), "runs on");
+    // Late by the slack, then by a millisecond more.
+    EXPECT_EQ(plan(after(milliseconds(1000 + TickSlackMs))), "runs on");
+    EXPECT_EQ(plan(after(1001ms)), "set " + std::to_string(1000 - TickSlackMs - 1));
+    // 2 ms after its place, 998 ms before the next second: aimed at the whole second.
+    EXPECT_EQ(plan(after(milliseconds(1000 - TickSlackMs + 1))), "set 1000");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(plan(after(1000ms)), "runs on");
+    EXPECT_EQ(wait.SecondsLeft(), 2);
+    // 2 ms into the last second.
+    EXPECT_EQ(plan(after(1000ms)), "set " + std::to_string(1000 - 2 - finalLeadMs));
+}
+
 // A sleep during a countdown of 20 s begun at 10:00:00, 2 s in: the time it
 // took counts. Found by the resume message or by the first tick after it,
 // whichever comes first; a moment it passed by more than 5 s is missed.
@@ -115,7 +139,7 @@ TEST_F(WaitAlone, ACountdownCountsTheTimeASleepTook) {
         {10s, true, "'8 sec.' caption 'MV 1.28 (00:00:08)' title 'Lost: 00:00:08' mode 'cancel'; next tick 1000 ms; "
                     "no warning"},
         {10s, false, "'7 sec.' caption 'MV 1.28 (00:00:07)' title 'Lost: 00:00:07' mode 'cancel'; "
-                     "next tick 1000 ms; no warning"},
+                     "no warning"},
         // Passed 1 s ago at the resume message, 5 s ago at the tick.
         {19s, true, "'waiting...' caption 'Morvane 1.28 ' title 'Morvane 1.28 ' mode 'mode'; boxes cleared; "
                     "timer stops; no warning; acts at the deadline"},
@@ -537,7 +561,7 @@ TEST_F(ProgramEnds, TheCountBeginsWhenTheLastProcessOfTheNameEnds) {
     runs({});
     const unsigned before = wait.moment();
     EXPECT_EQ(said(after(1000ms)), "'10 sec.' caption 'MV 1.28 (00:00:10)' title 'notepad.exe: 00:00:10' "
-                                   "mode 'cancel'; next tick 1000 ms; no warning");
+                                   "mode 'cancel'; no warning");
     EXPECT_NE(wait.moment(), before);
     EXPECT_EQ(wait.SecondsLeft(), 10);
     after(4000ms);
@@ -545,7 +569,7 @@ TEST_F(ProgramEnds, TheCountBeginsWhenTheLastProcessOfTheNameEnds) {
     // Back again: the count starts again once it is gone.
     runs({{12, "notepad.exe"}});
     EXPECT_EQ(said(after(1000ms)),
-              "' notepad.exe' title 'notepad.exe -> 00:00:10' mode 'cancel'; next tick 1000 ms; no warning");
+              "' notepad.exe' title 'notepad.exe -> 00:00:10' mode 'cancel'; no warning");
     runs({});
     const std::uint64_t endedAt = os.clock.interrupt() + 10'000'000;
     EXPECT_EQ(after(1000ms).texts->status, "10 sec.");
