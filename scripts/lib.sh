@@ -36,6 +36,11 @@ mv_die() { mv_log "error: $*"; exit 1; }
 # release/windows-imports.txt, which scripts/check-imports holds it to.
 mv_windows_claim() { awk '$1 == "claim" { print $2 }' "$MV_ROOT/release/windows-imports.txt"; }
 
+# The program's version, written once in CMakeLists.txt, and its publisher,
+# the version resource's company name.
+mv_version() { sed -n 's/^project(Morvane VERSION \([0-9.]*\).*/\1/p' "$MV_ROOT/CMakeLists.txt"; }
+mv_publisher() { sed -n 's/^ *VALUE "CompanyName", "\(.*\)"$/\1/p' "$MV_ROOT/resources/morvane.rc"; }
+
 # ---- building ---------------------------------------------------------
 
 # Every tree is one of the CMake presets (CMakePresets.json): native,

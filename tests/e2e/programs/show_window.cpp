@@ -291,6 +291,13 @@ private:
     void* at_;
 };
 
+// "window=LEFT,TOP,RIGHT,BOTTOM", where a window stands on the screen.
+void printWindowRect(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+}
+
 // A tooltip keeps its tools' texts in its own process, and its messages
 // carry pointers that the system does not copy across: the structure and
 // the text buffer are placed in that process, and read back from there.
@@ -298,9 +305,7 @@ int tooltipText() {
     HWND tip = nullptr;
     EnumWindows(shownTooltip, reinterpret_cast<LPARAM>(&tip));
     if (!tip) return 2;
-    RECT r{};
-    GetWindowRect(tip, &r);
-    std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+    printWindowRect(tip);
     DWORD pid = 0;
     GetWindowThreadProcessId(tip, &pid);
     const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
@@ -608,9 +613,7 @@ int answer(int argc, char** argv) {
         HWND menu = nullptr;
         EnumWindows(shownMenu, reinterpret_cast<LPARAM>(&menu));
         if (!menu) return 1;
-        RECT r{};
-        GetWindowRect(menu, &r);
-        std::printf("window=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+        printWindowRect(menu);
         return 0;
     }
     if (cmd == "tooltip") return tooltipText();
